@@ -1,0 +1,5 @@
+#include "scene/GameInfo.h"
+
+namespace game {
+const char* GameTitle() { return kGameTitle; }
+}  // namespace game
