@@ -1,0 +1,33 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace eng {
+
+Component::~Component() = default;
+
+Transform& Component::transform() const { return owner_->transform(); }
+Scene& Component::scene() const { return owner_->scene(); }
+
+bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_->activeInHierarchy(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled) return;
+  enabled_ = enabled;
+  if (!owner_ || !owner_->activeInHierarchy() || IsDestroyRequested()) return;
+  if (enabled && !enabledCalled_) { enabledCalled_ = true; OnEnable(); }
+  if (!enabled && enabledCalled_) { enabledCalled_ = false; OnDisable(); }
+}
+
+CoroutineHandle Component::StartCoroutine(Task task) {
+  // Like an inactive object, a destroyed one runs no sequences.
+  if (!owner_ || IsDestroyRequested() || !owner_->activeInHierarchy()) return {};
+  return scene().coroutines().Start(std::move(task), this);
+}
+
+void Component::StopCoroutine(CoroutineHandle& handle) { handle.Stop(); }
+
+void Component::StopAllCoroutines() { scene().coroutines().StopAllOwnedBy(this); }
+
+}  // namespace eng

@@ -1,0 +1,61 @@
+#pragma once
+#include "engine/core/Coroutine.h"
+#include "engine/core/Object.h"
+
+/// Base of the game logic and engine parts attached to a scene object. One lifecycle:
+/// Awake when created on an active object (or when its object first becomes active),
+/// OnEnable/OnDisable as it becomes active or inactive, Start before its first Update,
+/// Update every frame, LateUpdate after all Updates, FixedUpdate every physics step,
+/// OnDestroy at its deferred destruction. Owned by its GameObject.
+namespace eng {
+
+class GameObject;
+class Transform;
+class Scene;
+struct Collision2D;
+class Collider2D;
+
+class Component : public Object {
+ public:
+  Component() = default;
+  ~Component() override;
+
+  [[nodiscard]] GameObject* gameObject() const { return owner_; }
+  [[nodiscard]] Transform& transform() const;
+  [[nodiscard]] Scene& scene() const;
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  /// Enabled and on an object active in the hierarchy.
+  [[nodiscard]] bool isActiveAndEnabled() const;
+
+  /// Starts a sequence owned by this component: it runs at once up to its first wait, stops
+  /// when its handle is stopped, and dies when this object is deactivated or destroyed.
+  CoroutineHandle StartCoroutine(Task task);
+  void StopCoroutine(CoroutineHandle& handle);
+  void StopAllCoroutines();
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void FixedUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  /// A ball bounced off this object's collider, or this object's ball bounced off another.
+  virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+  /// Another collider began to overlap a trigger of this object, or this object's collider
+  /// began to overlap another object's trigger.
+  virtual void OnTriggerEnter2D(Collider2D* other) {}
+
+ private:
+  friend class GameObject;
+  friend class Scene;
+  GameObject* owner_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+};
+
+}  // namespace eng

@@ -1,0 +1,78 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+
+/// The one scene of the game: the object tree, its clocks, sequences, tweens and physics, and
+/// the frame loop that drives them. The host calls BeginFrame/Update/EndFrame once per frame.
+namespace eng {
+
+/// Something stepped at the fixed physics rate after the FixedUpdate pass (the physics world).
+class FixedStepSystem {
+ public:
+  virtual ~FixedStepSystem() = default;
+  virtual void Step(float dt) = 0;
+};
+
+class Scene {
+ public:
+  Scene();
+  ~Scene();
+  Scene(const Scene&) = delete;
+
+  /// The scene in use (the latest one created that is still alive).
+  [[nodiscard]] static Scene& Current();
+  [[nodiscard]] static bool HasCurrent();
+
+  [[nodiscard]] GameObject& root() { return *root_; }
+  /// Creates an object under `parent` (null: the root).
+  GameObject* CreateObject(std::string name, GameObject* parent = nullptr);
+  /// Deferred destruction: handles read as gone at once, sequences stop at once, OnDisable and
+  /// OnDestroy run and the memory is freed at the end of the frame.
+  void Destroy(GameObject* object);
+  void Destroy(Component* component);
+  /// Finds an object by path of names from the root ("Canvas/UIGame/Board"), or null.
+  [[nodiscard]] GameObject* Find(std::string_view path);
+
+  [[nodiscard]] Time& time() { return time_; }
+  [[nodiscard]] CoroutineScheduler& coroutines() { return coroutines_; }
+  [[nodiscard]] TweenManager& tweens() { return tweens_; }
+  void AddFixedStepSystem(FixedStepSystem* system) { fixedSystems_.push_back(system); }
+  void RemoveFixedStepSystem(FixedStepSystem* system);
+
+  /// One frame: clocks, fixed steps (FixedUpdate, physics, step waits), Start and Update,
+  /// frame and time waits, tweens, LateUpdate. `realSeconds` is the frame's real duration.
+  void Update(float realSeconds);
+  /// After drawing: end-of-frame waits, then deferred destruction.
+  void EndFrame();
+  /// Runs just the fixed-step part once (tests and tools).
+  void FixedStep();
+  /// Calls `fn` on every enabled component of every active object, in tree order.
+  void ForEachActiveComponent(const std::function<void(Component&)>& fn);
+
+  /// Internal: hooks of the component lifecycle.
+  void OnComponentAttached(Component& c);
+  void FlushDestroyed();
+
+ private:
+  void CollectActive(GameObject& g, std::vector<Component*>& out);
+  std::vector<Component*>& Snapshot();
+
+  std::unique_ptr<GameObject> root_;
+  Time time_;
+  CoroutineClock clock_;
+  CoroutineScheduler coroutines_{clock_};
+  TweenManager tweens_;
+  std::vector<FixedStepSystem*> fixedSystems_;
+  std::vector<GameObject*> destroyQueue_;
+  std::vector<Component*> componentDestroyQueue_;
+  std::vector<Component*> snapshot_;
+  Scene* previous_ = nullptr;
+};
+
+}  // namespace eng

@@ -1,0 +1,222 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Prefabs.h"
+#include "engine/core/Scene.h"
+
+using namespace eng;
+
+namespace {
+std::vector<std::string>* gEvents = nullptr;
+
+struct Recorder : Component {
+  std::string tag;
+  explicit Recorder(std::string t) : tag(std::move(t)) {}
+  void Log(const char* what) { if (gEvents) gEvents->push_back(tag + ":" + what); }
+  void Awake() override { Log("Awake"); }
+  void OnEnable() override { Log("OnEnable"); }
+  void Start() override { Log("Start"); }
+  void Update() override { Log("Update"); }
+  void OnDisable() override { Log("OnDisable"); }
+  void OnDestroy() override { Log("OnDestroy"); }
+};
+
+struct SceneTest : ::testing::Test {
+  std::vector<std::string> events;
+  Scene scene;
+  void SetUp() override { gEvents = &events; }
+  void TearDown() override { gEvents = nullptr; }
+  void Frame() { scene.Update(1.0f / 60); scene.EndFrame(); }
+};
+}  // namespace
+
+TEST_F(SceneTest, LifecycleRunsInOrderAndDestroyIsDeferred) {
+  GameObject* g = scene.CreateObject("A");
+  g->AddComponent<Recorder>("a");
+  EXPECT_EQ(events, (std::vector<std::string>{"a:Awake", "a:OnEnable"}));
+  Frame();
+  EXPECT_EQ(events.back(), "a:Update");
+  EXPECT_EQ(events[2], "a:Start");
+  events.clear();
+  g->SetActive(false);
+  Frame();
+  g->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"a:OnDisable", "a:OnEnable"}));
+  events.clear();
+  Handle<GameObject> h = g;
+  scene.Destroy(g);
+  EXPECT_FALSE(h) << "a destroyed object reads as gone at once";
+  EXPECT_TRUE(events.empty()) << "callbacks wait for the end of the frame";
+  scene.EndFrame();
+  EXPECT_EQ(events, (std::vector<std::string>{"a:OnDisable", "a:OnDestroy"}));
+}
+
+TEST_F(SceneTest, AwakeWaitsForFirstActivationAndInactiveParentHidesChild) {
+  GameObject* parent = scene.CreateObject("P");
+  parent->SetActive(false);
+  GameObject* child = parent->AddChild("C");
+  child->AddComponent<Recorder>("c");
+  EXPECT_TRUE(events.empty());
+  EXPECT_TRUE(child->activeSelf());
+  EXPECT_FALSE(child->activeInHierarchy());
+  Frame();
+  EXPECT_TRUE(events.empty());
+  parent->SetActive(true);
+  EXPECT_EQ(events, (std::vector<std::string>{"c:Awake", "c:OnEnable"}));
+}
+
+TEST_F(SceneTest, HandlesOfDestroyedChildrenAndComponentsReadAsGone) {
+  GameObject* parent = scene.CreateObject("P");
+  GameObject* child = parent->AddChild("C");
+  auto* rec = child->AddComponent<Recorder>("c");
+  Handle<GameObject> hc = child;
+  Handle<Recorder> hr = rec;
+  scene.Destroy(parent);
+  scene.EndFrame();
+  EXPECT_FALSE(hc);
+  EXPECT_FALSE(hr);
+  // A slot reused by a new object must not revive the old handle.
+  GameObject* fresh = scene.CreateObject("N");
+  EXPECT_FALSE(hc);
+  EXPECT_TRUE(Handle<GameObject>(fresh));
+}
+
+TEST_F(SceneTest, RectTransformPlacesPivotByAnchors) {
+  GameObject* canvas = scene.CreateObject("Canvas");
+  canvas->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 1920}, {0, 0});
+  GameObject* board = canvas->AddChild("Board");
+  // Anchored at the lower-left corner of the canvas, pivot lower-left.
+  board->transform().MakeRect({0, 0}, {0, 0}, {0, 0}, {700, 100}, {0, 790});
+  EXPECT_EQ(board->transform().localPosition().xy(), Vec2(-540, -960 + 790));
+  board->transform().SetLocalPosition(Vec2{-540, -960 + 690});
+  EXPECT_EQ(board->transform().anchoredPosition(), Vec2(0, 690));
+  GameObject* stretch = canvas->AddChild("Full");
+  stretch->transform().MakeRect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  EXPECT_EQ(stretch->transform().RectSize(), Vec2(1080, 1920));
+}
+
+TEST_F(SceneTest, WorldPositionFollowsParentScaleAndSurvivesReparent) {
+  GameObject* a = scene.CreateObject("A");
+  a->transform().SetLocalScale(0.01f);
+  a->transform().SetLocalPosition(Vec2{1, 2});
+  GameObject* b = a->AddChild("B");
+  b->transform().SetLocalPosition(Vec2{100, 0});
+  EXPECT_NEAR(b->transform().position().x, 2.0f, 1e-5);
+  b->SetParent(nullptr, true);
+  EXPECT_NEAR(b->transform().position().x, 2.0f, 1e-5);
+  EXPECT_NEAR(b->transform().position().y, 2.0f, 1e-5);
+  b->transform().SetPosition(Vec2{5, 5});
+  EXPECT_EQ(b->transform().localPosition().xy(), Vec2(5, 5));
+}
+
+TEST_F(SceneTest, PrefabsBuildUnderParentAndUnknownPathIsNull) {
+  Prefabs::Register("Prefabs/Thing", [](GameObject* parent) {
+    GameObject* g = parent->AddChild("Thing");
+    g->AddComponent<Recorder>("thing");
+    return g;
+  });
+  GameObject* parent = scene.CreateObject("P");
+  auto* rec = Prefabs::Instantiate<Recorder>("Prefabs/Thing", parent);
+  ASSERT_NE(rec, nullptr);
+  EXPECT_EQ(rec->gameObject()->parent(), parent);
+  EXPECT_EQ(Prefabs::Instantiate("Prefabs/Missing"), nullptr);
+}
+
+// --- Sequences -------------------------------------------------------------
+
+namespace {
+struct Runner : Component {
+  std::vector<std::string>* log = nullptr;
+  Task Steps() {
+    log->push_back("begin");
+    co_await NextFrame();
+    log->push_back("frame");
+    co_await WaitForSeconds(0.5);
+    log->push_back("half");
+    co_await Inner();
+    log->push_back("end");
+  }
+  Task Inner() {
+    co_await NextFixedStep();
+    log->push_back("inner");
+  }
+};
+}  // namespace
+
+TEST_F(SceneTest, SequenceRunsItsStepsOnGameTime) {
+  auto* r = scene.CreateObject("R")->AddComponent<Runner>();
+  r->log = &events;
+  CoroutineHandle h = r->StartCoroutine(r->Steps());
+  EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
+  Frame();
+  EXPECT_EQ(events.back(), "frame");
+  scene.time().timeScale = 2;  // sped up: 0.5 s of game time in 15 frames
+  for (int i = 0; i < 14; ++i) Frame();
+  EXPECT_EQ(events.back(), "frame");
+  Frame();
+  EXPECT_EQ(events.back(), "half");
+  for (int i = 0; i < 3; ++i) Frame();
+  EXPECT_EQ(events.back(), "end");
+  EXPECT_FALSE(h.IsRunning());
+}
+
+TEST_F(SceneTest, SequenceStopsByHandleAndWithItsOwner) {
+  auto* r = scene.CreateObject("R")->AddComponent<Runner>();
+  r->log = &events;
+  CoroutineHandle h = r->StartCoroutine(r->Steps());
+  h.Stop();
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
+
+  events.clear();
+  h = r->StartCoroutine(r->Steps());
+  r->gameObject()->SetActive(false);
+  EXPECT_FALSE(h.IsRunning());
+  r->gameObject()->SetActive(true);
+  for (int i = 0; i < 60; ++i) Frame();
+  EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
+}
+
+// --- Tweens ----------------------------------------------------------------
+
+TEST_F(SceneTest, TweenMovesToTargetAndCallsBackOnce) {
+  GameObject* g = scene.CreateObject("G");
+  int done = 0;
+  tween::LocalMoveY(g, -100, 0.5f, Ease::OutBack, [&] { ++done; });
+  for (int i = 0; i < 29; ++i) Frame();
+  EXPECT_EQ(done, 0);
+  Frame();
+  EXPECT_EQ(done, 1);
+  EXPECT_FLOAT_EQ(g->transform().localPosition().y, -100);
+  for (int i = 0; i < 10; ++i) Frame();
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(SceneTest, TweenDiesWithItsTargetAndCanBeKilled) {
+  GameObject* g = scene.CreateObject("G");
+  int done = 0;
+  TweenHandle t = tween::MoveX(g, 5, 0.2f, Ease::Linear, [&] { ++done; });
+  EXPECT_TRUE(t.IsActive());
+  scene.Destroy(g);
+  for (int i = 0; i < 30; ++i) Frame();
+  EXPECT_EQ(done, 0);
+  EXPECT_FALSE(t.IsActive());
+
+  GameObject* h = scene.CreateObject("H");
+  TweenHandle k = tween::Rotate(h, 90, 1, Ease::Linear, [&] { ++done; });
+  Frame();
+  k.Kill();
+  for (int i = 0; i < 90; ++i) Frame();
+  EXPECT_EQ(done, 0);
+  EXPECT_LT(h->transform().localRotation(), 90);
+}
+
+TEST(EaseTest, EndsAreFixedAndOutBackOvershoots) {
+  for (Ease e : {Ease::Linear, Ease::OutQuad, Ease::OutBack, Ease::OutBounce, Ease::InOutSine}) {
+    EXPECT_FLOAT_EQ(Evaluate(e, 0), 0);
+    EXPECT_FLOAT_EQ(Evaluate(e, 1), 1);
+  }
+  EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);
+}
