@@ -1,0 +1,14 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+namespace eng {
+
+/// The per-user folder for the game's files (prefs.json, log.txt), created if needed, without a trailing
+/// separator. Falls back to "./data" with a warning when the platform gives none.
+[[nodiscard]] std::string DefaultDataDir(const std::string& org, const std::string& app);
+
+/// Creates `path` and its parents when missing. Returns false, with an error line, when it cannot.
+bool EnsureDir(const std::filesystem::path& path);
+
+}  // namespace eng

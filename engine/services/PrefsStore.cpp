@@ -1,0 +1,233 @@
+#include "engine/services/PrefsStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstring>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <system_error>
+
+#include "engine/services/Log.h"
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ErrnoText() { return std::strerror(errno); }
+
+bool WriteAll(int fd, const std::string& bytes) {
+  std::size_t written = 0;
+  while (written < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    written += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+// The rename is only durable once the directory entry itself reaches the disk.
+void SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+std::string DumpObject(const nlohmann::json& object) {
+  try {
+    return object.dump(2);
+  } catch (const nlohmann::json::type_error&) {
+    Log::Error("Prefs: a stored value is not valid UTF-8; its bad bytes are saved as U+FFFD");
+    return object.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+}
+
+template <typename Number>
+bool ParseNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+bool PrefsStore::Open(const fs::path& dataDir) {
+  filePath_ = dataDir / kFileName;
+  values_.clear();
+  return Load();
+}
+
+bool PrefsStore::Load() {
+  std::error_code ec;
+  const fs::file_status status = fs::status(filePath_, ec);
+  if (status.type() == fs::file_type::not_found) {
+    return true;
+  }
+  std::string text;
+  bool readable = status.type() == fs::file_type::regular;
+  if (readable) {
+    std::ifstream in(filePath_, std::ios::binary);
+    readable = in.is_open();
+    if (readable) {
+      std::ostringstream buffer;
+      buffer << in.rdbuf();
+      readable = !in.bad();
+      text = buffer.str();
+    }
+  }
+  if (!readable) {
+    Log::Error("Prefs: cannot read " + filePath_.string() + "; starting with empty preferences");
+    SetAside(false);
+    return false;
+  }
+
+  const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
+  if (!parsed.is_object()) {
+    Log::Error("Prefs: " + filePath_.string() + " is not a JSON object; starting with empty preferences");
+    SetAside(false);
+    return false;
+  }
+
+  bool allStrings = true;
+  for (const auto& [key, value] : parsed.items()) {
+    if (value.is_string()) {
+      values_.emplace(key, value.get<std::string>());
+    } else {
+      Log::Error("Prefs: dropped key \"" + key + "\" in " + filePath_.string() + ": its value is not a string");
+      allStrings = false;
+    }
+  }
+  if (!allStrings) {
+    SetAside(true);
+  }
+  return allStrings;
+}
+
+void PrefsStore::SetAside(bool keepOriginal) {
+  fs::path aside = filePath_;
+  aside += ".corrupt";
+  std::error_code ec;
+  if (keepOriginal) {
+    fs::copy_file(filePath_, aside, fs::copy_options::overwrite_existing, ec);
+  } else {
+    fs::rename(filePath_, aside, ec);
+  }
+  if (ec) {
+    Log::Error("Prefs: cannot keep the damaged file as " + aside.string() + ": " + ec.message());
+  } else {
+    Log::Error("Prefs: damaged file kept as " + aside.string());
+  }
+}
+
+bool PrefsStore::Save() {
+  if (filePath_.empty()) {
+    Log::Error("Prefs: Save before Open; nothing written");
+    return false;
+  }
+  nlohmann::json object = nlohmann::json::object();
+  for (const auto& [key, value] : values_) {
+    object[key] = value;
+  }
+  const std::string bytes = DumpObject(object) + "\n";
+
+  const fs::path dir = filePath_.parent_path();
+  std::error_code ec;
+  if (!dir.empty()) fs::create_directories(dir, ec);
+
+  fs::path tmp = filePath_;
+  tmp += ".tmp";
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
+    return false;
+  }
+  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
+    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::close(fd) != 0) {
+    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  if (::rename(tmp.c_str(), filePath_.c_str()) != 0) {
+    Log::Error("Prefs: cannot replace " + filePath_.string() + ": " + ErrnoText());
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  SyncDirectory(dir.empty() ? fs::path(".") : dir);
+  return true;
+}
+
+void PrefsStore::SetString(std::string_view key, std::string value) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) {
+    it->second = std::move(value);
+  } else {
+    values_.emplace(std::string(key), std::move(value));
+  }
+}
+
+std::string PrefsStore::GetString(std::string_view key, std::string_view fallback) const {
+  const auto it = values_.find(key);
+  return it != values_.end() ? it->second : std::string(fallback);
+}
+
+bool PrefsStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void PrefsStore::DeleteKey(std::string_view key) {
+  const auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+}
+
+void PrefsStore::DeleteAll() { values_.clear(); }
+
+std::vector<std::string> PrefsStore::Keys() const {
+  std::vector<std::string> keys;
+  keys.reserve(values_.size());
+  for (const auto& entry : values_) keys.push_back(entry.first);
+  return keys;
+}
+
+void PrefsStore::SetInt(std::string_view key, long long value) { SetString(key, std::to_string(value)); }
+
+long long PrefsStore::GetInt(std::string_view key, long long fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  long long value = 0;
+  if (ParseNumber(it->second, value)) return value;
+  Log::Warning("Prefs: key \"" + std::string(key) + "\" holds \"" + it->second + "\", not an integer");
+  return fallback;
+}
+
+void PrefsStore::SetFloat(std::string_view key, double value) {
+  char buffer[64];
+  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back
+  SetString(key, std::string(buffer, ec == std::errc() ? end : buffer));
+}
+
+double PrefsStore::GetFloat(std::string_view key, double fallback) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return fallback;
+  double value = 0.0;
+  if (ParseNumber(it->second, value)) return value;
+  Log::Warning("Prefs: key \"" + std::string(key) + "\" holds \"" + it->second + "\", not a number");
+  return fallback;
+}
+
+PrefsStore& Prefs() {
+  static PrefsStore store;
+  return store;
+}
+
+}  // namespace eng

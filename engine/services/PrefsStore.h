@@ -1,0 +1,55 @@
+#pragma once
+#include <filesystem>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+/// String values under string keys, kept in memory and written to `prefs.json` in the data folder by Save().
+///
+/// The file is one JSON object mapping each key to its string. Save() replaces it atomically, so a crash or a
+/// power cut during a save leaves the previous file whole. On Open(), a file that cannot be read or is not a
+/// JSON object is logged as an error, renamed to `prefs.json.corrupt` and replaced by an empty store. An object
+/// whose members are partly not strings keeps its string members; each other member is dropped with an error
+/// line, and a copy of the file is kept as `prefs.json.corrupt` so nothing is lost for good.
+class PrefsStore {
+public:
+  static constexpr std::string_view kFileName = "prefs.json";
+
+  /// Drops what the store holds and loads `prefs.json` from `dataDir` (a missing file is an empty store).
+  /// Returns false when the file was damaged and had to be set aside.
+  bool Open(const std::filesystem::path& dataDir);
+  /// Writes every key to disk. Returns false, with an error line, when the write failed; the old file stays.
+  bool Save();
+
+  void SetString(std::string_view key, std::string value);
+  [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
+  [[nodiscard]] bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+  /// Every key, in ascending byte order.
+  [[nodiscard]] std::vector<std::string> Keys() const;
+
+  /// Numbers are stored as their decimal text. A value that is not a number gives `fallback` and a warning.
+  void SetInt(std::string_view key, long long value);
+  [[nodiscard]] long long GetInt(std::string_view key, long long fallback = 0) const;
+  void SetFloat(std::string_view key, double value);
+  [[nodiscard]] double GetFloat(std::string_view key, double fallback = 0.0) const;
+
+  /// Empty until Open() has been called.
+  [[nodiscard]] const std::filesystem::path& FilePath() const { return filePath_; }
+
+private:
+  bool Load();
+  void SetAside(bool keepOriginal);
+
+  std::filesystem::path filePath_;
+  std::map<std::string, std::string, std::less<>> values_;
+};
+
+/// The store the game uses, alive for the whole process; tests make their own PrefsStore instances.
+PrefsStore& Prefs();
+
+}  // namespace eng
