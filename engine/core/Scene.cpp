@@ -9,6 +9,8 @@ Scene* gCurrent = nullptr;
 }
 
 Scene::Scene() {
+  static uint64_t nextSerial = 1;
+  serial_ = nextSerial++;
   previous_ = gCurrent;
   gCurrent = this;
   root_ = std::make_unique<GameObject>(*this, "Root");

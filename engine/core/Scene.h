@@ -38,6 +38,15 @@ class Scene {
   void Destroy(Component* component);
   /// Finds an object by path of names from the root ("Canvas/UIGame/Board"), or null.
   [[nodiscard]] GameObject* Find(std::string_view path);
+  /// Every live component of type T on an active object (with includeInactive: on any object).
+  template <class T>
+  [[nodiscard]] std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    root_->GetComponentsInChildren<T>(out, includeInactive);
+    return out;
+  }
+  /// Distinguishes scenes over the life of the process (a new scene is a new run of the app).
+  [[nodiscard]] uint64_t serial() const { return serial_; }
 
   [[nodiscard]] Time& time() { return time_; }
   [[nodiscard]] CoroutineScheduler& coroutines() { return coroutines_; }
@@ -73,6 +82,7 @@ class Scene {
   std::vector<Component*> componentDestroyQueue_;
   std::vector<Component*> snapshot_;
   Scene* previous_ = nullptr;
+  uint64_t serial_ = 0;
 };
 
 }  // namespace eng
