@@ -149,14 +149,11 @@ bool PrefsStore::Save() {
     Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
     return false;
   }
-  if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) {
-    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::close(fd) != 0) {
-    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
+  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const std::string writeError = written ? std::string() : ErrnoText();
+  const bool closed = ::close(fd) == 0;
+  if (!written || !closed) {
+    Log::Error("Prefs: cannot write " + tmp.string() + ": " + (written ? ErrnoText() : writeError));
     ::unlink(tmp.c_str());
     return false;
   }
