@@ -1,0 +1,224 @@
+#include "engine/platform/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/services/Log.h"
+
+namespace eng {
+namespace {
+constexpr int kMusicChannel = 0;
+constexpr int kChunkBytes = 1024;
+constexpr char kMusicSourceName[] = "music";
+
+int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
+}  // namespace
+
+SoundClip::SoundClip(std::string name, const Pcm& pcm) : name_(std::move(name)) {
+  samples_.reserve(pcm.samples.size() * 2);
+  for (float sample : pcm.samples) {
+    const auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    samples_.push_back(value);
+    samples_.push_back(value);
+  }
+}
+
+SoundClip::~SoundClip() {
+  if (chunk_) Mix_FreeChunk(chunk_);
+}
+
+SoundClip::SoundClip(SoundClip&& other) noexcept
+    : name_(std::move(other.name_)), samples_(std::move(other.samples_)), chunk_(other.chunk_) {
+  other.chunk_ = nullptr;
+}
+
+SoundClip& SoundClip::operator=(SoundClip&& other) noexcept {
+  if (this != &other) {
+    if (chunk_) Mix_FreeChunk(chunk_);
+    name_ = std::move(other.name_);
+    samples_ = std::move(other.samples_);
+    chunk_ = other.chunk_;
+    other.chunk_ = nullptr;
+  }
+  return *this;
+}
+
+double SoundClip::Seconds() const { return static_cast<double>(samples_.size() / 2) / kSynthSampleRate; }
+
+Mix_Chunk* SoundClip::Chunk() const {
+  if (!chunk_ && !samples_.empty())
+    chunk_ = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<int16_t*>(samples_.data())),
+                               static_cast<Uint32>(samples_.size() * sizeof(int16_t)));
+  return chunk_;
+}
+
+Audio::~Audio() { Close(); }
+
+bool Audio::Open(const AudioDef& def) {
+  Close();
+  recording_ = def.record;
+  if (!def.enabled) {
+    Log::Info("Audio: off; the game stays silent");
+    return false;
+  }
+  if (def.dummyDevice) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game stays silent");
+    return false;
+  }
+  opened_ = true;
+  // No format changes allowed: SDL converts, so the clips' 16-bit stereo samples always fit.
+  if (Mix_OpenAudioDevice(kSynthSampleRate, AUDIO_S16SYS, 2, kChunkBytes, nullptr, 0) != 0) {
+    Log::Warning(std::string("Audio: no sound device (") + Mix_GetError() + "); the game stays silent");
+    Close();
+    return false;
+  }
+  on_ = true;
+  channelCount_ = 1;
+  for (const Source& source : sources_) channelCount_ = std::max(channelCount_, source.firstChannel + source.voices);
+  Mix_AllocateChannels(channelCount_);
+  Mix_ReserveChannels(1);
+  for (size_t id = 0; id < sources_.size(); ++id) {
+    const Source& source = sources_[id];
+    Mix_GroupChannels(source.firstChannel, source.firstChannel + source.voices - 1, static_cast<int>(id));
+    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
+      Mix_Volume(ch, MixerVolume(source.volume));
+  }
+  Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+  Log::Info(std::string("Audio: mixer open on ") + SDL_GetCurrentAudioDriver());
+  return true;
+}
+
+void Audio::Close() {
+  if (on_) {
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+  }
+  if (opened_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  on_ = false;
+  opened_ = false;
+  music_ = nullptr;
+}
+
+const Audio::Source* Audio::Find(AudioSource source) const {
+  return source.id >= 0 && source.id < static_cast<int>(sources_.size()) ? &sources_[source.id] : nullptr;
+}
+
+Audio::Source* Audio::Find(AudioSource source) {
+  return const_cast<Source*>(static_cast<const Audio*>(this)->Find(source));
+}
+
+AudioSource Audio::CreateSource(std::string name, int voices) {
+  voices = std::max(voices, 1);
+  const AudioSource handle{static_cast<int>(sources_.size())};
+  int first = 1;
+  for (const Source& source : sources_) first = std::max(first, source.firstChannel + source.voices);
+  sources_.push_back({std::move(name), first, voices});
+  if (on_) {
+    channelCount_ = first + voices;
+    Mix_AllocateChannels(channelCount_);
+    Mix_GroupChannels(first, first + voices - 1, handle.id);
+    for (int ch = first; ch < first + voices; ++ch) Mix_Volume(ch, MIX_MAX_VOLUME);
+  }
+  return handle;
+}
+
+void Audio::Record(const SoundClip& clip, const std::string& source) {
+  if (recording_) played_.push_back({clip.Name(), source});
+}
+
+void Audio::Play(AudioSource handle, const SoundClip& clip) {
+  Source* source = Find(handle);
+  if (!source || clip.IsEmpty()) return;
+  Record(clip, source->name);
+  if (!on_) return;
+  int channel = Mix_GroupAvailable(handle.id);
+  if (channel < 0) {
+    channel = Mix_GroupOldest(handle.id);
+    if (channel >= 0) Mix_HaltChannel(channel);
+  }
+  if (channel < 0) return;
+  if (Mix_Chunk* chunk = clip.Chunk()) {
+    Mix_PlayChannel(channel, chunk, 0);
+    if (source->paused) Mix_Pause(channel);
+  }
+}
+
+void Audio::SetVolume(AudioSource handle, float volume) {
+  Source* source = Find(handle);
+  if (!source) return;
+  source->volume = std::clamp(volume, 0.0f, 1.0f);
+  if (!on_) return;
+  for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch)
+    Mix_Volume(ch, MixerVolume(source->volume));
+}
+
+float Audio::Volume(AudioSource handle) const {
+  const Source* source = Find(handle);
+  return source ? source->volume : 0.0f;
+}
+
+void Audio::Pause(AudioSource handle) {
+  Source* source = Find(handle);
+  if (!source) return;
+  source->paused = true;
+  if (on_)
+    for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch) Mix_Pause(ch);
+}
+
+void Audio::Resume(AudioSource handle) {
+  Source* source = Find(handle);
+  if (!source) return;
+  source->paused = false;
+  if (on_)
+    for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch) Mix_Resume(ch);
+}
+
+void Audio::Stop(AudioSource handle) {
+  if (on_ && Find(handle)) Mix_HaltGroup(handle.id);
+}
+
+bool Audio::IsPlaying(AudioSource handle) const {
+  const Source* source = Find(handle);
+  if (!on_ || !source) return false;
+  for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch)
+    if (Mix_Playing(ch) && !Mix_Paused(ch)) return true;
+  return false;
+}
+
+void Audio::PlayMusic(const SoundClip& clip) {
+  if (clip.IsEmpty()) return;
+  if (music_ == &clip && IsMusicPlaying()) return;
+  Record(clip, kMusicSourceName);
+  music_ = &clip;
+  if (!on_) return;
+  if (Mix_Chunk* chunk = clip.Chunk()) Mix_PlayChannel(kMusicChannel, chunk, -1);
+}
+
+void Audio::StopMusic() {
+  music_ = nullptr;
+  if (on_) Mix_HaltChannel(kMusicChannel);
+}
+
+void Audio::PauseMusic() {
+  if (on_) Mix_Pause(kMusicChannel);
+}
+
+void Audio::ResumeMusic() {
+  if (on_) Mix_Resume(kMusicChannel);
+}
+
+void Audio::SetMusicVolume(float volume) {
+  musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  if (on_) Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+}
+
+bool Audio::IsMusicPlaying() const {
+  if (!on_) return music_ != nullptr;
+  return Mix_Playing(kMusicChannel) != 0;
+}
+
+}  // namespace eng

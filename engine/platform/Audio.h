@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Synth.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+/// A sound ready for the mixer: 16-bit stereo samples at kSynthSampleRate, owned by the clip.
+/// Keep a clip alive while it may be playing; destroying it stops it.
+class SoundClip {
+ public:
+  SoundClip() = default;
+  SoundClip(std::string name, const Pcm& pcm);
+  ~SoundClip();
+  SoundClip(SoundClip&& other) noexcept;
+  SoundClip& operator=(SoundClip&& other) noexcept;
+  SoundClip(const SoundClip&) = delete;
+  SoundClip& operator=(const SoundClip&) = delete;
+
+  [[nodiscard]] const std::string& Name() const { return name_; }
+  [[nodiscard]] double Seconds() const;
+  [[nodiscard]] bool IsEmpty() const { return samples_.empty(); }
+
+ private:
+  friend class Audio;
+  Mix_Chunk* Chunk() const;  // made on first play, once the mixer is open
+
+  std::string name_;
+  std::vector<int16_t> samples_;  // interleaved left, right
+  mutable Mix_Chunk* chunk_ = nullptr;
+};
+
+/// How the audio opens.
+struct AudioDef {
+  bool enabled = true;       ///< false: stay silent without touching the sound device
+  bool dummyDevice = false;  ///< open SDL's silent "dummy" device (headless runs)
+  bool record = false;       ///< keep a list of every sound played (for tests)
+};
+
+/// A group of mixer voices that plays clips over each other; stays valid while its Audio lives.
+struct AudioSource {
+  int id = -1;
+  [[nodiscard]] bool IsValid() const { return id >= 0; }
+};
+
+/// The mixer: sources of overlapping sound effects and one looping music channel.
+/// With no sound device every call still works and nothing is heard.
+class Audio {
+ public:
+  /// One entry of the recording: which clip started on which source ("music" for the music).
+  struct PlayedSound {
+    std::string clip;
+    std::string source;
+    bool operator==(const PlayedSound&) const = default;
+  };
+
+  Audio() = default;
+  ~Audio();
+  Audio(const Audio&) = delete;
+  Audio& operator=(const Audio&) = delete;
+
+  /// Opens the mixer at 44100 Hz stereo; without a device logs one line and stays silent. Returns IsOn().
+  bool Open(const AudioDef& def);
+  void Close();
+  [[nodiscard]] bool IsOn() const { return on_; }
+
+  /// A new source that can sound `voices` clips at once (the oldest is cut when all are busy).
+  AudioSource CreateSource(std::string name, int voices = 4);
+  void Play(AudioSource source, const SoundClip& clip);
+  /// Volume from 0 to 1.
+  void SetVolume(AudioSource source, float volume);
+  [[nodiscard]] float Volume(AudioSource source) const;
+  void Pause(AudioSource source);
+  void Resume(AudioSource source);
+  void Stop(AudioSource source);
+  [[nodiscard]] bool IsPlaying(AudioSource source) const;
+
+  /// Loops `clip` on the music channel until stopped; a clip already looping is left alone.
+  void PlayMusic(const SoundClip& clip);
+  void StopMusic();
+  void PauseMusic();
+  void ResumeMusic();
+  void SetMusicVolume(float volume);
+  [[nodiscard]] bool IsMusicPlaying() const;
+
+  void SetRecording(bool on) { recording_ = on; }
+  [[nodiscard]] const std::vector<PlayedSound>& Played() const { return played_; }
+  void ClearPlayed() { played_.clear(); }
+
+ private:
+  struct Source {
+    std::string name;
+    int firstChannel = 0;
+    int voices = 0;
+    float volume = 1;
+    bool paused = false;
+  };
+  const Source* Find(AudioSource source) const;
+  Source* Find(AudioSource source);
+  void Record(const SoundClip& clip, const std::string& source);
+
+  bool on_ = false;
+  bool opened_ = false;
+  bool recording_ = false;
+  std::vector<Source> sources_;
+  int channelCount_ = 1;  // channel 0 is the music's
+  float musicVolume_ = 1;
+  const SoundClip* music_ = nullptr;
+  std::vector<PlayedSound> played_;
+};
+
+}  // namespace eng

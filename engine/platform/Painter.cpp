@@ -1,0 +1,386 @@
+#include "engine/platform/Painter.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/services/Log.h"
+
+namespace eng {
+namespace {
+constexpr float kFeatherPixels = 1.0f;
+constexpr float kMaxMiter = 4.0f;
+constexpr int kMinCircleSegments = 8;
+constexpr int kMaxCircleSegments = 128;
+// Largest gap between a true circle and its polygon, in pixels.
+constexpr float kCircleTolerancePixels = 0.25f;
+
+int SegmentsForRadius(float radius) {
+  if (radius <= kCircleTolerancePixels * 2) return kMinCircleSegments;
+  const float step = std::acos(1.0f - kCircleTolerancePixels / radius);
+  const int segments = static_cast<int>(std::ceil(kPi / step));
+  return std::clamp(segments, kMinCircleSegments, kMaxCircleSegments);
+}
+
+SDL_Color ToSdl(Color c, float alpha) { return {c.R8(), c.G8(), c.B8(), c.WithAlpha(c.a * alpha).A8()}; }
+
+SDL_Vertex MakeVertex(Vec2 p, SDL_Color c) { return SDL_Vertex{{p.x, p.y}, c, {0, 0}}; }
+
+// Outward unit normal of the edge a->b for an outline of the given winding sign.
+Vec2 EdgeNormal(Vec2 a, Vec2 b, float winding) {
+  const Vec2 d = (b - a).Normalized();
+  return winding > 0 ? Vec2{d.y, -d.x} : Vec2{-d.y, d.x};
+}
+
+// Corner offset direction scaled so that both neighbouring edges move by one unit.
+Vec2 MiterOf(Vec2 before, Vec2 after) {
+  const Vec2 sum = before + after;
+  const Vec2 n = sum.Normalized();
+  if (n.IsZero()) return before;
+  const float cosine = Dot(n, after);
+  return n * std::min(1.0f / std::max(cosine, 1e-3f), kMaxMiter);
+}
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), unitCircles_(kMaxCircleSegments + 1) {
+  path_.reserve(256);
+  normals_.reserve(256);
+  vertices_.reserve(1024);
+  indices_.reserve(3072);
+}
+
+Painter::~Painter() = default;
+
+void Painter::ResetState() {
+  if (!clips_.empty() || !alphas_.empty())
+    Log::Warning("Painter: clip or alpha pushes were left open at the end of a frame");
+  clips_.clear();
+  alphas_.clear();
+  ApplyClip();
+}
+
+bool Painter::Visible(Color color) const { return renderer_ && color.a * GlobalAlpha() > 0 && !ClipIsEmpty(); }
+
+const std::vector<Vec2>& Painter::UnitCircle(int segments) {
+  std::vector<Vec2>& table = unitCircles_[segments];
+  if (table.empty()) {
+    table.reserve(segments);
+    for (int i = 0; i < segments; ++i) {
+      const float angle = 2 * kPi * static_cast<float>(i) / static_cast<float>(segments);
+      table.emplace_back(std::cos(angle), std::sin(angle));
+    }
+  }
+  return table;
+}
+
+void Painter::AppendArc(Vec2 center, float radius, float startDegrees, int segments) {
+  for (int i = 0; i <= segments; ++i) {
+    const float angle = (startDegrees + 90.0f * static_cast<float>(i) / static_cast<float>(segments)) * kDegToRad;
+    path_.emplace_back(center.x + radius * std::cos(angle), center.y + radius * std::sin(angle));
+  }
+}
+
+void Painter::AppendRoundedRectPath(Rect rect, float radius) {
+  radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
+  const int perCorner = std::max(2, SegmentsForRadius(radius) / 4);
+  const float left = rect.x + radius, right = rect.x + rect.w - radius;
+  const float top = rect.y + radius, bottom = rect.y + rect.h - radius;
+  AppendArc({left, top}, radius, 180, perCorner);
+  AppendArc({right, top}, radius, 270, perCorner);
+  AppendArc({right, bottom}, radius, 0, perCorner);
+  AppendArc({left, bottom}, radius, 90, perCorner);
+}
+
+void Painter::ApplyTurn(Turn turn) {
+  if (turn.degrees == 0) return;
+  for (Vec2& p : path_) p = turn.center + Rotate(p - turn.center, turn.degrees);
+}
+
+// Computes the outward corner offsets of path_ into normals_ (closed or open outline); returns
+// the winding sign, 0 when the outline is degenerate.
+static float OutlineNormals(std::vector<Vec2>& path, std::vector<Vec2>& normals, bool closed) {
+  path.erase(std::unique(path.begin(), path.end(),
+                         [](Vec2 a, Vec2 b) { return (a - b).LengthSquared() < 1e-6f; }),
+             path.end());
+  if (closed && path.size() > 1 && (path.front() - path.back()).LengthSquared() < 1e-6f) path.pop_back();
+  const size_t n = path.size();
+  normals.clear();
+  if (n < 2) return 0;
+  float winding = 1;
+  if (closed) {
+    float area = 0;
+    for (size_t i = 0; i < n; ++i) area += Cross(path[i], path[(i + 1) % n]);
+    if (std::fabs(area) < 1e-6f) return 0;
+    winding = area > 0 ? 1.0f : -1.0f;
+  }
+  for (size_t i = 0; i < n; ++i) {
+    const bool hasBefore = closed || i > 0, hasAfter = closed || i + 1 < n;
+    const Vec2 before = hasBefore ? EdgeNormal(path[(i + n - 1) % n], path[i], winding) : Vec2{};
+    const Vec2 after = hasAfter ? EdgeNormal(path[i], path[(i + 1) % n], winding) : Vec2{};
+    normals.push_back(!hasBefore ? after : !hasAfter ? before : MiterOf(before, after));
+  }
+  return winding;
+}
+
+void Painter::FillPath(Color color, bool softEdge) {
+  if (OutlineNormals(path_, normals_, true) == 0 || path_.size() < 3) return;
+  const int n = static_cast<int>(path_.size());
+  const SDL_Color solid = ToSdl(color, GlobalAlpha());
+  Vec2 centroid;
+  for (Vec2 p : path_) centroid += p;
+  centroid = centroid / static_cast<float>(n);
+
+  vertices_.push_back(MakeVertex(centroid, solid));
+  const float half = softEdge && softEdges_ ? kFeatherPixels / 2 : 0.0f;
+  for (int i = 0; i < n; ++i) vertices_.push_back(MakeVertex(path_[i] - normals_[i] * half, solid));
+  for (int i = 0; i < n; ++i) {
+    const int j = (i + 1) % n;
+    indices_.insert(indices_.end(), {0, 1 + i, 1 + j});
+  }
+  if (half > 0) {
+    SDL_Color clear = solid;
+    clear.a = 0;
+    for (int i = 0; i < n; ++i) vertices_.push_back(MakeVertex(path_[i] + normals_[i] * half, clear));
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      indices_.insert(indices_.end(), {1 + i, 1 + n + i, 1 + n + j, 1 + i, 1 + n + j, 1 + j});
+    }
+  }
+  Submit();
+}
+
+// Strokes path_ as a band of `thickness` centred on it; closed outlines join at the end.
+void Painter::StrokePath(float thickness, Color color, bool closed) {
+  if (OutlineNormals(path_, normals_, closed) == 0 || thickness <= 0) return;
+  const int n = static_cast<int>(path_.size());
+  const float alpha = GlobalAlpha();
+  const float half = thickness / 2;
+  // Bands across the stroke, outermost first: offsets along the normal and their opacity.
+  float offsets[4];
+  float opacity[4];
+  int bands = 0;
+  if (!softEdges_) {
+    offsets[0] = -half, offsets[1] = half;
+    opacity[0] = opacity[1] = 1;
+    bands = 2;
+  } else if (thickness >= kFeatherPixels) {
+    const float f = kFeatherPixels / 2;
+    const float o[4] = {-half - f, -half + f, half - f, half + f}, a[4] = {0, 1, 1, 0};
+    std::copy(o, o + 4, offsets), std::copy(a, a + 4, opacity);
+    bands = 4;
+  } else {
+    const float f = kFeatherPixels / 2;
+    const float o[3] = {-f, 0, f}, a[3] = {0, thickness / kFeatherPixels, 0};
+    std::copy(o, o + 3, offsets), std::copy(a, a + 3, opacity);
+    bands = 3;
+  }
+  for (int b = 0; b < bands; ++b) {
+    const SDL_Color c = ToSdl(color.WithAlpha(color.a * opacity[b]), alpha);
+    for (int i = 0; i < n; ++i) vertices_.push_back(MakeVertex(path_[i] + normals_[i] * offsets[b], c));
+  }
+  const int segments = closed ? n : n - 1;
+  for (int b = 0; b + 1 < bands; ++b) {
+    const int row = b * n, next = (b + 1) * n;
+    for (int i = 0; i < segments; ++i) {
+      const int j = (i + 1) % n;
+      indices_.insert(indices_.end(), {row + i, next + i, next + j, row + i, next + j, row + j});
+    }
+  }
+  Submit();
+}
+
+void Painter::Submit() {
+  if (!indices_.empty())
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  vertices_.clear();
+  indices_.clear();
+}
+
+void Painter::FillRect(Rect rect, Color color, Turn turn) {
+  if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
+  if (turn.degrees == 0) {
+    const SDL_Color c = ToSdl(color, GlobalAlpha());
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
+    SDL_RenderFillRectF(renderer_, &r);
+    return;
+  }
+  path_.clear();
+  path_.insert(path_.end(), {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
+                             {rect.x, rect.y + rect.h}});
+  ApplyTurn(turn);
+  FillPath(color, true);
+}
+
+void Painter::StrokeRect(Rect rect, float thickness, Color color) {
+  if (!Visible(color)) return;
+  path_.clear();
+  path_.insert(path_.end(), {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
+                             {rect.x, rect.y + rect.h}});
+  StrokePath(thickness, color, true);
+}
+
+void Painter::FillRoundedRect(Rect rect, float radius, Color color) {
+  if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
+  path_.clear();
+  AppendRoundedRectPath(rect, radius);
+  FillPath(color, true);
+}
+
+void Painter::StrokeRoundedRect(Rect rect, float radius, float thickness, Color color) {
+  if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
+  path_.clear();
+  AppendRoundedRectPath(rect, radius);
+  StrokePath(thickness, color, true);
+}
+
+void Painter::FillCircle(Vec2 center, float radius, Color color) {
+  if (!Visible(color) || radius <= 0) return;
+  path_.clear();
+  for (Vec2 u : UnitCircle(SegmentsForRadius(radius))) path_.push_back(center + u * radius);
+  FillPath(color, true);
+}
+
+void Painter::StrokeCircle(Vec2 center, float radius, float thickness, Color color) {
+  if (!Visible(color) || radius <= 0) return;
+  path_.clear();
+  for (Vec2 u : UnitCircle(SegmentsForRadius(radius + thickness / 2))) path_.push_back(center + u * radius);
+  StrokePath(thickness, color, true);
+}
+
+void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color, Turn turn) {
+  const Vec2 corners[3] = {a, b, c};
+  FillConvexPolygon(corners, color, turn);
+}
+
+void Painter::FillConvexPolygon(std::span<const Vec2> points, Color color, Turn turn) {
+  if (!Visible(color) || points.size() < 3) return;
+  path_.assign(points.begin(), points.end());
+  ApplyTurn(turn);
+  FillPath(color, true);
+}
+
+void Painter::FillRegularPolygon(Vec2 center, float radius, int sides, float rotationDegrees, Color color) {
+  if (!Visible(color) || sides < 3 || radius <= 0) return;
+  path_.clear();
+  for (int i = 0; i < sides; ++i) {
+    const float degrees = rotationDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(sides);
+    path_.push_back(center + Rotate({0, -radius}, degrees));
+  }
+  FillPath(color, true);
+}
+
+void Painter::DrawLine(Vec2 p0, Vec2 p1, float thickness, Color color) {
+  if (!Visible(color)) return;
+  path_.clear();
+  path_.insert(path_.end(), {p0, p1});
+  StrokePath(thickness, color, false);
+}
+
+void Painter::DrawPolyline(std::span<const Vec2> points, float thickness, Color color) {
+  if (!Visible(color) || points.size() < 2) return;
+  path_.assign(points.begin(), points.end());
+  StrokePath(thickness, color, false);
+}
+
+void Painter::DrawDashedLine(std::span<const Vec2> points, float thickness, float dashLength, float gapLength,
+                             Color color) {
+  if (!Visible(color) || points.size() < 2) return;
+  if (dashLength <= 0) return;
+  if (gapLength <= 0) return DrawPolyline(points, thickness, color);
+  bool inDash = true;
+  float left = dashLength;  // of the current dash or gap
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec2 a = points[i], b = points[i + 1];
+    const float length = (b - a).Length();
+    if (length <= 0) continue;
+    const Vec2 dir = (b - a) / length;
+    float at = 0;
+    while (at < length) {
+      const float step = std::min(left, length - at);
+      if (inDash) DrawLine(a + dir * at, a + dir * (at + step), thickness, color);
+      at += step;
+      left -= step;
+      if (left <= 0) {
+        inDash = !inDash;
+        left = inDash ? dashLength : gapLength;
+      }
+    }
+  }
+}
+
+void Painter::DrawDottedLine(std::span<const Vec2> points, float dotRadius, float spacing, Color color) {
+  if (!Visible(color) || points.empty() || spacing <= 0) return;
+  float untilNext = 0;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    const Vec2 a = points[i], b = points[i + 1];
+    const float length = (b - a).Length();
+    if (length <= 0) continue;
+    const Vec2 dir = (b - a) / length;
+    float at = untilNext;
+    for (; at <= length; at += spacing) FillCircle(a + dir * at, dotRadius, color);
+    untilNext = at - length;
+  }
+  if (points.size() == 1) FillCircle(points[0], dotRadius, color);
+}
+
+void Painter::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint,
+                          float rotationDegrees) {
+  if (!texture || !Visible(tint)) return;
+  const SDL_Color c = ToSdl(tint, GlobalAlpha());
+  SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+  SDL_SetTextureAlphaMod(texture, c.a);
+  SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+  const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+  SDL_RenderCopyExF(renderer_, texture, source, &d, rotationDegrees, nullptr, SDL_FLIP_NONE);
+}
+
+void Painter::PushClip(Rect rect) {
+  if (!clips_.empty()) {
+    const Rect& outer = clips_.back();
+    const float left = std::max(rect.x, outer.x), top = std::max(rect.y, outer.y);
+    const float right = std::min(rect.x + rect.w, outer.x + outer.w);
+    const float bottom = std::min(rect.y + rect.h, outer.y + outer.h);
+    rect = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+  }
+  clips_.push_back(rect);
+  ApplyClip();
+}
+
+void Painter::PopClip() {
+  if (clips_.empty()) {
+    Log::Warning("Painter: PopClip without a matching PushClip");
+    return;
+  }
+  clips_.pop_back();
+  ApplyClip();
+}
+
+void Painter::ApplyClip() {
+  if (!renderer_) return;
+  if (clips_.empty() || ClipIsEmpty()) {
+    // An empty clip is not handed to SDL (it would turn clipping off); Visible() skips draws instead.
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    return;
+  }
+  const Rect& r = clips_.back();
+  const int left = static_cast<int>(std::floor(r.x)), top = static_cast<int>(std::floor(r.y));
+  const SDL_Rect clip{left, top, static_cast<int>(std::ceil(r.x + r.w)) - left,
+                      static_cast<int>(std::ceil(r.y + r.h)) - top};
+  SDL_RenderSetClipRect(renderer_, &clip);
+}
+
+void Painter::PushAlpha(float alpha) { alphas_.push_back(GlobalAlpha() * Clamp01(alpha)); }
+
+void Painter::PopAlpha() {
+  if (alphas_.empty()) {
+    Log::Warning("Painter: PopAlpha without a matching PushAlpha");
+    return;
+  }
+  alphas_.pop_back();
+}
+
+}  // namespace eng

@@ -1,0 +1,93 @@
+#pragma once
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Rect;
+struct SDL_Vertex;
+
+namespace eng {
+
+/// A turn of a shape by `degrees` (clockwise on screen, y down) around `center`, in screen pixels.
+struct Turn {
+  Vec2 center;
+  float degrees = 0;
+};
+
+/// Immediate-mode 2D drawing in screen pixels (y down) onto a borrowed renderer.
+/// Shapes get a one-pixel soft edge; a clip stack and a global alpha stack apply to every draw.
+class Painter {
+ public:
+  explicit Painter(SDL_Renderer* renderer);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  /// Drops any clip and alpha left over from the last frame.
+  void ResetState();
+
+  void FillRect(Rect rect, Color color, Turn turn = {});
+  void StrokeRect(Rect rect, float thickness, Color color);
+  void FillRoundedRect(Rect rect, float radius, Color color);
+  void StrokeRoundedRect(Rect rect, float radius, float thickness, Color color);
+  void FillCircle(Vec2 center, float radius, Color color);
+  /// A ring whose centre line has `radius`.
+  void StrokeCircle(Vec2 center, float radius, float thickness, Color color);
+  void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color, Turn turn = {});
+  /// `points` in order around a convex outline (either winding).
+  void FillConvexPolygon(std::span<const Vec2> points, Color color, Turn turn = {});
+  /// A regular polygon with a corner at `rotationDegrees` from straight up (0: a triangle points up).
+  void FillRegularPolygon(Vec2 center, float radius, int sides, float rotationDegrees, Color color);
+  void DrawLine(Vec2 p0, Vec2 p1, float thickness, Color color);
+  void DrawPolyline(std::span<const Vec2> points, float thickness, Color color);
+  /// Dashes of `dashLength` pixels with `gapLength` between them, running on across corners.
+  void DrawDashedLine(std::span<const Vec2> points, float thickness, float dashLength, float gapLength, Color color);
+  /// Dots of `dotRadius` every `spacing` pixels along the polyline, the first on its start.
+  void DrawDottedLine(std::span<const Vec2> points, float dotRadius, float spacing, Color color);
+  /// Draws `source` (whole texture when null) into `dest`, tinted and faded by the global alpha.
+  void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint = colors::kWhite,
+                   float rotationDegrees = 0);
+
+  /// Restricts drawing to `rect` intersected with the current clip.
+  void PushClip(Rect rect);
+  void PopClip();
+  /// True when the current clip leaves nothing visible.
+  [[nodiscard]] bool ClipIsEmpty() const { return !clips_.empty() && (clips_.back().w <= 0 || clips_.back().h <= 0); }
+
+  /// Multiplies every colour's alpha by `alpha` (nested pushes multiply).
+  void PushAlpha(float alpha);
+  void PopAlpha();
+  [[nodiscard]] float GlobalAlpha() const { return alphas_.empty() ? 1.0f : alphas_.back(); }
+
+  /// Soft one-pixel edges on shapes (on by default); off gives hard edges.
+  void SetSoftEdges(bool on) { softEdges_ = on; }
+
+  [[nodiscard]] SDL_Renderer* Renderer() const { return renderer_; }
+
+ private:
+  bool Visible(Color color) const;
+  const std::vector<Vec2>& UnitCircle(int segments);
+  void AppendArc(Vec2 center, float radius, float startDegrees, int segments);
+  void AppendRoundedRectPath(Rect rect, float radius);
+  void ApplyTurn(Turn turn);
+  void FillPath(Color color, bool softEdge);
+  void StrokePath(float thickness, Color color, bool closed);
+  void Submit();
+  void ApplyClip();
+
+  SDL_Renderer* renderer_;
+  std::vector<Vec2> path_;
+  std::vector<Vec2> normals_;
+  std::vector<SDL_Vertex> vertices_;
+  std::vector<int> indices_;
+  std::vector<std::vector<Vec2>> unitCircles_;
+  std::vector<Rect> clips_;
+  std::vector<float> alphas_;
+  bool softEdges_ = true;
+};
+
+}  // namespace eng

@@ -1,0 +1,91 @@
+#pragma once
+#include <list>
+#include <map>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+typedef struct _TTF_Font TTF_Font;
+struct SDL_Texture;
+
+namespace eng {
+
+class Painter;
+struct TextLine;
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+/// How a text is drawn. Sizes are in the caller's units (canvas units); `scale` turns them into
+/// pixels, and applies to <size=N> tags too.
+struct TextStyle {
+  float size = 32;
+  float scale = 1;
+  Color color;
+  HAlign hAlign = HAlign::Center;
+  VAlign vAlign = VAlign::Middle;
+  bool bold = false;
+  bool wrap = false;         ///< break lines at spaces to fit the rect's width
+  float lineSpacing = 1.0f;  ///< multiple of the font's line height
+};
+
+/// Draws rich text ("DejaVu Sans" Book and Bold) through a borrowed Painter. Fonts are opened
+/// once per pixel size; rendered runs are kept as white textures (tinted when drawn) in a cache
+/// of at most `cacheCapacity` entries, least recently used dropped first.
+class TextRenderer {
+ public:
+  explicit TextRenderer(Painter& painter, size_t cacheCapacity = 512);
+  ~TextRenderer();
+  TextRenderer(const TextRenderer&) = delete;
+  TextRenderer& operator=(const TextRenderer&) = delete;
+
+  /// False when the fonts could not be found or opened (logged once); drawing then does nothing.
+  [[nodiscard]] bool IsReady() const { return ready_; }
+
+  /// Draws `text` aligned inside `rect` (screen pixels); text that does not fit overflows the rect.
+  void DrawText(std::string_view text, Rect rect, const TextStyle& style);
+  /// Width and height in pixels the text takes; `maxWidth` pixels applies when style.wrap is set.
+  [[nodiscard]] Vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = 0);
+
+  [[nodiscard]] size_t CachedRunCount() const { return cache_.size(); }
+
+ private:
+  struct Fragment {
+    std::string text;
+    TTF_Font* font = nullptr;
+    int pixelSize = 0;
+    Color color;
+    float width = 0;
+  };
+  struct LaidLine {
+    std::vector<Fragment> fragments;
+    float width = 0, ascent = 0, height = 0;
+  };
+  struct CachedRun {
+    std::string key;
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+  };
+
+  TTF_Font* Font(int pixelSize, bool bold);
+  float TextWidth(TTF_Font* font, const std::string& text);
+  std::vector<LaidLine> Layout(const std::vector<TextLine>& lines, const TextStyle& style, float maxWidth);
+  void AppendToLine(LaidLine& line, Fragment fragment);
+  void FinishLine(LaidLine& line, const TextStyle& style);
+  const CachedRun* Run(const Fragment& fragment, bool bold);
+
+  Painter& painter_;
+  size_t capacity_;
+  bool ready_ = false;
+  std::string fontPaths_[2];  // regular, bold
+  std::map<std::pair<int, bool>, TTF_Font*> fonts_;
+  std::list<CachedRun> cache_;  // most recently used first
+  std::unordered_map<std::string, std::list<CachedRun>::iterator> cacheIndex_;
+};
+
+}  // namespace eng
