@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/physics2d/ScenePhysics.h"
+
 namespace eng {
 namespace {
 Scene* gCurrent = nullptr;
@@ -19,6 +21,7 @@ Scene::Scene() {
 Scene::~Scene() {
   coroutines_.StopAll();
   root_.reset();
+  physics_.reset();
   if (gCurrent == this) gCurrent = previous_;
 }
 
@@ -28,6 +31,11 @@ Scene& Scene::Current() {
 }
 bool Scene::HasCurrent() { return gCurrent != nullptr; }
 Time& GameTime() { return Scene::Current().time(); }
+
+ScenePhysics& Scene::physics() {
+  if (!physics_) physics_ = std::make_unique<ScenePhysics>(*this);
+  return *physics_;
+}
 
 GameObject* Scene::CreateObject(std::string name, GameObject* parent) {
   return (parent ? parent : root_.get())->AddChild(std::move(name));

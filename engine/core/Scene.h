@@ -19,6 +19,8 @@ class FixedStepSystem {
   virtual void Step(float dt) = 0;
 };
 
+class ScenePhysics;
+
 class Scene {
  public:
   Scene();
@@ -51,6 +53,8 @@ class Scene {
   [[nodiscard]] Time& time() { return time_; }
   [[nodiscard]] CoroutineScheduler& coroutines() { return coroutines_; }
   [[nodiscard]] TweenManager& tweens() { return tweens_; }
+  /// The scene's physics, made on first use.
+  [[nodiscard]] ScenePhysics& physics();
   void AddFixedStepSystem(FixedStepSystem* system) { fixedSystems_.push_back(system); }
   void RemoveFixedStepSystem(FixedStepSystem* system);
 
@@ -83,6 +87,7 @@ class Scene {
   std::vector<Component*> snapshot_;
   Scene* previous_ = nullptr;
   uint64_t serial_ = 0;
+  std::unique_ptr<ScenePhysics> physics_;
 };
 
 }  // namespace eng

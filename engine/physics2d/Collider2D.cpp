@@ -1,0 +1,107 @@
+#include "engine/physics2d/Collider2D.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/ScenePhysics.h"
+
+namespace eng {
+namespace {
+PhysicsTransform WorldPlacement(const Transform& t) {
+  Affine2 m = t.LocalToWorld();
+  return {m.Apply({0, 0}), m.RotationDegrees(), m.Scale()};
+}
+}  // namespace
+
+uint64_t PackUserData(const Object* object) {
+  return object ? (static_cast<uint64_t>(object->SlotIndex()) << 32) | object->Generation() : 0;
+}
+
+Object* UnpackUserData(uint64_t data) {
+  return Object::Lookup(static_cast<uint32_t>(data >> 32), static_cast<uint32_t>(data & 0xffffffffu));
+}
+
+bool Collider2D::OwnedByBody() const {
+  return dynamic_cast<const CircleCollider2D*>(this) && gameObject()->GetComponent<Rigidbody2D>();
+}
+
+void Collider2D::Awake() {
+  if (OwnedByBody()) return;
+  ColliderDef def = Shape();
+  def.transform = WorldPlacement(transform());
+  def.layer = gameObject()->layer();
+  def.isTrigger = isTrigger;
+  def.enabled = isActiveAndEnabled();
+  def.userData = PackUserData(this);
+  ScenePhysics& physics = ScenePhysics::Of(scene());
+  id_ = physics.world().CreateCollider(def);
+  physics.Register(this);
+}
+
+void Collider2D::ReleaseToBody() { OnDestroy(); }
+
+void Collider2D::Rebuild() {
+  if (id_.IsNull()) return;
+  ScenePhysics& physics = ScenePhysics::Of(scene());
+  physics.world().DestroyCollider(id_);
+  ColliderDef def = Shape();
+  def.transform = WorldPlacement(transform());
+  def.layer = gameObject()->layer();
+  def.isTrigger = isTrigger;
+  def.enabled = isActiveAndEnabled() && !IsDestroyRequested();
+  def.userData = PackUserData(this);
+  id_ = physics.world().CreateCollider(def);
+}
+
+void Collider2D::OnEnable() { Sync(); }
+void Collider2D::OnDisable() { Sync(); }
+
+void Collider2D::OnDestroy() {
+  if (id_.IsNull()) return;
+  ScenePhysics& physics = ScenePhysics::Of(scene());
+  physics.world().DestroyCollider(id_);
+  physics.Unregister(this);
+  id_ = {};
+}
+
+void Collider2D::Sync() {
+  if (id_.IsNull()) return;
+  PhysicsWorld& world = ScenePhysics::Of(scene()).world();
+  bool on = isActiveAndEnabled() && !IsDestroyRequested();
+  world.SetColliderEnabled(id_, on);
+  if (!on) return;
+  world.SetColliderTransform(id_, WorldPlacement(transform()));
+  world.SetColliderLayer(id_, gameObject()->layer());
+}
+
+ColliderDef BoxCollider2D::Shape() const {
+  ColliderDef d;
+  d.shape = ColliderShape::Box;
+  d.halfExtents = size * 0.5f;
+  d.offset = offset;
+  return d;
+}
+
+ColliderDef CircleCollider2D::Shape() const {
+  ColliderDef d;
+  d.shape = ColliderShape::Circle;
+  d.radius = radius;
+  d.offset = offset;
+  return d;
+}
+
+ColliderDef PolygonCollider2D::Shape() const {
+  ColliderDef d;
+  d.shape = ColliderShape::Polygon;
+  d.vertices = points;
+  return d;
+}
+
+ColliderDef EdgeCollider2D::Shape() const {
+  ColliderDef d;
+  d.shape = ColliderShape::Edge;
+  d.edgeStart = start;
+  d.edgeEnd = end;
+  return d;
+}
+
+}  // namespace eng

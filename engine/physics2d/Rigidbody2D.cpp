@@ -1,0 +1,76 @@
+#include "engine/physics2d/Rigidbody2D.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/ScenePhysics.h"
+
+namespace eng {
+
+float Rigidbody2D::WorldRadius() const {
+  const auto* circle = gameObject()->GetComponent<CircleCollider2D>();
+  float r = circle ? circle->radius : 0.5f;
+  Vec2 s = transform().lossyScale();
+  return r * std::max(std::fabs(s.x), std::fabs(s.y));
+}
+
+void Rigidbody2D::Awake() {
+  if (auto* circle = gameObject()->GetComponent<CircleCollider2D>()) circle->ReleaseToBody();
+  BallDef def;
+  def.radius = WorldRadius();
+  def.position = transform().position().xy();
+  def.angleDegrees = transform().rotation();
+  def.layer = gameObject()->layer();
+  def.enabled = isActiveAndEnabled();
+  def.userData = PackUserData(this);
+  ScenePhysics& physics = ScenePhysics::Of(scene());
+  id_ = physics.world().CreateBall(def);
+  physics.Register(this);
+  lastWritten_ = def.position;
+  lastAngle_ = def.angleDegrees;
+  placed_ = true;
+}
+
+void Rigidbody2D::OnEnable() { SyncToWorld(); }
+void Rigidbody2D::OnDisable() { SyncToWorld(); }
+
+void Rigidbody2D::OnDestroy() {
+  ScenePhysics& physics = ScenePhysics::Of(scene());
+  physics.world().DestroyBall(id_);
+  physics.Unregister(this);
+  id_ = {};
+}
+
+Vec2 Rigidbody2D::velocity() const { return ScenePhysics::Of(scene()).world().GetBallVelocity(id_); }
+void Rigidbody2D::SetVelocity(Vec2 v) { ScenePhysics::Of(scene()).world().SetBallVelocity(id_, v); }
+float Rigidbody2D::angularVelocity() const { return ScenePhysics::Of(scene()).world().GetBallAngularVelocity(id_); }
+void Rigidbody2D::SetAngularVelocity(float d) { ScenePhysics::Of(scene()).world().SetBallAngularVelocity(id_, d); }
+
+void Rigidbody2D::SyncToWorld() {
+  if (id_.IsNull()) return;
+  PhysicsWorld& world = ScenePhysics::Of(scene()).world();
+  bool on = isActiveAndEnabled() && !IsDestroyRequested();
+  world.SetBallEnabled(id_, on);
+  if (!on) return;
+  // Whoever moved the object since the last step (a tween, game code) teleports the ball.
+  Vec2 p = transform().position().xy();
+  if (!placed_ || p != lastWritten_) world.SetBallPosition(id_, p);
+  float a = transform().rotation();
+  if (a != lastAngle_) world.SetBallAngle(id_, a);
+  world.SetBallRadius(id_, WorldRadius());
+  world.SetBallLayer(id_, gameObject()->layer());
+  placed_ = true;
+}
+
+void Rigidbody2D::SyncFromWorld() {
+  if (id_.IsNull() || !isActiveAndEnabled() || IsDestroyRequested()) return;
+  PhysicsWorld& world = ScenePhysics::Of(scene()).world();
+  transform().SetPosition(world.GetBallPosition(id_));
+  transform().SetRotation(world.GetBallAngle(id_));
+  lastWritten_ = transform().position().xy();
+  lastAngle_ = transform().rotation();
+}
+
+}  // namespace eng

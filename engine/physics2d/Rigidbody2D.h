@@ -1,0 +1,38 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/physics/PhysicsTypes.h"
+
+/// The moving body of a ball: a circle (the CircleCollider2D of the same object, scaled with
+/// the object) that flies in straight lines and bounces exactly elastically. No gravity, no
+/// drag: the only velocity changes are bounces and what game code sets.
+namespace eng {
+
+class Rigidbody2D : public Component {
+ public:
+  void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+  [[nodiscard]] Vec2 velocity() const;
+  void SetVelocity(Vec2 v);
+  /// Degrees per second.
+  [[nodiscard]] float angularVelocity() const;
+  void SetAngularVelocity(float degreesPerSecond);
+  [[nodiscard]] BallId id() const { return id_; }
+
+  /// Internal: before a step, pushes a moved transform, radius and layer into the world.
+  void SyncToWorld();
+  /// Internal: after a step, writes the ball's position and angle to the transform.
+  void SyncFromWorld();
+
+ private:
+  [[nodiscard]] float WorldRadius() const;
+  BallId id_;
+  Vec2 lastWritten_{};
+  float lastAngle_ = 0;
+  bool placed_ = false;
+};
+
+}  // namespace eng

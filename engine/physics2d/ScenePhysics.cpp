@@ -1,0 +1,91 @@
+#include "engine/physics2d/ScenePhysics.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+
+namespace eng {
+
+ScenePhysics::ScenePhysics(Scene& scene) : scene_(scene) { scene_.AddFixedStepSystem(this); }
+ScenePhysics::~ScenePhysics() { scene_.RemoveFixedStepSystem(this); }
+
+ScenePhysics& ScenePhysics::Of(Scene& scene) { return scene.physics(); }
+
+void ScenePhysics::Register(Collider2D* c) { colliders_.push_back(c); }
+void ScenePhysics::Unregister(Collider2D* c) { std::erase(colliders_, c); }
+void ScenePhysics::Register(Rigidbody2D* b) { bodies_.push_back(b); }
+void ScenePhysics::Unregister(Rigidbody2D* b) { std::erase(bodies_, b); }
+
+void ScenePhysics::Step(float dt) {
+  for (Collider2D* c : colliders_) c->Sync();
+  for (Rigidbody2D* b : bodies_) b->SyncToWorld();
+  world_.Step(dt);
+  for (Rigidbody2D* b : bodies_) b->SyncFromWorld();
+  // Handlers may change the world and the scene: work on a copy of the events.
+  std::vector<ContactEvent> events = world_.Events();
+  for (const ContactEvent& e : events) Dispatch(e);
+}
+
+namespace {
+Collider2D* ColliderOf(uint64_t userData) { return dynamic_cast<Collider2D*>(UnpackUserData(userData)); }
+
+// A ball event names the body; its collider is the circle of the same object.
+Collider2D* SideA(const ContactEvent& e) {
+  if (!e.ball.IsNull()) {
+    auto* body = dynamic_cast<Rigidbody2D*>(UnpackUserData(e.userDataA));
+    return body ? body->gameObject()->GetComponent<CircleCollider2D>() : nullptr;
+  }
+  return ColliderOf(e.userDataA);
+}
+
+void TellCollision(GameObject* self, GameObject* other, Collider2D* otherCollider, int otherLayer,
+                   const ContactEvent& e) {
+  Collision2D c{other, otherCollider, otherLayer, e.point, e.normal};
+  const auto& comps = self->components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (!comps[i]->IsDestroyRequested() && comps[i]->isActiveAndEnabled()) comps[i]->OnCollisionEnter2D(c);
+}
+
+void TellTrigger(GameObject* self, Collider2D* other) {
+  const auto& comps = self->components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (!comps[i]->IsDestroyRequested() && comps[i]->isActiveAndEnabled()) comps[i]->OnTriggerEnter2D(other);
+}
+}  // namespace
+
+void ScenePhysics::Dispatch(const ContactEvent& e) {
+  Collider2D* b = ColliderOf(e.userDataB);
+  Collider2D* a = SideA(e);
+  Handle<GameObject> ga = a ? a->gameObject() : nullptr;
+  Handle<GameObject> gb = b ? b->gameObject() : nullptr;
+  if (!ga || !gb) return;
+  if (e.kind == ContactKind::Collision) {
+    TellCollision(ga.Get(), gb.Get(), b, e.layerB, e);
+    if (ga && gb) TellCollision(gb.Get(), ga.Get(), a, e.layerA, e);
+  } else {
+    Handle<Collider2D> ha = a, hb = b;
+    TellTrigger(gb.Get(), a);
+    if (ga && hb) TellTrigger(ga.Get(), hb.Get());
+  }
+}
+
+std::optional<RaycastHit2D> ScenePhysics::ToHit(const std::optional<CastHit>& hit) const {
+  if (!hit) return std::nullopt;
+  Collider2D* c = ColliderOf(hit->userData);
+  if (!c) return std::nullopt;
+  return RaycastHit2D{c, c->gameObject(), hit->point, hit->normal, hit->centre, hit->distance};
+}
+
+std::optional<RaycastHit2D> ScenePhysics::Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                  uint32_t layerMask) const {
+  return ToHit(world_.RayCast(origin, direction, distance, layerMask));
+}
+
+std::optional<RaycastHit2D> ScenePhysics::CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                     uint32_t layerMask) const {
+  return ToHit(world_.CircleCast(origin, radius, direction, distance, layerMask));
+}
+
+}  // namespace eng

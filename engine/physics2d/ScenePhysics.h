@@ -1,0 +1,68 @@
+#pragma once
+#include <initializer_list>
+#include <optional>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+
+/// The physics of a scene: the world, the scene's colliders and balls kept in step with their
+/// objects, and contacts handed to the components of both objects after every step.
+namespace eng {
+
+class Collider2D;
+class Rigidbody2D;
+
+/// A hit of a ray or circle cast against the scene's colliders.
+struct RaycastHit2D {
+  Collider2D* collider = nullptr;
+  GameObject* gameObject = nullptr;
+  Vec2 point{};
+  Vec2 normal{};
+  Vec2 centre{};  // circle casts: where the circle's centre is at the hit
+  float distance = 0;
+};
+
+class ScenePhysics final : public FixedStepSystem {
+ public:
+  explicit ScenePhysics(Scene& scene);
+  ~ScenePhysics() override;
+
+  /// The physics of the current scene (made on first use).
+  [[nodiscard]] static ScenePhysics& Of(Scene& scene);
+  [[nodiscard]] static ScenePhysics& Current() { return Of(Scene::Current()); }
+
+  [[nodiscard]] PhysicsWorld& world() { return world_; }
+  void SetLayerCollision(int a, int b, bool collide) { world_.SetLayerCollision(a, b, collide); }
+
+  void Step(float dt) override;
+
+  [[nodiscard]] std::optional<RaycastHit2D> Raycast(Vec2 origin, Vec2 direction, float distance,
+                                                    uint32_t layerMask = kAllLayers) const;
+  [[nodiscard]] std::optional<RaycastHit2D> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
+                                                       uint32_t layerMask = kAllLayers) const;
+
+  /// Internal: registration of the scene's colliders and bodies.
+  void Register(Collider2D* c);
+  void Unregister(Collider2D* c);
+  void Register(Rigidbody2D* b);
+  void Unregister(Rigidbody2D* b);
+
+ private:
+  void Dispatch(const ContactEvent& e);
+  [[nodiscard]] std::optional<RaycastHit2D> ToHit(const std::optional<CastHit>& hit) const;
+
+  Scene& scene_;
+  PhysicsWorld world_;
+  std::vector<Collider2D*> colliders_;
+  std::vector<Rigidbody2D*> bodies_;
+};
+
+/// Layer mask with the given layers set.
+[[nodiscard]] constexpr uint32_t LayerMask(std::initializer_list<int> layers) {
+  uint32_t m = 0;
+  for (int l : layers) m |= 1u << l;
+  return m;
+}
+
+}  // namespace eng

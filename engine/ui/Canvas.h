@@ -1,0 +1,56 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+/// The root of the UI and of the play field. Its rect is the canvas (1080 × 1920 reference
+/// units, portrait) fitted to the screen by the canvas scaler; its scale turns canvas units into
+/// world units (100 canvas units = 1 world unit = one classic cell), centred on the world origin.
+/// Screen positions are in pixels with y up, origin at the lower-left corner (as touches are).
+namespace eng {
+
+/// How the canvas follows the screen: matches the reference width (0), height (1) or a blend.
+class CanvasScaler : public Component {
+ public:
+  Vec2 referenceResolution{1080, 1920};
+  float matchWidthOrHeight = 0;
+};
+
+class Canvas : public Component {
+ public:
+  static constexpr float kWorldUnitsPerCanvasUnit = 0.01f;
+
+  void Awake() override;
+  void OnDestroy() override;
+
+  /// Fits the canvas rect to a screen of `pixels` and a safe area (pixels, y up, lower-left origin).
+  void Fit(Vec2 pixels, Rect safeArea);
+  void Fit(Vec2 pixels) { Fit(pixels, {0, 0, pixels.x, pixels.y}); }
+  [[nodiscard]] Vec2 screenSize() const { return screen_; }
+  [[nodiscard]] Rect safeArea() const { return safeArea_; }
+  /// Screen pixels per canvas unit.
+  [[nodiscard]] float scaleFactor() const { return scaleFactor_; }
+  [[nodiscard]] Vec2 canvasSize() const;
+
+  [[nodiscard]] Vec2 WorldToScreen(Vec2 world) const;
+  [[nodiscard]] Vec2 ScreenToWorld(Vec2 screen) const;
+  /// Screen pixels (y up) to the top-left-origin pixels the painter draws in.
+  [[nodiscard]] Vec2 ScreenToPainter(Vec2 screen) const { return {screen.x, screen_.y - screen.y}; }
+  [[nodiscard]] Vec2 WorldToPainter(Vec2 world) const { return ScreenToPainter(WorldToScreen(world)); }
+
+  /// The canvas in use (the first one created that still lives), or null.
+  [[nodiscard]] static Canvas* Main();
+
+ private:
+  Vec2 screen_{540, 960};
+  Rect safeArea_{0, 0, 540, 960};
+  float scaleFactor_ = 0.5f;
+};
+
+/// The main camera's view of the canvas, named as game code expects it.
+namespace Camera {
+[[nodiscard]] Vec2 WorldToScreenPoint(Vec3 world);
+/// The world point under a screen point; `depth` is kept as the z of the result.
+[[nodiscard]] Vec3 ScreenToWorldPoint(Vec2 screen, float depth = 0);
+}  // namespace Camera
+
+}  // namespace eng

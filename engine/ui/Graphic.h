@@ -1,0 +1,80 @@
+#pragma once
+#include <array>
+#include <functional>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+/// Everything drawn: components that paint their object in tree order (later siblings on top).
+namespace eng {
+
+class Painter;
+class TextRenderer;
+class Canvas;
+
+/// What a graphic draws with during one frame.
+struct DrawContext {
+  Painter& painter;
+  TextRenderer& text;
+  const Canvas& canvas;
+};
+
+class Graphic : public Component {
+ public:
+  Color color = colors::kWhite;
+  /// Catches touches (buttons, toggles, a dialog's backdrop that blocks what lies below).
+  bool raycastTarget = false;
+
+  virtual void Draw(DrawContext& ctx) = 0;
+
+  /// The object's rect corners (lower-left, lower-right, upper-right, upper-left) on screen,
+  /// in painter pixels (y down). Plain objects use `fallbackSize` local units around the origin.
+  [[nodiscard]] std::array<Vec2, 4> PainterCorners(const Canvas& canvas, Vec2 fallbackSize = {}) const;
+  /// Axis-aligned painter-pixel bounds of those corners.
+  [[nodiscard]] Rect PainterRect(const Canvas& canvas, Vec2 fallbackSize = {}) const;
+  /// Whether a screen point (pixels, y up) falls on this graphic.
+  [[nodiscard]] virtual bool HitTest(const Canvas& canvas, Vec2 screen) const;
+};
+
+/// Procedural shapes shared by images and sprites.
+enum class Shape { Rect, RoundedRect, Circle, Ring, Triangle, Diamond, Hexagon, None };
+
+/// A shape filling its rect, with an optional fill amount (gauges) and outline.
+class Image : public Graphic {
+ public:
+  enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+  Shape shape = Shape::Rect;
+  float cornerRadius = 0;  // canvas units, RoundedRect
+  float ringWidth = 8;     // canvas units, Ring
+  FillMethod fillMethod = FillMethod::None;
+  Color outlineColor = colors::kClear;
+  float outlineWidth = 0;  // canvas units
+  /// Extra drawing on top of the shape (pick-up glyphs, icons), given the painter rect.
+  std::function<void(DrawContext&, Rect painterRect, Color tint)> decoration;
+
+  [[nodiscard]] float fillAmount() const { return fillAmount_; }
+  /// Clamped to [0, 1].
+  void SetFillAmount(float amount);
+
+  void Draw(DrawContext& ctx) override;
+
+ private:
+  float fillAmount_ = 1;
+};
+
+/// A shape of `size` local units centred on a plain (non-rect) object: balls, bursts' sparks.
+class SpriteRenderer : public Graphic {
+ public:
+  Shape shape = Shape::Circle;
+  Vec2 size{1, 1};
+  std::function<void(DrawContext&, Rect painterRect, Color tint)> decoration;
+  void Draw(DrawContext& ctx) override;
+};
+
+/// Draws one shape of the given kind into a painter rect, turned by `degrees`.
+void PaintShape(Painter& painter, Shape shape, Rect rect, Color color, float cornerRadiusPx, float ringWidthPx,
+                float degrees = 0);
+
+}  // namespace eng

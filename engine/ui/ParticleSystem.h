@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+#include "engine/ui/Graphic.h"
+
+/// A simple burst of particles in world space: on Play (and when its object becomes active,
+/// with playOnEnable) it emits `burstCount` sparks that fly out, slow down, fall, shrink and fade.
+namespace eng {
+
+class ParticleSystem : public Graphic {
+ public:
+  Color startColor = colors::kWhite;
+  int burstCount = 16;
+  float startLifetime = 0.6f;  // seconds of game time
+  float startSpeedMin = 1.5f, startSpeedMax = 4;  // world units per second
+  float startSize = 0.12f;     // world units
+  float gravity = -6;          // world units per second squared
+  float drag = 2;              // per second
+  Shape shape = Shape::Rect;
+  bool playOnEnable = true;
+
+  void Play();
+  void Stop() { particles_.clear(); }
+  [[nodiscard]] bool IsAlive() const { return !particles_.empty(); }
+  [[nodiscard]] size_t ParticleCount() const { return particles_.size(); }
+
+  void OnEnable() override;
+  void Update() override;
+  void Draw(DrawContext& ctx) override;
+
+ private:
+  struct Particle {
+    Vec2 position, velocity;
+    float age = 0, lifetime = 1, size = 0.1f, spin = 0, angle = 0;
+  };
+  std::vector<Particle> particles_;
+};
+
+}  // namespace eng

@@ -1,0 +1,79 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Coroutine.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/tween/TweenClip.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "ui/Callback.h"
+
+/// The classic shooter: reads the drag, aims the launcher, fires the volley, offers the recall
+/// and speed-up buttons, gathers the landed balls at the first one, moves the launcher there and
+/// asks the board for the next floor. Also pause and resume, the faker split and the resets.
+namespace game {
+
+class NewBall;
+
+class Player : public eng::Component {
+ public:
+  static constexpr float kDragThresholdPixels = 80;
+
+  eng::Handle<eng::GameObject> mGun;
+  eng::Handle<eng::GameObject> mBall;
+  eng::Handle<eng::Text> mBallsNumText;
+  eng::Handle<eng::GameObject> mLine;
+  eng::Handle<eng::LineRenderer> mLineRenderer;
+  eng::Handle<eng::TweenClip> mBtnBallsDown;
+  eng::Handle<eng::TweenClip> mBtnBricksTools;
+  eng::Handle<eng::TweenClip> mBtnSpeedUp;
+  eng::Handle<eng::Image> mBtnSpeedUpImage;
+  std::vector<eng::Handle<NewBall>> mBalls;
+  std::vector<eng::Handle<NewBall>> mShootedBalls;
+  std::vector<eng::Handle<NewBall>> mRecycleBalls;
+  bool mPause = false;
+  eng::Vec2 beginDragPosition{};
+  eng::Vec2 endDragPosition{};
+  eng::CoroutineHandle mShootBallsCoroutine;
+  eng::CoroutineHandle mSpeedUpCoroutine;
+
+  void Start() override;
+  void Update() override;
+
+  void StarNewGame();
+  void ReadyToShoot(float angle);
+  void Shoot(float angle);
+  [[nodiscard]] eng::Vec2 GetBalllVelocity(float angle) const;
+  [[nodiscard]] eng::Vec2 GetNewBalllVelocity(float angle) const;
+  void ShootBalls();
+  void ShowBallsDown();
+  void CloseBallsDown();
+  void ShowSpeedUp();
+  void CloseSpeedUp();
+  void ClickSpeedUp();
+  void FallDown();
+  void GoNextFloor(NewBall* ball);
+  void CreateFakerBall(NewBall* ball);
+  void PauseGame();
+  void ContinueGame();
+  void DestroyAllBalls();
+  void DrawLine(const std::vector<eng::Vec3>& positions);
+  [[nodiscard]] float CalculateLength(eng::Vec3 position) const;
+
+  /// The aim clamp: [8°, 172°], a downward drag becomes the flat shot on its side.
+  [[nodiscard]] static float ClampAngle(float angle);
+  /// True while a turn is in progress (fired balls not all landed).
+  [[nodiscard]] bool TurnInProgress() const { return !mShootedBalls.empty(); }
+
+ private:
+  eng::Task DoShootBalls();
+  eng::Task DoShowBallsDown();
+  eng::Task DoCloseBallsDown();
+  eng::Task FillSpeedUpBtn();
+  eng::Task DoWaitFor(float time, Callback<> cb);
+};
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/services/PrefsStore.h"
+#include "ui/Singleton.h"
+
+/// The one door to the preference store: every value is kept as the JSON text of a typed value
+/// (an integer as its digits, a list as an array, a record as an object whose members appear in
+/// declaration order), and every Save flushes the store to disk at once.
+namespace game {
+
+using Json = nlohmann::ordered_json;
+
+class GameSaveData : public Singleton<GameSaveData> {
+ public:
+  /// Writes the JSON text of `data` under `name` and saves the store.
+  template <class T>
+  void Save(const std::string& name, const T& data) {
+    Json j = data;
+    Store().SetString(name, j.dump());
+    Store().Save();
+  }
+  /// The value under `name`; nullopt when the key is missing or empty. A text that does not
+  /// parse as T throws (nlohmann::json::exception): the owner decides what to do.
+  template <class T>
+  [[nodiscard]] std::optional<T> Load(const std::string& name) {
+    std::string text = GetData(name);
+    if (text.empty()) return std::nullopt;
+    return Json::parse(text).get<T>();
+  }
+  /// Integers: 0 when missing or empty.
+  [[nodiscard]] int LoadInt(const std::string& name) { return Load<int>(name).value_or(0); }
+  [[nodiscard]] std::string GetData(const std::string& name) { return Store().GetString(name, ""); }
+  [[nodiscard]] bool Exist(const std::string& name) { return Store().HasKey(name); }
+
+  /// The preference store in use (the process's one store unless a test installs another).
+  [[nodiscard]] static eng::PrefsStore& Store();
+  static void SetStore(eng::PrefsStore* store);
+};
+
+}  // namespace game

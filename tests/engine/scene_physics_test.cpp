@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics2d/ScenePhysics.h"
+#include "engine/tween/Tween.h"
+
+using namespace eng;
+
+namespace {
+struct ContactLog : Component {
+  std::vector<std::string> hits;
+  void OnCollisionEnter2D(const Collision2D& c) override { hits.push_back("hit:" + c.gameObject->name()); }
+  void OnTriggerEnter2D(Collider2D* other) override { hits.push_back("enter:" + other->gameObject()->name()); }
+};
+
+struct ScenePhysicsTest : ::testing::Test {
+  Scene scene;
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) { scene.Update(1.0f / 60); scene.EndFrame(); }
+  }
+  GameObject* Box(const char* name, Vec2 at, Vec2 size, int layer, bool trigger = false) {
+    GameObject* g = scene.CreateObject(name);
+    g->SetLayer(layer);
+    g->transform().SetLocalPosition(at);
+    auto* box = g->AddComponent<BoxCollider2D>();
+    box->size = size;
+    box->isTrigger = trigger;
+    box->Rebuild();
+    return g;
+  }
+  GameObject* Ball(Vec2 at, Vec2 velocity, int layer) {
+    GameObject* g = scene.CreateObject("Ball");
+    g->SetLayer(layer);
+    g->transform().SetLocalPosition(at);
+    g->AddComponent<CircleCollider2D>()->radius = 0.1f;
+    auto* body = g->AddComponent<Rigidbody2D>();
+    body->SetVelocity(velocity);
+    return g;
+  }
+};
+}  // namespace
+
+TEST_F(ScenePhysicsTest, BallBouncesOffAWallAndBothObjectsHearIt) {
+  GameObject* wall = Box("Wall", {2, 0}, {0.2f, 4}, 5);
+  auto* wallLog = wall->AddComponent<ContactLog>();
+  GameObject* ball = Ball({0, 0}, {8, 0}, 8);
+  auto* ballLog = ball->AddComponent<ContactLog>();
+  Frames(30);
+  EXPECT_EQ(ballLog->hits, (std::vector<std::string>{"hit:Wall"}));
+  EXPECT_EQ(wallLog->hits, (std::vector<std::string>{"hit:Ball"}));
+  Vec2 v = ball->GetComponent<Rigidbody2D>()->velocity();
+  EXPECT_FLOAT_EQ(v.x, -8);
+  EXPECT_LT(ball->transform().position().x, 1.9f);
+}
+
+TEST_F(ScenePhysicsTest, ColliderSlidByATweenEntersAFixedTrigger) {
+  GameObject* deadline = Box("Deadline", {0, -3}, {7, 0.5f}, 0, true);
+  auto* log = deadline->AddComponent<ContactLog>();
+  GameObject* brick = Box("Brick", {0, 0}, {0.9f, 0.9f}, 9);
+  tween::LocalMoveY(brick, -2.5f, 0.5f);
+  Frames(40);
+  EXPECT_EQ(log->hits, (std::vector<std::string>{"enter:Brick"}));
+}
+
+TEST_F(ScenePhysicsTest, DisabledOrDestroyedCollidersStopCounting) {
+  GameObject* wall = Box("Wall", {2, 0}, {0.2f, 4}, 5);
+  wall->SetActive(false);
+  GameObject* ball = Ball({0, 0}, {8, 0}, 8);
+  Frames(30);
+  EXPECT_GT(ball->transform().position().x, 2.5f) << "an inactive wall is not solid";
+  scene.Destroy(ball);
+  Frames(1);
+  EXPECT_EQ(scene.physics().world().BallCount(), 0);
+}
+
+TEST_F(ScenePhysicsTest, RaycastNamesTheObjectHit) {
+  Box("Brick", {0, 3}, {1, 1}, 9);
+  auto hit = scene.physics().Raycast({0, 0}, {0, 1}, 10, LayerMask({9}));
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_EQ(hit->gameObject->name(), "Brick");
+  EXPECT_NEAR(hit->point.y, 2.5f, 1e-4);
+  EXPECT_FALSE(scene.physics().Raycast({0, 0}, {0, 1}, 10, LayerMask({5})).has_value());
+}

@@ -1,0 +1,82 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "ui/Callback.h"
+
+/// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
+/// every dialog (each opener does nothing while its dialog is up), places the break effects,
+/// and holds the screens, the dialog on top and the values shared between screens.
+/// Everything reaches it through UIControl::gUIControl.
+namespace game {
+
+class UIDialog;
+class UIHome;
+class UIGame;
+class UIGameChallenge;
+class UIDailyChallenge;
+class UILoadingScene;
+class UIFloatDialog;
+
+class UIControl : public eng::Component {
+ public:
+  static inline UIControl* gUIControl = nullptr;
+
+  eng::Handle<eng::GameObject> canvas;
+  eng::Handle<UILoadingScene> uiLoadingScene;
+  int32_t mBallSpeed = 8;
+  int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
+          mDailyChallengeId = 0;
+
+  eng::Handle<UIHome> uiHome;
+  eng::Handle<UIDailyChallenge> uiDailyChallenge;
+  eng::Handle<UIGame> uiGame;
+  eng::Handle<UIGameChallenge> uiGameChallenge;
+
+  // Pop-ups, made on demand (typed as their base: the openers know their classes).
+  eng::Handle<UIFloatDialog> uiOption, uiPause, uiOneMoreChance, uiContinue;
+  eng::Handle<UIFloatDialog> uiDailyChallengeWin, uiDailyChalengeLose;
+  eng::Handle<UIFloatDialog> uiGetGiftAds, uiGetGiftDownloads;
+  eng::Handle<UIFloatDialog> uiGuide, uiPropsGuide, uiNoStars, uiPayConfirm, uiRate, uiVideoOpen,
+      uiVideoUnavailable;
+
+  eng::Handle<UIDialog> mCurrentTopDialog;
+  int32_t mLoadingProgress = 0;
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+
+  // Dialog openers.
+  void ShowOption();
+  void ShowPause(int32_t type);
+  void ShowOneMoreChance(int32_t type);
+  void ShowContinue();
+  void ShowChallengeWin(int32_t score);
+  void ShowChallengeLose();
+  void ShowRate();
+  void ShowNoStars();
+  void ShowPayConfirm(const std::string& desc, int32_t price, Callback<> confirmCallback);
+  void ShowGuide();
+  void ShowPropsGuide(int32_t type);
+  void ShowVideoOpen();
+  void ShowVideoUnavailable();
+  void ShowVideoToPay(Callback<> videoFinishedCallback);
+  void ShowAdsGetGift();
+  void ShowDownloadsGetGift();
+
+  void ControlGameMusic(bool isOn);
+  void UpdateCionsState();
+  void ShowBrickBreakEffect(eng::Vec3 position, eng::Color color);
+  void ShowBrickBreakChallengeEffect(eng::Vec3 position, eng::Color color);
+  void ShowAddBallBreakEffect(eng::Vec3 position);
+  void ShowAddCoinBreakEffect(eng::Vec3 position);
+
+  /// Screen width / height at most 0.5625 matches width (0), otherwise height (1).
+  static float CheckCanvasScalerMatch(float width, float height);
+};
+
+}  // namespace game

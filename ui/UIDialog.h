@@ -1,0 +1,88 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Prefabs.h"
+#include "engine/tween/TweenClip.h"
+#include "ui/Callback.h"
+#include "ui/Singleton.h"
+
+/// Every screen and pop-up is a dialog: shown with a chain of entry animations played one after
+/// another, closed with the same chain played backwards, with one-shot callbacks before and
+/// after showing and after closing, jumps from one dialog to another, and the back key.
+/// Full-screen dialogs live with the scene; float dialogs (pop-ups) are made when opened and
+/// destroy themselves when closed.
+namespace game {
+
+class UIFloatDialog;
+
+class UIDialog : public eng::Component {
+ public:
+  /// Entry animations; empty handles are skipped.
+  std::vector<eng::Handle<eng::TweenClip>> anims;
+  eng::Handle<UIDialog> parentDialog;
+  eng::Handle<UIDialog> sonDialog;
+  std::vector<eng::Handle<UIFloatDialog>> floatSonDialog;
+  Callback<> JumpToCallback;
+  Callback<> beforeShowCallback;
+  Callback<> afterShowCallback;
+  Callback<> afterCloseCallback;
+  Callback<> afterJumpToCallback;
+  bool isAdaptive = false;
+
+  virtual void SignInFloatSonDialog(UIFloatDialog* floatson);
+  virtual void SignOutFloatSonDialog(UIFloatDialog* floatson);
+  virtual void MakeRelationship();
+  virtual void InitWidgets();
+  virtual void AdaptiveScreen();
+  virtual void Show(bool playAnim);
+  virtual void BeforeShow() {}
+  virtual void AfterShow() {}
+  virtual void Close(bool playAnim);
+  virtual void DoAfterClose();
+  virtual void AfterClose() {}
+  /// The back-key action.
+  virtual void DoClose();
+  virtual void DoJumpTo(UIDialog* targetdialog);
+  virtual void CloseToJump(bool playAnim);
+  virtual void DoCloseToJump();
+  /// Plays an animation clip from its start and calls `afterPlay` once its length has passed.
+  virtual void PalyAnimation(eng::TweenClip* anim, Callback<> afterPlay);
+
+  void JumpTo(UIDialog* targetdialog) { DoJumpTo(targetdialog); }
+  void SetSonDialog(UIDialog* son);
+  [[nodiscard]] std::vector<eng::Handle<UIFloatDialog>>& GetFloatSonDialog() { return floatSonDialog; }
+  void ClearFloatSonDialog();
+  [[nodiscard]] bool IsShow() const;
+  [[nodiscard]] bool GetDialogActiveSelf() const { return IsShow(); }
+  /// Float dialogs still registered above this one (destroyed ones are not counted).
+  [[nodiscard]] size_t LiveFloatSonCount() const;
+
+  /// Checks the back key every frame (subclasses may replace the check).
+  void Update() override;
+  /// Whether this dialog answers the back key in its Update (the game screen handles it itself).
+  virtual void OnBackKey();
+
+ protected:
+  void OneByOneShowAnim(int currentIndex);
+  void OneByOneCloseAnim(int currentIndex, bool toJump);
+  void StartAfterShow();
+};
+
+/// Loads "Prefabs/" + resourceName (T's name when empty) under `parent`, zeroes its local
+/// position, sets its scale to one and its rect size to (0, 0), and returns its T.
+template <class T>
+T* Create(eng::GameObject* parent, const std::string& resourceName) {
+  std::string name = resourceName.empty() ? SingletonTypeName(typeid(T)) : resourceName;
+  eng::GameObject* g = eng::Prefabs::Instantiate("Prefabs/" + name, parent);
+  if (!g) return nullptr;
+  eng::Transform& t = g->transform();
+  t.SetLocalPosition(eng::Vec2{0, 0});
+  t.SetLocalScale(1.0f);
+  if (t.isRect()) t.SetSizeDelta({0, 0});
+  return g->GetComponentInChildren<T>(true);
+}
+
+}  // namespace game
