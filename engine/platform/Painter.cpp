@@ -44,6 +44,11 @@ Vec2 MiterOf(Vec2 before, Vec2 after) {
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), unitCircles_(kMaxCircleSegments + 1) {
+  // SDL's software renderer truncates vertex positions to whole pixels; half a pixel more makes
+  // that a rounding, so shapes do not lean up and to the left.
+  SDL_RendererInfo info{};
+  if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    vertexOffset_ = 0.5f;
   path_.reserve(256);
   normals_.reserve(256);
   vertices_.reserve(1024);
@@ -129,7 +134,9 @@ void Painter::FillPath(Color color, bool softEdge) {
   const SDL_Color solid = ToSdl(color, GlobalAlpha());
   Vec2 centroid;
   for (Vec2 p : path_) centroid += p;
-  centroid = centroid / static_cast<float>(n);
+  // Off-centre by a hair: SDL's software renderer takes two fan triangles whose corners line up
+  // exactly on an axis for a rectangle and fills the wrong area.
+  centroid = centroid / static_cast<float>(n) + Vec2{0.0137f, 0.0071f};
 
   vertices_.push_back(MakeVertex(centroid, solid));
   const float half = softEdge && softEdges_ ? kFeatherPixels / 2 : 0.0f;
@@ -191,6 +198,11 @@ void Painter::StrokePath(float thickness, Color color, bool closed) {
 }
 
 void Painter::Submit() {
+  if (vertexOffset_ != 0)
+    for (SDL_Vertex& vertex : vertices_) {
+      vertex.position.x += vertexOffset_;
+      vertex.position.y += vertexOffset_;
+    }
   if (!indices_.empty())
     SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                        static_cast<int>(indices_.size()));

@@ -88,6 +88,7 @@ class Painter {
   std::vector<Rect> clips_;
   std::vector<float> alphas_;
   bool softEdges_ = true;
+  float vertexOffset_ = 0;
 };
 
 }  // namespace eng
