@@ -94,6 +94,10 @@ struct BallSlot {
   std::vector<ColliderId> triggers;  ///< Triggers the ball overlapped at the end of the last step.
 };
 
+bool QuerySees(const ColliderSlot& c, uint32_t layerMask, bool includeTriggers) {
+  return ((layerMask >> c.def.layer) & 1u) && (!c.def.isTrigger || includeTriggers);
+}
+
 struct TouchedTrigger {
   uint32_t index;
   Vec2 point, normal;
@@ -672,7 +676,7 @@ struct RayCollector {
   float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
     uint32_t index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree->GetUserData(proxy)));
     const ColliderSlot& c = (*colliders)[index];
-    if (!((layerMask >> c.def.layer) & 1u) || (c.def.isTrigger && !includeTriggers)) return input.maxFraction;
+    if (!QuerySees(c, layerMask, includeTriggers)) return input.maxFraction;
     b2Transform identity;
     identity.SetIdentity();
     b2RayCastOutput out;
@@ -720,7 +724,7 @@ std::optional<CastHit> PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 
   QueryTree(s.tree, SweptBounds(origin, origin + travel, radius + kQueryMarginUnits), [&](int32 proxy) {
     uint32_t index = s.IndexOf(proxy);
     const ColliderSlot& c = s.colliders[index];
-    if (!((layerMask >> c.def.layer) & 1u) || (c.def.isTrigger && !includeTriggers)) return;
+    if (!QuerySees(c, layerMask, includeTriggers)) return;
     SweepHit h;
     if (!SweepCircle(c.geometry.sweep, origin, travel, radius, bestFraction, h)) return;
     if (best && (h.fraction > bestFraction || (h.fraction == bestFraction && index > best->collider.index))) return;
@@ -748,7 +752,7 @@ std::vector<uint64_t> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uin
     QueryTree(s.tree, CircleBounds(centre, radius), [&](int32 proxy) {
       uint32_t index = s.IndexOf(proxy);
       const ColliderSlot& c = s.colliders[index];
-      if (!((layerMask >> c.def.layer) & 1u) || (c.def.isTrigger && !includeTriggers)) return;
+      if (!QuerySees(c, layerMask, includeTriggers)) return;
       if (CircleOverlaps(c.geometry.sweep, centre, radius)) found.push_back(index);
     });
   }
