@@ -1,0 +1,155 @@
+#include "engine/host/Host.h"
+
+#include <SDL.h>
+
+#include <random>
+
+#include "engine/core/Scene.h"
+#include "engine/platform/Audio.h"
+#include "engine/platform/Clock.h"
+#include "engine/platform/Display.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/InputScript.h"
+#include "engine/platform/Painter.h"
+#include "engine/platform/TextRenderer.h"
+#include "engine/services/DataDir.h"
+#include "engine/services/Log.h"
+#include "engine/services/PrefsStore.h"
+#include "engine/services/Random.h"
+#include "engine/services/TimedScheduler.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+#include "engine/ui/SoundSource.h"
+#include "engine/ui/UIRenderer.h"
+
+namespace eng {
+
+namespace {
+constexpr double kFrameSeconds = 1.0 / 60.0;
+}
+
+struct Host::Impl {
+  Display display;
+  Audio audio;
+  InputState input;
+  std::unique_ptr<Painter> painter;
+  std::unique_ptr<TextRenderer> text;
+  InputScript script;
+  Vec2 fittedSize{};
+};
+
+Host::Host(HostDef def, HostOptions options)
+    : impl_(std::make_unique<Impl>()), def_(std::move(def)), options_(std::move(options)) {}
+
+Host::~Host() {
+  Input::SetState(nullptr);
+  SetAudioOutput(nullptr);
+  impl_->text.reset();
+  impl_->painter.reset();
+  impl_->audio.Close();
+  impl_->display.Close();
+}
+
+InputState& Host::input() { return impl_->input; }
+
+bool Host::OpenServices() {
+  dataDir_ = options_.dataDir.empty() ? DefaultDataDir(def_.org, def_.app) : options_.dataDir;
+  if (dataDir_.empty()) dataDir_ = ".";
+  EnsureDir(dataDir_);
+  Log::OpenFile(dataDir_);
+  Log::Info(def_.title + " starting; data folder " + dataDir_);
+  Prefs().Open(dataDir_);
+
+  uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
+  Random::Seed(seed);
+  Log::Info("Random seed = " + std::to_string(seed));
+
+  DisplayDef dd;
+  dd.title = def_.title;
+  dd.width = def_.width;
+  dd.height = def_.height;
+  dd.headless = options_.headless;
+  if (!impl_->display.Open(dd)) return false;
+  impl_->painter = std::make_unique<Painter>(impl_->display.Renderer());
+  impl_->text = std::make_unique<TextRenderer>(*impl_->painter);
+
+  AudioDef ad;
+  ad.enabled = !options_.headless;
+  impl_->audio.Open(ad);
+  SetAudioOutput(&impl_->audio);
+  Input::SetState(&impl_->input);
+
+  if (!options_.inputFile.empty()) impl_->script = InputScript::Load(options_.inputFile);
+  return true;
+}
+
+void Host::FitCanvas() {
+  IntSize px = impl_->display.PixelSize();
+  Vec2 size{static_cast<float>(px.w), static_cast<float>(px.h)};
+  Canvas* canvas = Canvas::Main();
+  if (!canvas || size.x <= 0 || size.y <= 0) return;
+  if (size == impl_->fittedSize) return;
+  canvas->Fit(size);
+  impl_->fittedSize = size;
+  // Scripted positions are canvas units from the lower-left corner, y up.
+  impl_->script.SetCanvasToPixels([this](Vec2 c) {
+    Canvas* cv = Canvas::Main();
+    float k = cv ? cv->scaleFactor() : 1.0f;
+    return Vec2{c.x * k, impl_->fittedSize.y - c.y * k};
+  });
+}
+
+void Host::Render(Scene& scene) {
+  impl_->display.BeginFrame(def_.clearColor);
+  impl_->painter->ResetState();
+  if (Canvas* canvas = Canvas::Main()) {
+    DrawContext ctx{*impl_->painter, *impl_->text, *canvas};
+    RenderTree(scene.root(), ctx);
+  }
+  impl_->display.EndFrame();
+}
+
+int Host::Run(const std::function<void(Scene&, Host&)>& build) {
+  if (!OpenServices()) return 1;
+  Scene scene;
+  build(scene, *this);
+  FitCanvas();
+
+  const bool headless = options_.headless;
+  FramePacer pacer(60, !headless);
+  double elapsed = 0;
+  while (!quit_) {
+    if (headless) {
+      IntSize px = impl_->display.PixelSize();
+      impl_->input.NewFrame();
+      impl_->input.SetPixelMapping(1, {static_cast<float>(px.w), static_cast<float>(px.h)});
+    } else {
+      PollInput(impl_->input, impl_->display);
+      if (impl_->input.QuitRequested()) break;
+    }
+    FitCanvas();
+    impl_->script.Apply(elapsed, impl_->input);
+
+    double dt = headless ? kFrameSeconds : pacer.EndFrame();
+    if (frames_ == 0 && !headless) dt = kFrameSeconds;
+    elapsed += headless ? kFrameSeconds : dt;
+    scene.Update(static_cast<float>(dt));
+    Scheduler().Advance(dt);
+    if (!headless) Render(scene);
+    scene.EndFrame();
+    ++frames_;
+    if (options_.seconds && scene.time().time >= *options_.seconds) break;
+  }
+
+  if (!options_.screenshot.empty()) {
+    Render(scene);
+    if (impl_->display.SaveScreenshot(options_.screenshot))
+      Log::Info("Screenshot saved to " + options_.screenshot);
+  }
+  Prefs().Save();
+  Log::Info(def_.title + " closing after " + std::to_string(frames_) + " frames");
+  return 0;
+}
+
+}  // namespace eng

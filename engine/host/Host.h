@@ -1,0 +1,58 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/core/Color.h"
+#include "engine/host/HostOptions.h"
+
+/// The desktop host: opens the window (or runs headless), the sound, the data folder and the
+/// log, then runs the frame loop of one scene: input, fixed steps and updates at 60 frames per
+/// second (headless: fixed 1/60 s frames as fast as the CPU allows), drawing, end of frame.
+namespace eng {
+
+class Scene;
+class InputState;
+class Audio;
+class Display;
+
+struct HostDef {
+  std::string title = "Game";
+  std::string org = "Studio";
+  std::string app = "Game";
+  int width = 540;
+  int height = 960;
+  Color clearColor = colors::kBlack;
+};
+
+class Host {
+ public:
+  Host(HostDef def, HostOptions options);
+  ~Host();
+  Host(const Host&) = delete;
+
+  /// Opens everything and runs `build` on the new scene, then the loop until quit. Exit status.
+  int Run(const std::function<void(Scene&, Host&)>& build);
+  /// Ends the loop after the current frame.
+  void RequestQuit() { quit_ = true; }
+
+  [[nodiscard]] InputState& input();
+  [[nodiscard]] const HostOptions& options() const { return options_; }
+  [[nodiscard]] const std::string& dataDir() const { return dataDir_; }
+  [[nodiscard]] uint64_t frames() const { return frames_; }
+
+ private:
+  bool OpenServices();
+  void Render(Scene& scene);
+  void FitCanvas();
+
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+  HostDef def_;
+  HostOptions options_;
+  std::string dataDir_;
+  bool quit_ = false;
+  uint64_t frames_ = 0;
+};
+
+}  // namespace eng

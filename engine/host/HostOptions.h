@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+/// The desktop host's command line: the engine's own options plus any the game adds.
+namespace eng {
+
+/// An option the game adds (e.g. --autoplay N). `apply` gets the value (empty for a flag) and
+/// returns false when the value is bad.
+struct ExtraOption {
+  std::string name;       // with the dashes: "--autoplay"
+  std::string valueName;  // empty: a flag without a value
+  std::string help;
+  std::function<bool(const std::string& value)> apply;
+};
+
+struct HostOptions {
+  std::string dataDir;  // empty: the user's data folder
+  bool headless = false;
+  std::optional<double> seconds;  // quit after this much game time
+  std::optional<uint32_t> seed;
+  std::string screenshot;
+  std::string inputFile;
+};
+
+/// Result of reading the command line: go on, or stop with an exit status (help: 0, bad: 2).
+struct ParseResult {
+  bool run = true;
+  int exitCode = 0;
+};
+
+ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& out,
+                             const std::vector<ExtraOption>& extras, std::ostream& usageOut,
+                             std::ostream& errorOut);
+void PrintUsage(std::ostream& out, const char* program, const std::vector<ExtraOption>& extras);
+
+}  // namespace eng

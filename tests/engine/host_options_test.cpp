@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/host/HostOptions.h"
+
+using namespace eng;
+
+namespace {
+ParseResult Parse(std::vector<const char*> args, HostOptions& out, std::vector<ExtraOption> extras = {},
+                  std::string* err = nullptr) {
+  args.insert(args.begin(), "brickvolley");
+  std::ostringstream o, e;
+  ParseResult r = ParseHostOptions(static_cast<int>(args.size()), args.data(), out, extras, o, e);
+  if (err) *err = e.str() + o.str();
+  return r;
+}
+}  // namespace
+
+TEST(HostOptionsTest, ReadsEveryOption) {
+  HostOptions o;
+  int turns = 0;
+  std::vector<ExtraOption> extras{{"--autoplay", "N", "play N turns", [&](const std::string& v) {
+                                     turns = std::stoi(v);
+                                     return turns > 0;
+                                   }}};
+  ParseResult r = Parse({"--data-dir", "/tmp/x", "--headless", "--seconds", "2.5", "--seed", "42", "--screenshot",
+                         "out.png", "--input", "in.txt", "--autoplay", "30"},
+                        o, extras);
+  EXPECT_TRUE(r.run);
+  EXPECT_EQ(o.dataDir, "/tmp/x");
+  EXPECT_TRUE(o.headless);
+  EXPECT_DOUBLE_EQ(*o.seconds, 2.5);
+  EXPECT_EQ(*o.seed, 42u);
+  EXPECT_EQ(o.screenshot, "out.png");
+  EXPECT_EQ(o.inputFile, "in.txt");
+  EXPECT_EQ(turns, 30);
+}
+
+TEST(HostOptionsTest, BadOrUnknownOptionsPrintUsageAndExitWithTwo) {
+  struct Case {
+    std::vector<const char*> args;
+  };
+  for (const Case& c : std::vector<Case>{{{"--bogus"}}, {{"--seconds"}}, {{"--seconds", "soon"}},
+                                         {{"--seed", "-3"}}, {{"--data-dir"}}}) {
+    HostOptions o;
+    std::string err;
+    ParseResult r = Parse(c.args, o, {}, &err);
+    EXPECT_FALSE(r.run) << c.args[0];
+    EXPECT_EQ(r.exitCode, 2) << c.args[0];
+    EXPECT_NE(err.find("usage:"), std::string::npos);
+  }
+}
+
+TEST(HostOptionsTest, HelpExitsWithZero) {
+  HostOptions o;
+  std::string text;
+  ParseResult r = Parse({"--help"}, o, {{"--autoplay", "N", "play N classic turns", {}}}, &text);
+  EXPECT_FALSE(r.run);
+  EXPECT_EQ(r.exitCode, 0);
+  EXPECT_NE(text.find("--autoplay N"), std::string::npos);
+  EXPECT_NE(text.find("--screenshot FILE"), std::string::npos);
+}
