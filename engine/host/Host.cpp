@@ -16,6 +16,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
 #include "engine/services/Random.h"
+#include "engine/services/ServiceSequences.h"
 #include "engine/services/TimedScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -136,6 +137,7 @@ int Host::Run(const std::function<void(Scene&, Host&)>& build) {
     elapsed += headless ? kFrameSeconds : dt;
     scene.Update(static_cast<float>(dt));
     Scheduler().Advance(dt);
+    ServiceSequencer().Advance();
     if (!headless) Render(scene);
     scene.EndFrame();
     ++frames_;

@@ -65,7 +65,7 @@ void ScenePhysics::Dispatch(const ContactEvent& e) {
     TellCollision(ga.Get(), gb.Get(), b, e.layerB, e);
     if (ga && gb) TellCollision(gb.Get(), ga.Get(), a, e.layerA, e);
   } else {
-    Handle<Collider2D> ha = a, hb = b;
+    Handle<Collider2D> hb = b;
     TellTrigger(gb.Get(), a);
     if (ga && hb) TellTrigger(ga.Get(), hb.Get());
   }
