@@ -65,7 +65,9 @@ bool Audio::Open(const AudioDef& def) {
     return false;
   }
   if (def.dummyDevice) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+  const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+  if (def.dummyDevice) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later Open picks its own device
+  if (!started) {
     Log::Warning(std::string("Audio: no sound device (") + SDL_GetError() + "); the game stays silent");
     return false;
   }
