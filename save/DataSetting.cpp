@@ -1,0 +1,50 @@
+#include "save/DataSetting.h"
+
+#include <string>
+
+#include "engine/services/Log.h"
+
+namespace game {
+
+void to_json(Json& j, const DataSetting::DataSettingSave& s) {
+  j = Json::object();
+  j["sound"] = s.sound;
+  j["music"] = s.music;
+}
+
+void from_json(const Json& j, DataSetting::DataSettingSave& s) {
+  DataSetting::DataSettingSave defaults;
+  s.sound = j.value("sound", defaults.sound);
+  s.music = j.value("music", defaults.music);
+}
+
+void DataSetting::InitData() {
+  // A damaged record counts as a missing one: both switches come back on and the record is
+  // written again, so a bad file never keeps the game from starting.
+  std::optional<DataSettingSave> loaded;
+  try {
+    loaded = GameSaveData::Instance()->Load<DataSettingSave>(SaveName);
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string("InitData exception = ") + e.what());
+  }
+  if (loaded) {
+    save = *loaded;
+    return;
+  }
+  save = DataSettingSave{};
+  Save();
+}
+
+void DataSetting::SetGameSound(bool soun) {
+  save.sound = soun;
+  Save();
+}
+
+void DataSetting::SetGameMusic(bool mus) {
+  save.music = mus;
+  Save();
+}
+
+void DataSetting::Save() { GameSaveData::Instance()->Save(SaveName, save); }
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#include "save/DataStatistics.h"
+
+#include <string>
+
+#include "engine/services/Log.h"
+
+namespace game {
+
+void to_json(Json& j, const DataStatistics::DataStatisticsSave& s) {
+  j = Json::object();
+  j["isRated"] = s.isRated;
+  j["playtimes"] = s.playtimes;
+  j["wintimes"] = s.wintimes;
+  j["apptimes"] = s.apptimes;
+}
+
+void from_json(const Json& j, DataStatistics::DataStatisticsSave& s) {
+  DataStatistics::DataStatisticsSave defaults;
+  s.isRated = j.value("isRated", defaults.isRated);
+  s.playtimes = j.value("playtimes", defaults.playtimes);
+  s.wintimes = j.value("wintimes", defaults.wintimes);
+  s.apptimes = j.value("apptimes", defaults.apptimes);
+}
+
+void DataStatistics::InitData() {
+  std::optional<DataStatisticsSave> loaded;
+  try {
+    loaded = GameSaveData::Instance()->Load<DataStatisticsSave>(keyData);
+  } catch (const std::exception& e) {
+    eng::Log::Error(std::string("InitData exception = ") + e.what());
+  }
+  if (loaded) {
+    dataSave = *loaded;
+    return;
+  }
+  dataSave = DataStatisticsSave{};
+  Save();
+}
+
+void DataStatistics::StartGame() {
+  dataSave.playtimes += 1;
+  Save();
+}
+
+void DataStatistics::OpenApp() {
+  dataSave.apptimes += 1;
+  Save();
+}
+
+void DataStatistics::WinGame() {
+  dataSave.wintimes += 1;
+  Save();
+}
+
+void DataStatistics::SetRated() {
+  dataSave.isRated = true;
+  Save();
+}
+
+void DataStatistics::Save() { GameSaveData::Instance()->Save(keyData, dataSave); }
+
+}  // namespace game
