@@ -86,8 +86,7 @@ bool Audio::Open(const AudioDef& def) {
   for (size_t id = 0; id < sources_.size(); ++id) {
     const Source& source = sources_[id];
     Mix_GroupChannels(source.firstChannel, source.firstChannel + source.voices - 1, static_cast<int>(id));
-    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
-      Mix_Volume(ch, MixerVolume(source.volume));
+    ApplyVolume(source);
   }
   Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
   Log::Info(std::string("Audio: mixer open on ") + SDL_GetCurrentAudioDriver());
@@ -123,7 +122,7 @@ AudioSource Audio::CreateSource(std::string name, int voices) {
     channelCount_ = first + voices;
     Mix_AllocateChannels(channelCount_);
     Mix_GroupChannels(first, first + voices - 1, handle.id);
-    for (int ch = first; ch < first + voices; ++ch) Mix_Volume(ch, MIX_MAX_VOLUME);
+    ApplyVolume(sources_.back());
   }
   return handle;
 }
@@ -153,9 +152,7 @@ void Audio::SetVolume(AudioSource handle, float volume) {
   Source* source = Find(handle);
   if (!source) return;
   source->volume = std::clamp(volume, 0.0f, 1.0f);
-  if (!on_) return;
-  for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch)
-    Mix_Volume(ch, MixerVolume(source->volume));
+  if (on_) ApplyVolume(*source);
 }
 
 float Audio::Volume(AudioSource handle) const {
@@ -163,20 +160,22 @@ float Audio::Volume(AudioSource handle) const {
   return source ? source->volume : 0.0f;
 }
 
-void Audio::Pause(AudioSource handle) {
+void Audio::Pause(AudioSource handle) { SetPaused(handle, true); }
+
+void Audio::Resume(AudioSource handle) { SetPaused(handle, false); }
+
+void Audio::SetPaused(AudioSource handle, bool paused) {
   Source* source = Find(handle);
   if (!source) return;
-  source->paused = true;
-  if (on_)
-    for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch) Mix_Pause(ch);
+  source->paused = paused;
+  if (!on_) return;
+  for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch)
+    paused ? Mix_Pause(ch) : Mix_Resume(ch);
 }
 
-void Audio::Resume(AudioSource handle) {
-  Source* source = Find(handle);
-  if (!source) return;
-  source->paused = false;
-  if (on_)
-    for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch) Mix_Resume(ch);
+void Audio::ApplyVolume(const Source& source) const {
+  for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
+    Mix_Volume(ch, MixerVolume(source.volume));
 }
 
 void Audio::Stop(AudioSource handle) {

@@ -102,6 +102,8 @@ class Audio {
   const Source* Find(AudioSource source) const;
   Source* Find(AudioSource source);
   void Record(const SoundClip& clip, const std::string& source);
+  void SetPaused(AudioSource source, bool paused);
+  void ApplyVolume(const Source& source) const;
 
   bool on_ = false;
   bool opened_ = false;

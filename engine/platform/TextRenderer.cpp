@@ -8,8 +8,8 @@
 
 #include "engine/platform/FontLocator.h"
 #include "engine/platform/Painter.h"
-#include "engine/services/Log.h"
 #include "engine/platform/RichText.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 namespace {

@@ -3,11 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Synth.h"
 #include "engine/services/LogCapture.h"
+#include "tests/support/ScopedEnv.h"
 
 namespace {
 
@@ -106,9 +107,7 @@ TEST(Audio, DummyDeviceOpensAndRecordsEveryPlay) {
 }
 
 TEST(Audio, WithoutADeviceStaysSilentButStillRecords) {
-  const char* previous = std::getenv("SDL_AUDIODRIVER");
-  const std::string saved = previous ? previous : "";
-  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  const testsupport::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
   eng::LogCapture capture;
   Audio audio;
   EXPECT_FALSE(audio.Open({.record = true}));
@@ -124,7 +123,6 @@ TEST(Audio, WithoutADeviceStaysSilentButStillRecords) {
   audio.Play({42}, hit);  // an unknown source is ignored
   EXPECT_FALSE(audio.IsPlaying(source));
   EXPECT_EQ(audio.Played(), (std::vector<Audio::PlayedSound>{{"hit", "balls"}, {"hit", "music"}}));
-  if (previous) setenv("SDL_AUDIODRIVER", saved.c_str(), 1); else unsetenv("SDL_AUDIODRIVER");
 }
 
 TEST(Audio, DisabledNeverTouchesTheDevice) {

@@ -4,15 +4,18 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Painter.h"
 #include "engine/services/LogCapture.h"
 #include "tests/support/PngImage.h"
+#include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -207,15 +210,12 @@ TEST(Display, WindowFollowsAResize) {
 }
 
 TEST(Display, UnknownVideoDriverFailsWithALogLine) {
-  const char* previous = std::getenv("SDL_VIDEODRIVER");
-  const std::string saved = previous ? previous : "";
-  setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+  const testsupport::ScopedEnv noDriver("SDL_VIDEODRIVER", "no-such-driver");
   eng::LogCapture capture;
   Display display;
   EXPECT_FALSE(display.Open({}));
   EXPECT_FALSE(display.IsOpen());
   EXPECT_EQ(capture.CountAt(eng::LogLevel::Error), 1u);
-  if (previous) setenv("SDL_VIDEODRIVER", saved.c_str(), 1); else unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace
