@@ -63,6 +63,10 @@ class UIGame : public UIDialog {
 
   void ResetDataState();
   void startNewGame();
+
+ private:
+  /// Opens the pay-confirm dialog; once paid, uses the prop on the board and takes the coins.
+  void BuyProp(const char* text, int32_t price, void (Board::*useProp)());
 };
 
 }  // namespace game

@@ -1,0 +1,199 @@
+#include "ui/UIGame.h"
+
+#include <string>
+
+#include "engine/core/Coroutine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/services/Log.h"
+#include "play/Board.h"
+#include "play/Player.h"
+#include "save/DataStatistics.h"
+#include "save/DataUser.h"
+#include "ui/UIControl.h"
+#include "ui/UIFloatDialog.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kBannerSeconds = 1.5f;
+constexpr int32_t kHalvePrice = 20;
+constexpr int32_t kBreakRowPrice = 10;
+constexpr const char* kBestPrefix = "Best :  ";
+constexpr const char* kHalveText = "Halve  All  Bricks  Rank!";
+constexpr const char* kBreakRowText = "Break  Bottom  Row  Bricks!";
+
+// Plays a banner in, holds it, and plays it out again.
+eng::Task PlayBanner(eng::Handle<eng::TweenClip> banner) {
+  if (banner) {
+    banner->GotoStart();
+    banner->Restart();
+  }
+  co_await eng::WaitForSeconds(kBannerSeconds);
+  if (banner) banner->PlayBackwards();
+}
+
+void PlayNewCheckPointSound() {}
+
+void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+}  // namespace
+
+void UIGame::BeforeShow() {
+  ResetDataState();
+  UpdateDataState();
+  if (mDragGuide) mDragGuide->SetActive(true);
+}
+
+void UIGame::AfterShow() {
+  startNewGame();
+  if (DataStatistics::Instance()->playTimes() == 1 && UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
+}
+
+void UIGame::AfterClose() { eng::GameTime().timeScale = 1; }
+
+void UIGame::SignInFloatSonDialog(UIFloatDialog* floatson) {
+  if (mPlayer) mPlayer->PauseGame();
+  UIDialog::SignInFloatSonDialog(floatson);
+}
+
+void UIGame::SignOutFloatSonDialog(UIFloatDialog* floatson) {
+  UIDialog::SignOutFloatSonDialog(floatson);
+  if (LiveFloatSonCount() == 0 && mPlayer) mPlayer->ContinueGame();
+}
+
+void UIGame::OnBackKey() {
+  if (LiveFloatSonCount() == 0) PauseGame();
+}
+
+void UIGame::ResetDataState() {
+  SetLabel(mScore, "");
+  SetLabel(mBestScore, kBestPrefix);
+  SetLabel(mCoin, "");
+}
+
+void UIGame::UpdateState(int32_t currentFloor) {
+  mCurrentScore = currentFloor + 1;
+  DataUser* user = DataUser::Instance();
+  user->SetBestScore(mCurrentScore);
+  SetLabel(mScore, std::to_string(mCurrentScore));
+  SetLabel(mBestScore, kBestPrefix + std::to_string(user->GetDataUser().bestScore));
+}
+
+void UIGame::UpdateDataState() { SetLabel(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
+
+void UIGame::startNewGame() {
+  mCurrentScore = 0;
+  UpdateState(0);
+  UpdateDataState();
+  gameOverFloorIndex = -1;
+
+  DataUser* user = DataUser::Instance();
+  const IntGrid savedBoard = user->GetDataUser().boardList;
+  const IntGrid savedValues = user->GetBoardValueList();
+  eng::Log::Info("Last time boardList.Count = " + std::to_string(savedBoard.size()));
+
+  if (savedBoard.empty()) {
+    int32_t checkpoint = user->GetCheckPoint();
+    if (checkpoint == 0) checkpoint = 1;
+    user->SetBallNum(checkpoint);
+    mCurrentBallsNum = checkpoint;
+    if (mBoard) mBoard->StartCheckPointNewGame(checkpoint);
+    if (mPlayer) mPlayer->StarNewGame();
+    user->SetCheckPoint(1);
+  } else {
+    mCurrentBallsNum = user->GetDataUser().ballNum;
+    if (mBoard) mBoard->StartNewGame(savedBoard, savedValues);
+    if (mPlayer) mPlayer->StarNewGame();
+  }
+  DataStatistics::Instance()->StartGame();
+}
+
+void UIGame::ShowCheckPoint() {
+  if (!mBoard || !mBoard->ShowCheckPoint()) return;
+  PlayNewCheckPointSound();
+  StartCoroutine(PlayBanner(mCheckpointAnim));
+}
+
+void UIGame::ShowResumeChallenge() { StartCoroutine(PlayBanner(mResumeChallengeAnim)); }
+
+void UIGame::ShowStartCheckpoint(int32_t checkpoint) {
+  SetLabel(mStartCheckpointText, checkpoint > 1 ? "Level   " + std::to_string(checkpoint) + "   Checkpoint" : "");
+  StartCoroutine(PlayBanner(mStartCheckpointAnim));
+}
+
+void UIGame::GameOver(int32_t overFloorIndex) {
+  gameOverFloorIndex = overFloorIndex;
+  if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kClassicType);
+  DataUser::Instance()->ClearData();
+  eng::Log::Info("GameOver!");
+}
+
+void UIGame::CloseDragGuide() {
+  if (mDragGuide && mDragGuide->activeSelf()) mDragGuide->SetActive(false);
+}
+
+void UIGame::GameContinue() {
+  UpdateDataState();
+  if (gameOverFloorIndex != -1) {
+    if (mBoard) mBoard->ContinueGame(gameOverFloorIndex);
+    gameOverFloorIndex = -1;
+  }
+}
+
+void UIGame::GameGiveUp() {
+  CloseDragGuide();
+  gameOverFloorIndex = -1;
+  if (mBoard) mBoard->DestroyAllChild();
+  if (mPlayer) mPlayer->DestroyAllBalls();
+  ResetDataState();
+}
+
+void UIGame::GameRetry() {
+  DataUser::Instance()->ClearData();
+  GameGiveUp();
+  startNewGame();
+}
+
+void UIGame::GameBackHome(bool saveProgress) {
+  if (saveProgress) {
+    if (mBoard) mBoard->SaveProgress();
+  } else {
+    DataUser::Instance()->ClearData();
+  }
+  GameGiveUp();
+}
+
+int32_t UIGame::GetCurrentFloor() const { return mBoard ? mBoard->GetCurrentFloor() : 0; }
+
+void UIGame::PauseGame() {
+  if (UIControl::gUIControl) UIControl::gUIControl->ShowPause(kClassicType);
+}
+
+void UIGame::BuyProp(const char* text, int32_t price, void (Board::*useProp)()) {
+  if (gameOverFloorIndex != -1 || !UIControl::gUIControl) return;
+  eng::Handle<UIGame> self(this);
+  UIControl::gUIControl->ShowPayConfirm(text, price, [self, price, useProp] {
+    if (!self) return;
+    if (self->mBoard) (self->mBoard.Get()->*useProp)();
+    DataUser::Instance()->ReduceCoins(price);
+    self->UpdateDataState();
+  });
+}
+
+void UIGame::BricksCutValue() { BuyProp(kHalveText, kHalvePrice, &Board::BricksCutValue); }
+
+void UIGame::BricksCutRow() { BuyProp(kBreakRowText, kBreakRowPrice, &Board::BricksCutRow); }
+
+void UIGame::BallsSpeedUp() {
+  if (mPlayer) mPlayer->ClickSpeedUp();
+}
+
+void UIGame::FallDownBalls() {
+  if (mPlayer) mPlayer->FallDown();
+}
+
+}  // namespace game
