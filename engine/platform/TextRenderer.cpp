@@ -42,6 +42,7 @@ TextRenderer::TextRenderer(Painter& painter, size_t cacheCapacity)
     Log::Error(std::string("Text: SDL_ttf could not start: ") + TTF_GetError() + "; text will not be drawn");
     return;
   }
+  ttfStarted_ = true;
   for (int bold = 0; bold < 2; ++bold) {
     const std::optional<std::string> path = FindFontFile(kFontFamily, bold == 1);
     if (!path) {
@@ -58,7 +59,7 @@ TextRenderer::~TextRenderer() {
   for (CachedRun& run : cache_) SDL_DestroyTexture(run.texture);
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
-  if (TTF_WasInit()) TTF_Quit();
+  if (ttfStarted_) TTF_Quit();
 }
 
 TTF_Font* TextRenderer::Font(int pixelSize, bool bold) {

@@ -82,6 +82,7 @@ class TextRenderer {
   Painter& painter_;
   size_t capacity_;
   bool ready_ = false;
+  bool ttfStarted_ = false;
   std::string fontPaths_[2];  // regular, bold
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::list<CachedRun> cache_;  // most recently used first

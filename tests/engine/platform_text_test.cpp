@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/platform/Display.h"
+#include "engine/platform/FontLocator.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/RichText.h"
 #include "tests/support/PngImage.h"
@@ -61,6 +65,15 @@ INSTANTIATE_TEST_SUITE_P(
                       ParseCase{"<color=purple>p</color>", {{{"<color=purple>p</color>", 40, kWhite}}}},
                       ParseCase{"1 < 2 > 0", {{{"1 < 2 > 0", 40, kWhite}}}},
                       ParseCase{"<size=20", {{{"<size=20", 40, kWhite}}}}));
+
+TEST(FontLocator, FindsTheGameFontAndRefusesSubstitutes) {
+  const std::optional<std::string> book = eng::FindFontFile("DejaVu Sans", false);
+  const std::optional<std::string> bold = eng::FindFontFile("DejaVu Sans", true);
+  ASSERT_TRUE(book && bold);
+  EXPECT_NE(*book, *bold);
+  EXPECT_NE(bold->find("Bold"), std::string::npos);
+  EXPECT_EQ(eng::FindFontFile("No Such Family At All", false), std::nullopt);
+}
 
 // Ink bounds: the smallest pixel box holding every pixel that is not the background.
 struct Ink {
