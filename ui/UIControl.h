@@ -1,10 +1,13 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/services/EventBroadcaster.h"
+#include "engine/ui/Canvas.h"
 #include "ui/Callback.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
@@ -24,8 +27,11 @@ class UIFloatDialog;
 class UIControl : public eng::Component {
  public:
   static inline UIControl* gUIControl = nullptr;
+  /// Ends the app (the quit button); installed by the host, empty in tests.
+  static inline std::function<void()> gQuitApp;
 
   eng::Handle<eng::GameObject> canvas;
+  eng::Handle<eng::CanvasScaler> canvasScaler;
   eng::Handle<UILoadingScene> uiLoadingScene;
   int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
@@ -61,7 +67,7 @@ class UIControl : public eng::Component {
   void ShowNoStars();
   void ShowPayConfirm(const std::string& desc, int32_t price, Callback<> confirmCallback);
   void ShowGuide();
-  void ShowPropsGuide(int32_t type);
+  void ShowPropsGuide(const std::string& type);
   void ShowVideoOpen();
   void ShowVideoUnavailable();
   void ShowVideoToPay(Callback<> videoFinishedCallback);
@@ -77,6 +83,11 @@ class UIControl : public eng::Component {
 
   /// Screen width / height at most 0.5625 matches width (0), otherwise height (1).
   static float CheckCanvasScalerMatch(float width, float height);
+
+ private:
+  eng::Task StartUp();
+  void ShowHomeAfterLoading();
+  eng::ListenerId mRewardedVideoListener = 0;
 };
 
 }  // namespace game

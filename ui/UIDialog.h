@@ -69,7 +69,17 @@ class UIDialog : public eng::Component {
   void OneByOneShowAnim(int currentIndex);
   void OneByOneCloseAnim(int currentIndex, bool toJump);
   void StartAfterShow();
+
+ private:
+  eng::Task BeforeShowSequence();
+  eng::Task AfterShowSequence();
+  /// Plays entry `index` forwards (showing) or backwards (closing), then goes on with the chain.
+  eng::Task AnimStep(int index, bool forward, bool toJump);
+  eng::Task PlayThenCall(eng::Handle<eng::TweenClip> anim, Callback<> afterPlay);
 };
+
+/// Waits one play of a clip: real seconds for clips on the unscaled clock, game seconds otherwise.
+eng::Task WaitClipDuration(float seconds, bool unscaledTime);
 
 /// Loads "Prefabs/" + resourceName (T's name when empty) under `parent`, zeroes its local
 /// position, sets its scale to one and its rect size to (0, 0), and returns its T.

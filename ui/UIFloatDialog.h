@@ -17,6 +17,14 @@ class UIFloatDialog : public UIDialog {
   void DoAfterClose() override;
   void DoJumpTo(UIDialog* targetdialog) override;
   void DoCloseToJump() override;
+  void CloseToJump(bool playAnim) override;
+
+  /// True from the start of a close or jump; a second close or jump is then ignored, so the
+  /// after-close callback runs once and the object is destroyed once.
+  [[nodiscard]] bool IsClosing() const { return mClosing; }
+
+ private:
+  bool mClosing = false;
 };
 
 }  // namespace game

@@ -1,0 +1,21 @@
+#include "ui/UIButton.h"
+
+#include "ui/AudioSourcePool.h"
+
+namespace game {
+
+void UIButton::Awake() {
+  if (mAudioName.empty()) mAudioName = kDefaultClickSound;
+}
+
+void UIButton::Click() {
+  if (!interactable || !isActiveAndEnabled()) return;
+  OnClick();
+}
+
+void UIButton::OnClick() {
+  AudioSourcePool::Instance()->PlaySound(mAudioName.empty() ? kDefaultClickSound : mAudioName);
+  eng::Button::OnClick();
+}
+
+}  // namespace game

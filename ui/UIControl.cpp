@@ -1,0 +1,255 @@
+#include "ui/UIControl.h"
+
+#include <vector>
+
+#include "ads/AdLogicManager.h"
+#include "ads/AdSdk.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Log.h"
+#include "engine/ui/ParticleSystem.h"
+#include "play/Speaker.h"
+#include "play/WidgetPool.h"
+#include "save/DataSetting.h"
+#include "save/DataStatistics.h"
+#include "save/DataUser.h"
+#include "ui/UIContinue.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
+#include "ui/UILoadingScene.h"
+#include "ui/UIOneMoreChance.h"
+#include "ui/UIOption.h"
+#include "ui/UIPause.h"
+#include "ui/UITipGetGift.h"
+#include "ui/UITipNoStars.h"
+#include "ui/UITipPayConfirm.h"
+#include "ui/UITipPropsGuide.h"
+#include "ui/UITipRate.h"
+#include "ui/UITips.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kNarrowestHeightMatchRatio = 0.5625f;  // 9:16
+constexpr int32_t kGiftCoins = 10;
+
+/// Creates the pop-up T from "Prefabs/" + `resourceName` under the canvas when `field` holds no
+/// live dialog, stores it, lets `setUp` prepare it and shows it. Null when it was already up.
+template <class T, class SetUp>
+T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const std::string& resourceName,
+                   SetUp&& setUp) {
+  if (field) return nullptr;
+  T* dialog = Create<T>(control.canvas.Get(), resourceName);
+  if (!dialog) {
+    eng::Log::Error("UIControl cannot open dialog " + resourceName);
+    return nullptr;
+  }
+  field = dialog;
+  setUp(*dialog);
+  dialog->Show(true);
+  return dialog;
+}
+
+template <class T>
+T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const std::string& resourceName) {
+  return OpenFloatDialog<T>(control, field, resourceName, [](T&) {});
+}
+
+void PlaceBurst(eng::GameObject* effect, eng::Vec3 position) {
+  if (!effect) return;
+  effect->transform().SetPosition(position);
+}
+
+void TintBurst(eng::GameObject* effect, eng::Color color) {
+  if (!effect) return;
+  std::vector<eng::ParticleSystem*> systems;
+  effect->GetComponentsInChildren(systems, true);
+  for (eng::ParticleSystem* system : systems) system->startColor = color;
+}
+
+}  // namespace
+
+float UIControl::CheckCanvasScalerMatch(float width, float height) {
+  if (height <= 0) return 0;
+  return width / height <= kNarrowestHeightMatchRatio ? 0.0f : 1.0f;
+}
+
+void UIControl::Awake() {
+  if (eng::CanvasScaler* scaler = canvasScaler.Get()) {
+    if (const eng::Canvas* main = eng::Canvas::Main()) {
+      eng::Vec2 screen = main->screenSize();
+      scaler->matchWidthOrHeight = CheckCanvasScalerMatch(screen.x, screen.y);
+    }
+  }
+}
+
+void UIControl::Start() { StartCoroutine(StartUp()); }
+
+void UIControl::OnDestroy() {
+  if (mRewardedVideoListener) eng::Events().RemoveListener(mRewardedVideoListener);
+  mRewardedVideoListener = 0;
+  if (gUIControl == this) gUIControl = nullptr;
+}
+
+eng::Task UIControl::StartUp() {
+  gUIControl = this;
+  mBallSpeed = 8;
+  mLoadingProgress = 0;
+  co_await eng::NextFrame();
+
+  if (canvas) AdLogicManager::Instance()->Init(canvas->transform());
+  AdSdk::Instance()->HideBanner();
+  if (UILoadingScene* loading = uiLoadingScene.Get()) {
+    loading->Loading();
+    loading->mLoadingCompleteCallback = [this] { ShowHomeAfterLoading(); };
+  }
+  mLoadingProgress = 10;
+  co_await eng::NextFrame();
+
+  mLoadingProgress = 20;
+  co_await eng::NextFrame();
+
+  WidgetPool::Instance()->Init();
+  mLoadingProgress = 30;
+  co_await eng::NextFrame();
+
+  if (uiHome) uiHome->InitWidgets();
+  mLoadingProgress = 40;
+  co_await eng::NextFrame();
+
+  mLoadingProgress = 50;
+  co_await eng::NextFrame();
+
+  mLoadingProgress = 60;
+  co_await eng::NextFrame();
+
+  if (uiGame) uiGame->InitWidgets();
+  mLoadingProgress = 70;
+  co_await eng::NextFrame();
+
+  mLoadingProgress = 80;
+  co_await eng::NextFrame();
+
+  mLoadingProgress = 90;
+  co_await eng::NextFrame();
+
+  mRewardedVideoListener =
+      eng::Events().AddListener(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, eng::EventBroadcaster::Listener([this] {
+                                  ShowAdsGetGift();
+                                }));
+  mLoadingProgress = 100;
+  co_await eng::NextFrame();
+
+  DataStatistics::Instance()->OpenApp();
+}
+
+void UIControl::ShowHomeAfterLoading() {
+  if (UIHome* home = uiHome.Get()) {
+    home->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
+    home->Show(true);
+  }
+  ControlGameMusic(DataSetting::Instance()->GetGameMusic());
+}
+
+void UIControl::ShowOption() { OpenFloatDialog<UIOption>(*this, uiOption, "UIOption"); }
+
+void UIControl::ShowPause(int32_t type) {
+  OpenFloatDialog<UIPause>(*this, uiPause, "UIPause", [type](UIPause& d) { d.SetType(type); });
+}
+
+void UIControl::ShowOneMoreChance(int32_t type) {
+  OpenFloatDialog<UIOneMoreChance>(*this, uiOneMoreChance, "UIOneMoreChance",
+                                   [type](UIOneMoreChance& d) { d.SetType(type); });
+}
+
+void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, "UIContinue"); }
+
+void UIControl::ShowChallengeWin(int32_t score) {
+  if (uiDailyChallengeWin) return;
+  Speaker::Instance()->PlayWin();
+  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChallengeWin, "UIDailyChallengeWin");
+}
+
+void UIControl::ShowChallengeLose() {
+  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
+}
+
+void UIControl::ShowRate() { OpenFloatDialog<UITipRate>(*this, uiRate, "UITipRate"); }
+
+void UIControl::ShowNoStars() { OpenFloatDialog<UITipNoStars>(*this, uiNoStars, "UITipNoStars"); }
+
+void UIControl::ShowPayConfirm(const std::string& desc, int32_t price, Callback<> confirmCallback) {
+  OpenFloatDialog<UITipPayConfirm>(*this, uiPayConfirm, "UITipPayConfirm",
+                                   [&](UITipPayConfirm& d) { d.SetData(desc, price, std::move(confirmCallback)); });
+}
+
+void UIControl::ShowGuide() { OpenFloatDialog<UITipGuide>(*this, uiGuide, "UITipGuide"); }
+
+void UIControl::ShowPropsGuide(const std::string& type) {
+  if (auto* guide = OpenFloatDialog<UITipPropsGuide>(*this, uiPropsGuide, "UITipPropsGuide")) guide->Init(type);
+}
+
+void UIControl::ShowVideoOpen() {
+  if (OpenFloatDialog<UITipVideoOpen>(*this, uiVideoOpen, "UITipVideoOpen"))
+    AdSdk::Instance()->ShowRewardedVideo(nullptr);
+}
+
+void UIControl::ShowVideoUnavailable() {
+  OpenFloatDialog<UITipVideoUnavailable>(*this, uiVideoUnavailable, "UITipVideoUnavailable");
+}
+
+void UIControl::ShowVideoToPay(Callback<> videoFinishedCallback) {
+  eng::Handle<UIControl> self = this;
+  Callback<> finish = [self, videoFinishedCallback] {
+    if (self && self->uiVideoOpen) self->uiVideoOpen->Close(false);
+    if (videoFinishedCallback) videoFinishedCallback();
+  };
+  if (OpenFloatDialog<UITipVideoOpen>(*this, uiVideoOpen, "UITipVideoOpen"))
+    AdSdk::Instance()->ShowRewardedVideo(finish);
+}
+
+void UIControl::ShowAdsGetGift() {
+  if (uiVideoOpen) uiVideoOpen->Close(false);
+  if (uiGetGiftAds) return;
+  Speaker::Instance()->PlayWin();
+  if (OpenFloatDialog<UITipGetGift>(*this, uiGetGiftAds, "UITipGetGift",
+                                    [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }))
+    DataUser::Instance()->AddCoins(kGiftCoins);
+}
+
+void UIControl::ShowDownloadsGetGift() {
+  if (uiGetGiftDownloads) return;
+  Speaker::Instance()->PlayWin();
+  if (OpenFloatDialog<UITipGetGift>(*this, uiGetGiftDownloads, "UITipGetGift",
+                                    [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }))
+    DataUser::Instance()->AddCoins(kGiftCoins);
+}
+
+void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
+
+void UIControl::UpdateCionsState() {
+  if (uiGame) uiGame->UpdateDataState();
+}
+
+void UIControl::ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) {
+  eng::GameObject* effect = WidgetPool::Instance()->PopBrickBreakEffect();
+  PlaceBurst(effect, position);
+  TintBurst(effect, color);
+}
+
+void UIControl::ShowBrickBreakChallengeEffect(eng::Vec3 position, eng::Color color) {
+  eng::GameObject* effect = WidgetPool::Instance()->PopBrickBreakChallengeEffect();
+  PlaceBurst(effect, position);
+  TintBurst(effect, color);
+}
+
+void UIControl::ShowAddBallBreakEffect(eng::Vec3 position) {
+  PlaceBurst(WidgetPool::Instance()->PopAddBallBreakEffect(), position);
+}
+
+void UIControl::ShowAddCoinBreakEffect(eng::Vec3 position) {
+  PlaceBurst(WidgetPool::Instance()->PopAddCoinBreakEffect(), position);
+}
+
+}  // namespace game

@@ -1,0 +1,208 @@
+#include "ui/UIDialog.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/services/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "ui/UIControl.h"
+#include "ui/UIFloatDialog.h"
+
+namespace game {
+
+eng::Task WaitClipDuration(float seconds, bool unscaledTime) {
+  if (unscaledTime)
+    co_await eng::WaitForRealSeconds(seconds);
+  else
+    co_await eng::WaitForSeconds(seconds);
+}
+
+void UIDialog::SignInFloatSonDialog(UIFloatDialog* floatson) {
+  if (!floatson) return;
+  floatson->floatParentDialog = this;
+  floatSonDialog.push_back(floatson);
+}
+
+void UIDialog::SignOutFloatSonDialog(UIFloatDialog* floatson) {
+  auto it = std::find_if(floatSonDialog.begin(), floatSonDialog.end(),
+                         [floatson](const eng::Handle<UIFloatDialog>& h) { return h.Get() == floatson; });
+  if (it != floatSonDialog.end()) floatSonDialog.erase(it);
+  // Pop-ups destroyed without closing leave dead entries behind; they count for nothing.
+  std::erase_if(floatSonDialog, [](const eng::Handle<UIFloatDialog>& h) { return !h; });
+}
+
+void UIDialog::MakeRelationship() {
+  if (UIControl::gUIControl) UIControl::gUIControl->mCurrentTopDialog = this;
+}
+
+void UIDialog::InitWidgets() { gameObject()->SetActive(false); }
+
+void UIDialog::AdaptiveScreen() {
+  if (isAdaptive) return;
+  const eng::Canvas* canvas = eng::Canvas::Main();
+  if (!canvas) return;
+  eng::Vec2 screen = canvas->screenSize();
+  if (screen.x <= 0 || screen.y <= 0) return;
+  eng::Rect safe = canvas->safeArea();
+  eng::Transform& t = transform();
+  t.SetAnchors({safe.x / screen.x, safe.y / screen.y},
+               {(safe.x + safe.w) / screen.x, (safe.y + safe.h) / screen.y});
+  isAdaptive = true;
+}
+
+void UIDialog::Show(bool playAnim) {
+  gameObject()->SetActive(true);
+  AdaptiveScreen();
+  sonDialog = nullptr;
+  floatSonDialog.clear();
+  MakeRelationship();
+  StartCoroutine(BeforeShowSequence());
+  if (playAnim && !anims.empty())
+    OneByOneShowAnim(0);
+  else
+    StartAfterShow();
+}
+
+eng::Task UIDialog::BeforeShowSequence() {
+  RunOnce(beforeShowCallback);
+  co_await eng::NextFrame();
+  BeforeShow();
+}
+
+eng::Task UIDialog::AfterShowSequence() {
+  RunOnce(afterShowCallback);
+  co_await eng::NextFrame();
+  AfterShow();
+}
+
+void UIDialog::StartAfterShow() { StartCoroutine(AfterShowSequence()); }
+
+void UIDialog::OneByOneShowAnim(int currentIndex) {
+  const int count = static_cast<int>(anims.size());
+  for (int i = currentIndex; i < count; ++i) {
+    if (anims[i]) {
+      StartCoroutine(AnimStep(i, true, false));
+      return;
+    }
+  }
+  StartAfterShow();
+}
+
+void UIDialog::OneByOneCloseAnim(int currentIndex, bool toJump) {
+  for (int i = std::min(currentIndex, static_cast<int>(anims.size()) - 1); i >= 0; --i) {
+    if (anims[i]) {
+      StartCoroutine(AnimStep(i, false, toJump));
+      return;
+    }
+  }
+  if (toJump)
+    DoCloseToJump();
+  else
+    DoAfterClose();
+}
+
+eng::Task UIDialog::AnimStep(int index, bool forward, bool toJump) {
+  eng::TweenClip* clip = anims[index].Get();
+  if (forward)
+    clip->PlayForward();
+  else
+    clip->PlayBackwards();
+  co_await WaitClipDuration(clip->Duration(), clip->unscaledTime);
+  if (forward) {
+    if (index + 1 < static_cast<int>(anims.size()))
+      OneByOneShowAnim(index + 1);
+    else
+      StartAfterShow();
+  } else if (index - 1 >= 0) {
+    OneByOneCloseAnim(index - 1, toJump);
+  } else if (toJump) {
+    DoCloseToJump();
+  } else {
+    DoAfterClose();
+  }
+}
+
+void UIDialog::Close(bool playAnim) {
+  if (playAnim && !anims.empty())
+    OneByOneCloseAnim(static_cast<int>(anims.size()) - 1, false);
+  else
+    DoAfterClose();
+}
+
+void UIDialog::DoAfterClose() {
+  if (sonDialog)
+    sonDialog->Show(true);
+  else if (parentDialog)
+    parentDialog->Show(true);
+  RunOnce(afterCloseCallback);
+  AfterClose();
+  gameObject()->SetActive(false);
+}
+
+void UIDialog::DoClose() {
+  if (LiveFloatSonCount() == 0) Close(true);
+}
+
+void UIDialog::DoJumpTo(UIDialog* targetdialog) {
+  eng::Handle<UIDialog> target = targetdialog;
+  JumpToCallback = [target] {
+    if (target) target->Show(true);
+  };
+  CloseToJump(true);
+}
+
+void UIDialog::CloseToJump(bool playAnim) {
+  if (playAnim && !anims.empty())
+    OneByOneCloseAnim(static_cast<int>(anims.size()) - 1, true);
+  else
+    DoCloseToJump();
+}
+
+void UIDialog::DoCloseToJump() {
+  RunOnce(JumpToCallback);
+  RunOnce(afterJumpToCallback);
+  RunOnce(afterCloseCallback);
+  AfterClose();
+  gameObject()->SetActive(false);
+}
+
+void UIDialog::PalyAnimation(eng::TweenClip* anim, Callback<> afterPlay) {
+  if (!anim) {
+    if (afterPlay) afterPlay();
+    return;
+  }
+  StartCoroutine(PlayThenCall(anim, std::move(afterPlay)));
+}
+
+eng::Task UIDialog::PlayThenCall(eng::Handle<eng::TweenClip> anim, Callback<> afterPlay) {
+  anim->Restart();
+  co_await WaitClipDuration(anim->Duration(), anim->unscaledTime);
+  if (afterPlay) afterPlay();
+}
+
+void UIDialog::SetSonDialog(UIDialog* son) {
+  sonDialog = son;
+  if (son) son->parentDialog = this;
+}
+
+void UIDialog::ClearFloatSonDialog() {
+  eng::Log::Info("Clear!!!");
+  floatSonDialog.clear();
+}
+
+bool UIDialog::IsShow() const { return gameObject()->activeSelf(); }
+
+size_t UIDialog::LiveFloatSonCount() const {
+  return static_cast<size_t>(std::count_if(floatSonDialog.begin(), floatSonDialog.end(),
+                                           [](const eng::Handle<UIFloatDialog>& h) { return static_cast<bool>(h); }));
+}
+
+void UIDialog::Update() {
+  if (eng::Input::BackKeyDown()) OnBackKey();
+}
+
+void UIDialog::OnBackKey() { DoClose(); }
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "ui/UIHome.h"
+
+#include <ctime>
+#include <string>
+
+#include "ads/AdSdk.h"
+#include "engine/core/GameObject.h"
+#include "save/DataUser.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+
+namespace game {
+
+namespace {
+
+int TodayDayOfMonth() {
+  std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return local.tm_mday;
+}
+
+}  // namespace
+
+std::string UIHome::CheckpointLine(int32_t checkpoint) {
+  if (checkpoint < 2) return "";
+  return "Level   " + std::to_string(checkpoint) + "   Checkpoint";
+}
+
+void UIHome::BeforeShow() {
+  if (mCheckpointText) mCheckpointText->SetText(CheckpointLine(DataUser::Instance()->GetCheckPoint()));
+  if (mDailyChallengeDate) mDailyChallengeDate->SetText(std::to_string(TodayDayOfMonth()));
+}
+
+void UIHome::OnBackKey() {
+  if (LiveFloatSonCount() == 0) AdSdk::Instance()->SentToBack();
+}
+
+void UIHome::ShowGame() {
+  UIControl* control = UIControl::gUIControl;
+  if (!control || !control->uiGame) return;
+  SetSonDialog(control->uiGame.Get());
+  Close(true);
+}
+
+// The daily challenge screen arrives with the calendar; until then its button stays inert.
+void UIHome::ShowDailyChallenge() {}
+
+void UIHome::ShowOption() {
+  if (UIControl::gUIControl) UIControl::gUIControl->ShowOption();
+}
+
+}  // namespace game

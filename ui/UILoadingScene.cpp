@@ -1,0 +1,30 @@
+#include "ui/UILoadingScene.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "ui/UIControl.h"
+
+namespace game {
+
+namespace {
+constexpr int32_t kComplete = 100;
+}
+
+void UILoadingScene::Loading() {
+  gameObject()->SetActive(true);
+  StartCoroutine(RunProgress());
+}
+
+eng::Task UILoadingScene::RunProgress() {
+  while (mProgress < kComplete) {
+    if (UIControl::gUIControl && mProgress < UIControl::gUIControl->mLoadingProgress) ++mProgress;
+    if (uiLoadingProgress) uiLoadingProgress->SetText(std::to_string(mProgress) + "%");
+    co_await eng::NextFixedStep();
+  }
+  if (mLoadingCompleteCallback) mLoadingCompleteCallback();
+  co_await eng::NextFrame();
+  gameObject()->SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/ui/Text.h"
+#include "ui/Callback.h"
+
+/// The loading screen of the start-up: a percentage that climbs one point per physics step
+/// towards the start-up's progress, and at 100 % hands over and hides itself.
+namespace game {
+
+class UILoadingScene : public eng::Component {
+ public:
+  eng::Handle<eng::Text> uiLoadingProgress;
+  int32_t mProgress = 0;
+  Callback<> mLoadingCompleteCallback;
+
+  /// Shows the loading screen and starts the climb.
+  void Loading();
+
+ private:
+  eng::Task RunProgress();
+};
+
+}  // namespace game

@@ -1,0 +1,70 @@
+#include "ui/UIOneMoreChance.h"
+
+#include <string>
+
+#include "ads/AdSdk.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+
+namespace game {
+
+void UIOneMoreChance::BeforeShow() {
+  mSeconds = 5;
+  if (mCountDownTime) mCountDownTime->SetText(std::to_string(mSeconds));
+  if (mRingImage) mRingImage->SetFillAmount(1);
+}
+
+void UIOneMoreChance::AfterShow() { mCountDownTimeCoroutine = StartCoroutine(CountDown()); }
+
+eng::Task UIOneMoreChance::CountDown() {
+  co_await eng::WaitForSeconds(kStartDelaySeconds);
+  for (int i = 0; i < kCountDownSteps; ++i) {
+    if (mRingImage) mRingImage->SetFillAmount(static_cast<float>(kCountDownSteps - 1 - i) / kCountDownSteps);
+    if ((i + 1) % kStepsPerSecond == 0) {
+      --mSeconds;
+      if (mCountDownTime) mCountDownTime->SetText(std::to_string(mSeconds));
+    }
+    co_await eng::NextFixedStep();
+    while (mPauseCountDownTime) co_await eng::NextFrame();
+  }
+  int32_t type = mType;
+  afterCloseCallback = [type] {
+    UIControl* control = UIControl::gUIControl;
+    if (!control) return;
+    if (type == UIGame::kClassicType)
+      control->ShowContinue();
+    else
+      control->ShowChallengeLose();
+  };
+  Close(true);
+}
+
+void UIOneMoreChance::SignInFloatSonDialog(UIFloatDialog* floatson) {
+  UIFloatDialog::SignInFloatSonDialog(floatson);
+  mPauseCountDownTime = true;
+}
+
+void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatson) {
+  UIFloatDialog::SignOutFloatSonDialog(floatson);
+  if (LiveFloatSonCount() == 0) mPauseCountDownTime = false;
+}
+
+void UIOneMoreChance::WatchAd() {
+  UIControl* control = UIControl::gUIControl;
+  if (!control) return;
+  if (!AdSdk::Instance()->IsVideoReady()) {
+    control->ShowVideoUnavailable();
+    return;
+  }
+  eng::Handle<UIOneMoreChance> self = this;
+  int32_t type = mType;
+  control->ShowVideoToPay([self, type] {
+    UIControl* c = UIControl::gUIControl;
+    if (type == UIGame::kClassicType && c && c->uiGame) c->uiGame->GameContinue();
+    if (!self) return;
+    self->mCountDownTimeCoroutine.Stop();
+    self->Close(true);
+  });
+}
+
+}  // namespace game

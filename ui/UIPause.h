@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Object.h"
+#include "engine/ui/Controls.h"
+#include "ui/UIFloatDialog.h"
+
+/// The pause pop-up over a game: continue, retry, back home (the game is kept), quit (the game
+/// is dropped), how to play, and the sound and music switches. `mType` is the mode code.
+namespace game {
+
+class UIPause : public UIFloatDialog {
+ public:
+  eng::Handle<eng::Toggle> ToggleSound, ToggleMusic;
+  int32_t mType = 1000;
+
+  void SetType(int32_t type) { mType = type; }
+  void Start() override;
+
+  void ContinueGame();
+  void Retry();
+  void BackHome();
+  void Quit();
+  void HowToPlay();
+};
+
+/// Offers an interstitial paced by the number of games played.
+void OfferInterstitial();
+
+}  // namespace game

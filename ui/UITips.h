@@ -1,0 +1,12 @@
+#pragma once
+#include "ui/UIFloatDialog.h"
+
+/// Tips with no behaviour beyond a pop-up's: how to play, a video is playing, no video.
+namespace game {
+
+class UITipGuide : public UIFloatDialog {};
+/// Stays up while the rewarded video plays; the controller closes it when the video completes.
+class UITipVideoOpen : public UIFloatDialog {};
+class UITipVideoUnavailable : public UIFloatDialog {};
+
+}  // namespace game
