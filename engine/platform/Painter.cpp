@@ -15,6 +15,9 @@ constexpr int kMinCircleSegments = 8;
 constexpr int kMaxCircleSegments = 128;
 // Largest gap between a true circle and its polygon, in pixels.
 constexpr float kCircleTolerancePixels = 0.25f;
+constexpr float kMaxDiscTextureRadius = 48.0f;
+constexpr int kDiscRadiusSteps = 4;  // disc textures every quarter pixel of radius
+constexpr size_t kMaxDiscTextures = 64;
 
 int SegmentsForRadius(float radius) {
   if (radius <= kCircleTolerancePixels * 2) return kMinCircleSegments;
@@ -55,7 +58,7 @@ Painter::Painter(SDL_Renderer* renderer) : renderer_(renderer), unitCircles_(kMa
   indices_.reserve(3072);
 }
 
-Painter::~Painter() = default;
+Painter::~Painter() { ClearDiscs(); }
 
 void Painter::ResetState() {
   if (!clips_.empty() || !alphas_.empty())
@@ -154,7 +157,7 @@ void Painter::FillPath(Color color, bool softEdge) {
       indices_.insert(indices_.end(), {1 + i, 1 + n + i, 1 + n + j, 1 + i, 1 + n + j, 1 + j});
     }
   }
-  Submit();
+  Submit(solid.a == 255 ? static_cast<size_t>(3 * n) : 0);
 }
 
 // Strokes path_ as a band of `thickness` centred on it; closed outlines join at the end.
@@ -197,15 +200,24 @@ void Painter::StrokePath(float thickness, Color color, bool closed) {
   Submit();
 }
 
-void Painter::Submit() {
+void Painter::Submit(size_t opaqueIndexCount) {
   if (vertexOffset_ != 0)
     for (SDL_Vertex& vertex : vertices_) {
       vertex.position.x += vertexOffset_;
       vertex.position.y += vertexOffset_;
     }
-  if (!indices_.empty())
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+  const int vertexCount = static_cast<int>(vertices_.size());
+  // Opaque triangles need no blending, which spares the software renderer a scratch surface each.
+  if (opaqueIndexCount > 0) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertexCount, indices_.data(),
+                       static_cast<int>(opaqueIndexCount));
+  }
+  if (indices_.size() > opaqueIndexCount) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), vertexCount, indices_.data() + opaqueIndexCount,
+                       static_cast<int>(indices_.size() - opaqueIndexCount));
+  }
   vertices_.clear();
   indices_.clear();
 }
@@ -214,7 +226,7 @@ void Painter::FillRect(Rect rect, Color color, Turn turn) {
   if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
   if (turn.degrees == 0) {
     const SDL_Color c = ToSdl(color, GlobalAlpha());
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect r{rect.x, rect.y, rect.w, rect.h};
     SDL_RenderFillRectF(renderer_, &r);
@@ -251,9 +263,46 @@ void Painter::StrokeRoundedRect(Rect rect, float radius, float thickness, Color 
 
 void Painter::FillCircle(Vec2 center, float radius, Color color) {
   if (!Visible(color) || radius <= 0) return;
+  if (softEdges_ && radius <= kMaxDiscTextureRadius) {
+    // Small discs (every ball) are one copy of a cached, smoothly edged disc: far cheaper than
+    // triangles with a soft rim, above all on the software renderer.
+    if (const DiscTexture* disc = Disc(radius)) {
+      const float half = static_cast<float>(disc->size) / 2;
+      DrawTexture(disc->texture, nullptr, {center.x - half, center.y - half, half * 2, half * 2}, color);
+      return;
+    }
+  }
   path_.clear();
   for (Vec2 u : UnitCircle(SegmentsForRadius(radius))) path_.push_back(center + u * radius);
   FillPath(color, true);
+}
+
+const Painter::DiscTexture* Painter::Disc(float radius) {
+  const int key = static_cast<int>(std::lround(radius * kDiscRadiusSteps));
+  if (auto found = discs_.find(key); found != discs_.end()) return &found->second;
+  if (discs_.size() >= kMaxDiscTextures) ClearDiscs();
+  const float r = static_cast<float>(key) / kDiscRadiusSteps;
+  const int size = static_cast<int>(std::ceil(r)) * 2 + 2;
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, size, size, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!surface) return nullptr;
+  const float middle = static_cast<float>(size) / 2;
+  for (int y = 0; y < size; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < size; ++x) {
+      const float distance = std::hypot(static_cast<float>(x) + 0.5f - middle, static_cast<float>(y) + 0.5f - middle);
+      const float coverage = Clamp01(r - distance + kFeatherPixels / 2);
+      row[x] = (static_cast<Uint32>(std::lround(coverage * 255)) << 24) | 0x00FFFFFFu;
+    }
+  }
+  SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_FreeSurface(surface);
+  if (!texture) return nullptr;
+  return &discs_.emplace(key, DiscTexture{texture, size}).first->second;
+}
+
+void Painter::ClearDiscs() {
+  for (auto& [key, disc] : discs_) SDL_DestroyTexture(disc.texture);
+  discs_.clear();
 }
 
 void Painter::StrokeCircle(Vec2 center, float radius, float thickness, Color color) {
@@ -346,7 +395,11 @@ void Painter::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, Rect des
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  const SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+  SDL_FRect d{dest.x, dest.y, dest.w, dest.h};
+  if (vertexOffset_ != 0) {  // the software renderer truncates; round instead
+    d.x = std::floor(d.x + vertexOffset_);
+    d.y = std::floor(d.y + vertexOffset_);
+  }
   SDL_RenderCopyExF(renderer_, texture, source, &d, rotationDegrees, nullptr, SDL_FLIP_NONE);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <span>
 #include <vector>
 
@@ -18,8 +19,8 @@ struct Turn {
   float degrees = 0;
 };
 
-/// Immediate-mode 2D drawing in screen pixels (y down) onto a borrowed renderer.
-/// Shapes get a one-pixel soft edge; a clip stack and a global alpha stack apply to every draw.
+/// Immediate-mode 2D drawing in screen pixels (y down) onto a borrowed renderer; destroy it before
+/// the renderer. Shapes get a one-pixel soft edge; a clip stack and a global alpha stack apply to every draw.
 class Painter {
  public:
   explicit Painter(SDL_Renderer* renderer);
@@ -69,14 +70,21 @@ class Painter {
   [[nodiscard]] SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
+  struct DiscTexture {
+    SDL_Texture* texture = nullptr;
+    int size = 0;  // square side in pixels, the disc centred in it
+  };
+
   bool Visible(Color color) const;
+  const DiscTexture* Disc(float radius);
+  void ClearDiscs();
   const std::vector<Vec2>& UnitCircle(int segments);
   void AppendArc(Vec2 center, float radius, float startDegrees, int segments);
   void AppendRoundedRectPath(Rect rect, float radius);
   void ApplyTurn(Turn turn);
   void FillPath(Color color, bool softEdge);
   void StrokePath(float thickness, Color color, bool closed);
-  void Submit();
+  void Submit(size_t opaqueIndexCount = 0);
   void ApplyClip();
 
   SDL_Renderer* renderer_;
@@ -87,6 +95,7 @@ class Painter {
   std::vector<std::vector<Vec2>> unitCircles_;
   std::vector<Rect> clips_;
   std::vector<float> alphas_;
+  std::map<int, DiscTexture> discs_;  // by radius in quarter pixels
   bool softEdges_ = true;
   float vertexOffset_ = 0;
 };
