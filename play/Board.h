@@ -1,9 +1,11 @@
 #pragma once
+#include <functional>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "ui/Callback.h"
 
 /// The classic play field: every floor of the endless game (seven cells each), generated at
@@ -90,6 +92,18 @@ class Board : public eng::Component {
  private:
   void InsertIntoFloorList(IntRow& floorList, int32_t toolId);
   eng::Task DoWaitFor(float time, Callback<> cb);
+
+  [[nodiscard]] bool HasCell(int32_t row, int32_t column) const;
+  /// Live bricks of a column in the newest nine floors, oldest first, without floor `skippedRow`.
+  [[nodiscard]] std::vector<NewBrick*> GetColumnBricksExcept(int32_t columnIndex, int32_t skippedRow);
+  /// Every live brick, floors from 0 up, columns 0 to 6; safe when `fn` breaks bricks.
+  void ForEachLiveBrick(const std::function<void(NewBrick&)>& fn);
+  void ResetLists();
+  /// Start position, empty lists, no pending slide of an earlier game.
+  void ResetField();
+
+  eng::CoroutineHandle mPendingSlide;  // the pause before the next floor's slide
+  eng::TweenHandle mSlideTween;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "engine/tween/Tween.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
@@ -74,6 +75,16 @@ class Player : public eng::Component {
   eng::Task DoCloseBallsDown();
   eng::Task FillSpeedUpBtn();
   eng::Task DoWaitFor(float time, Callback<> cb);
+
+  /// Drags are read only between turns: not while balls wait to be fired, fly, or are gathered.
+  [[nodiscard]] bool InputLocked() const;
+  void RecycleAll(std::vector<eng::Handle<NewBall>>& list);
+  void SetBallsLabel(int count);
+  void EndTurn(eng::Handle<NewBall> target);
+
+  eng::CoroutineHandle mShowBallsDownCoroutine;
+  eng::TweenHandle mGatherTween;  // the resting ball's slide to the gathering point
+  uint32_t mTurnSerial = 0;       // changes when the field is ended: stale completions do nothing
 };
 
 }  // namespace game

@@ -1,0 +1,35 @@
+#include "play/DeadLineCheck.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/physics2d/Collider2D.h"
+#include "play/FieldLinks.h"
+#include "play/LayerManager.h"
+#include "play/NewAddBall.h"
+#include "play/NewAddCoin.h"
+#include "play/NewBrick.h"
+#include "play/NewColumnLaser.h"
+#include "play/NewCrossLaser.h"
+#include "play/NewDoubleLife.h"
+#include "play/NewFaker.h"
+#include "play/NewRowlaser.h"
+#include "ui/UIGame.h"
+
+namespace game {
+
+void DeadLineCheck::OnTriggerEnter2D(eng::Collider2D* other) {
+  if (!other) return;
+  eng::GameObject* g = other->gameObject();
+  const LayerManager& layers = *LayerManager::Instance();
+  if (g->layer() != layers.LayerBrick && g->layer() != layers.LayerProperty) return;
+  if (auto* p = g->GetComponent<NewAddBall>()) return p->AddBallDead();
+  if (auto* p = g->GetComponent<NewAddCoin>()) return p->AddCoinDead();
+  if (auto* p = g->GetComponent<NewDoubleLife>()) return p->DoubleLifeDead();
+  if (auto* p = g->GetComponent<NewFaker>()) return p->FakerDead();
+  if (auto* p = g->GetComponent<NewRowlaser>()) return p->RowLaserDead();
+  if (auto* p = g->GetComponent<NewColumnLaser>()) return p->ColumnLaserDead();
+  if (auto* p = g->GetComponent<NewCrossLaser>()) return p->CrossLaserDead();
+  if (auto* brick = g->GetComponent<NewBrick>())
+    if (UIGame* screen = ClassicScreen()) screen->GameOver(brick->mRow);
+}
+
+}  // namespace game

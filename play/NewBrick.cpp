@@ -1,0 +1,156 @@
+#include "play/NewBrick.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/core/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/tween/Tween.h"
+#include "play/Board.h"
+#include "play/FieldLinks.h"
+#include "play/LayerManager.h"
+#include "play/Speaker.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+
+namespace game {
+namespace {
+constexpr float kClassicCell = 100;
+constexpr float kChallengeCell = 80;
+constexpr float kWarningScale = 1.5f;
+constexpr float kWarningSeconds = 0.5f;
+
+int PositiveMod(int value, int n) { return n > 0 ? ((value % n) + n) % n : 0; }
+}  // namespace
+
+NewBrick* NewBrick::Create(int32_t type) {
+  std::string path = type == kClassicType ? "Prefabs/NewBrick" : "Prefabs/NewBrick" + std::to_string(type);
+  NewBrick* brick = eng::Prefabs::Instantiate<NewBrick>(path);
+  if (brick) brick->mType = type;
+  return brick;
+}
+
+void NewBrick::Awake() {
+  using eng::Color;
+  mColorsList = {Color::FromBytes(60, 100, 230), Color::FromBytes(40, 160, 210), Color::FromBytes(0, 180, 180),
+                 Color::FromBytes(40, 180, 140), Color::FromBytes(60, 100, 230), Color::FromBytes(40, 160, 210),
+                 Color::FromBytes(0, 180, 180),  Color::FromBytes(240, 180, 30)};
+  mDoubleColorsList = {Color::FromBytes(230, 60, 100), Color::FromBytes(210, 50, 230), Color::FromBytes(240, 120, 30),
+                       Color::FromBytes(160, 50, 230)};
+}
+
+void NewBrick::Start() { UpdateState(); }
+
+bool NewBrick::IsClassic() const { return mType == kClassicType; }
+
+eng::Color NewBrick::FaceColor() const { return mFace ? mFace->color : eng::colors::kWhite; }
+
+void NewBrick::Init(eng::GameObject* parent, int32_t row, int32_t column, int32_t rank) {
+  eng::Transform& t = transform();
+  gameObject()->SetParent(parent);
+  t.SetLocalPosition(eng::Vec3{0, 0, 0});
+  t.SetLocalScale(1);
+  if (mRankText) mRankText->transform().SetLocalScale(1);
+  mRow = row;
+  mColumn = column;
+  mRank = rank <= 0 ? 1 : rank;
+  mIsDouble = mRank > row + 1;
+  UpdateState();
+  float cell = IsClassic() ? kClassicCell : kChallengeCell;
+  t.SetAnchoredPosition({static_cast<float>(column) * cell, static_cast<float>(row) * cell});
+  t.SetLocalScale(0);
+  eng::tween::Scale(gameObject(), {1, 1}, IsClassic() ? kClassicGrowSeconds : kChallengeGrowSeconds,
+                    eng::Ease::OutBack);
+}
+
+void NewBrick::UpdateState() {
+  if (mRankText) mRankText->SetText(std::to_string(mRank));
+  if (!mFace) return;
+  if (IsClassic()) {
+    mFace->color = mIsDouble ? mDoubleColorsList[PositiveMod(mRank, 4)] : mColorsList[PositiveMod(mRank, 8)];
+  } else if (!mChallengeColorList.empty()) {
+    int n = static_cast<int>(mChallengeColorList.size());
+    mFace->color = mChallengeColorList[PositiveMod(mIsDouble ? mRank : mRank - 1, n)];
+  }
+}
+
+void NewBrick::OnCollisionEnter2D(const eng::Collision2D& collision) {
+  if (collision.otherLayer == LayerManager::Instance()->LayerBall) BrickHit();
+}
+
+void NewBrick::BrickHit() {
+  if (mRank <= 0) return;
+  mRank -= 1;
+  if (mRank == 0) {
+    if (IsClassic()) {
+      BrickDead([] {
+        if (UIGame* screen = ClassicScreen()) screen->ShowCheckPoint();
+      });
+    } else {
+      BrickDead([] {
+        if (ChallengeLink* link = RequireChallengeLink("NewBrick")) link->CheckFinishGame();
+      });
+    }
+    return;
+  }
+  Speaker::Instance()->PlayHitBrick();
+  if (mTextScaleAnim) mTextScaleAnim->Restart();
+  UpdateState();
+  if (IsClassic()) {
+    if (Board* board = ClassicBoard()) board->UpdateBrickValue(mRow, mColumn);
+  } else if (ChallengeLink* link = RequireChallengeLink("NewBrick")) {
+    link->UpdateBrickValue(mRow, mColumn);
+  }
+}
+
+void NewBrick::ShowBreakEffect() {
+  UIControl* control = UIControl::gUIControl;
+  if (!control) return;
+  eng::Vec3 position = transform().position();
+  if (IsClassic())
+    control->ShowBrickBreakEffect(position, FaceColor());
+  else
+    control->ShowBrickBreakChallengeEffect(position, FaceColor());
+}
+
+void NewBrick::BrickDead(Callback<> checkPoint) {
+  ShowBreakEffect();
+  if (IsClassic()) {
+    if (Board* board = ClassicBoard()) board->RemoveBrickItem(mRow, mColumn);
+  } else if (ChallengeLink* link = RequireChallengeLink("NewBrick")) {
+    link->RemoveBrickItem(mRow, mColumn);
+  }
+  if (checkPoint) checkPoint();
+  scene().Destroy(gameObject());
+}
+
+void NewBrick::CutValue() {
+  ShowBreakEffect();
+  if (mRank < 2) return;
+  mRank = static_cast<int32_t>(std::ceil(mRank * 0.5));
+  UpdateState();
+  if (IsClassic()) {
+    if (Board* board = ClassicBoard()) board->SetBrickValue(mRow, mColumn, mRank);
+  } else if (ChallengeLink* link = RequireChallengeLink("NewBrick")) {
+    link->SetBrickValue(mRow, mColumn, mRank);
+  }
+}
+
+void NewBrick::UpdateWarningState(int32_t currentFloor) {
+  int32_t distance = IsClassic() ? kClassicWarningDistance : kChallengeWarningDistance;
+  if ((currentFloor - 1) - mRow != distance || !mRankText) return;
+  warning_ = true;
+  eng::TweenDef pulse;
+  pulse.target = mRankText->gameObject();
+  pulse.property = eng::TweenProperty::Scale;
+  pulse.toX = pulse.toY = kWarningScale;
+  pulse.duration = kWarningSeconds;
+  pulse.ease = eng::Ease::OutBounce;
+  pulse.loops = -1;
+  pulse.loopType = eng::LoopType::Restart;
+  eng::Tweens().Play(std::move(pulse));
+}
+
+}  // namespace game

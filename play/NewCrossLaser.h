@@ -1,0 +1,26 @@
+#pragma once
+#include "play/ItemPiece.h"
+
+/// The cross laser (cell code 10): every ball passing it takes one point from each brick of its
+/// floor and of its column (newest nine floors), a brick at the crossing once; stays until the
+/// end of the turn.
+namespace game {
+
+class NewCrossLaser : public LaserItemPiece {
+ public:
+  eng::Handle<eng::TweenClip> mRowLaserAnimation;
+  eng::Handle<eng::TweenClip> mColumnLaserAnimation;
+
+  static NewCrossLaser* Create(int32_t type);
+  void CrossLaserHit(NewBall* ball);
+  void CrossLaserDead() { RemoveFromField(); }
+  void HideLaser();
+  void ShowLaser();
+
+ protected:
+  void OnBallEnter(NewBall* ball) override { CrossLaserHit(ball); }
+  void OnPlaced() override;
+  void ShowBeams() override { ShowLaser(); }
+};
+
+}  // namespace game

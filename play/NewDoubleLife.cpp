@@ -1,0 +1,15 @@
+#include "play/NewDoubleLife.h"
+
+#include "play/NewBall.h"
+#include "play/Speaker.h"
+
+namespace game {
+
+void NewDoubleLife::DoubleLifeHit(NewBall* ball) {
+  if (!ball || ball->isDoubleLife) return;
+  Speaker::Instance()->PlayHitDoubleLife();
+  ball->DoubleLife();
+  ArmRemoval(&NewDoubleLife::DoubleLifeDead);
+}
+
+}  // namespace game

@@ -1,0 +1,349 @@
+#include "play/Player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Pointer.h"
+#include "play/Board.h"
+#include "play/FieldLinks.h"
+#include "play/NewBall.h"
+#include "play/Speaker.h"
+#include "play/WidgetPool.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+
+namespace game {
+namespace {
+constexpr float kMinAimDegrees = 8;
+constexpr float kMaxAimDegrees = 172;
+constexpr float kLineDepth = 90;
+constexpr float kFireIntervalSeconds = 0.1f;
+constexpr float kButtonsDelaySeconds = 0.5f;
+constexpr float kGatherSeconds = 0.5f;
+constexpr int kGaugeSteps = 50;
+constexpr float kGaugeStep = 0.02f;
+constexpr float kGaugeStepSeconds = 0.1f;
+constexpr float kGaugeReady = 0.9f;
+constexpr float kFastTimeScale = 2;
+constexpr float kSplitDegrees = 45;
+constexpr int32_t kDefaultBallSpeed = 8;
+
+float BallSpeed() {
+  return static_cast<float>(UIControl::gUIControl ? UIControl::gUIControl->mBallSpeed : kDefaultBallSpeed);
+}
+
+int StockOfBalls() {
+  UIGame* screen = ClassicScreen();
+  return screen ? screen->mCurrentBallsNum : 1;
+}
+
+bool Contains(const std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
+  return std::any_of(list.begin(), list.end(), [ball](const auto& h) { return h.Get() == ball; });
+}
+
+void Erase(std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
+  std::erase_if(list, [ball](const auto& h) { return h.Get() == ball; });
+}
+
+bool PointerDown() { return eng::Input::GetMouseButton(0) || eng::Input::touchCount() > 0; }
+
+bool PointerReleased() {
+  if (eng::Input::GetMouseButtonUp(0)) return true;
+  return eng::Input::touchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended;
+}
+
+eng::Vec2 PointerPosition() {
+  return eng::Input::touchCount() > 0 ? eng::Input::GetTouch(0).position : eng::Input::mousePosition();
+}
+
+bool CountsAsAim(eng::Vec2 begin, eng::Vec2 end) {
+  return std::fabs(end.x - begin.x) >= Player::kDragThresholdPixels ||
+         std::fabs(end.y - begin.y) >= Player::kDragThresholdPixels;
+}
+
+float DragAngle(eng::Vec2 begin, eng::Vec2 end) {
+  return std::atan2(end.y - begin.y, end.x - begin.x) * eng::kRadToDeg;
+}
+}  // namespace
+
+// ---- Lifecycle and input -----------------------------------------------------------------
+
+void Player::Start() {
+  if (mBall) mBall->SetActive(false);
+  if (mBallsNumText) mBallsNumText->gameObject()->SetActive(false);
+}
+
+bool Player::InputLocked() const {
+  return mPause || TurnInProgress() || !mBalls.empty() || !mRecycleBalls.empty();
+}
+
+void Player::Update() {
+  const bool released = PointerReleased();
+  if (InputLocked()) {
+    if (released) beginDragPosition = endDragPosition = {};
+    return;
+  }
+  if (PointerDown()) {
+    eng::Vec2 at = PointerPosition();
+    if (beginDragPosition.IsZero()) beginDragPosition = at;
+    endDragPosition = at;
+    DrawLine({eng::Camera::ScreenToWorldPoint(beginDragPosition, kLineDepth),
+              eng::Camera::ScreenToWorldPoint(endDragPosition, kLineDepth)});
+    if (CountsAsAim(beginDragPosition, endDragPosition)) ReadyToShoot(DragAngle(beginDragPosition, endDragPosition));
+  }
+  if (released) {
+    if (mLine) mLine->SetActive(false);
+    DrawLine({});
+    if (CountsAsAim(beginDragPosition, endDragPosition)) Shoot(DragAngle(beginDragPosition, endDragPosition));
+    beginDragPosition = endDragPosition = {};
+  }
+}
+
+void Player::DrawLine(const std::vector<eng::Vec3>& positions) {
+  if (mLineRenderer) mLineRenderer->SetPositions(positions);
+}
+
+float Player::CalculateLength(eng::Vec3 position) const {
+  if (!mGun) return 0;
+  eng::Vec2 a = eng::Camera::WorldToScreenPoint(position);
+  eng::Vec2 b = eng::Camera::WorldToScreenPoint(mGun->transform().position());
+  return (a - b).Length();
+}
+
+// ---- Aim and fire ------------------------------------------------------------------------
+
+float Player::ClampAngle(float angle) {
+  if (angle >= 0) return std::clamp(angle, kMinAimDegrees, kMaxAimDegrees);
+  // Straight down (-90°) takes the right-hand flat shot.
+  return angle >= -90 ? kMinAimDegrees : kMaxAimDegrees;
+}
+
+void Player::ReadyToShoot(float angle) {
+  if (mLine) mLine->SetActive(true);
+  if (mGun) mGun->transform().SetLocalRotation(ClampAngle(angle) - 90);
+}
+
+eng::Vec2 Player::GetNewBalllVelocity(float angle) const {
+  float a = angle * eng::kPi / 180.0f;
+  return eng::Vec2{std::cos(a), std::sin(a)} * BallSpeed();
+}
+
+eng::Vec2 Player::GetBalllVelocity(float angle) const { return GetNewBalllVelocity(ClampAngle(angle)); }
+
+void Player::Shoot(float angle) {
+  Speaker::Instance()->PlayShoot();
+  if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
+  const int n = StockOfBalls();
+  const eng::Vec2 velocity = GetBalllVelocity(angle);
+  eng::Handle<Player> self = this;
+  for (int i = 0; i < n; ++i) {
+    NewBall* ball = WidgetPool::Instance()->PopBall();
+    if (!ball) break;
+    ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, velocity, [self](NewBall* b) {
+      if (self) self->GoNextFloor(b);
+    });
+    ball->SetType(kClassicType);
+    mBalls.emplace_back(ball);
+    ball->gameObject()->SetActive(false);
+  }
+  ShootBalls();
+  ShowBallsDown();
+}
+
+void Player::ShootBalls() {
+  mShootBallsCoroutine.Stop();
+  mShootBallsCoroutine = StartCoroutine(DoShootBalls());
+}
+
+void Player::SetBallsLabel(int count) {
+  if (mBallsNumText) mBallsNumText->SetText(count > 0 ? "x" + std::to_string(count) : std::string());
+}
+
+eng::Task Player::DoShootBalls() {
+  co_await eng::EndOfFrame();
+  const size_t count = mBalls.size();
+  for (size_t i = 0; i < count && !mPause; ++i) {
+    co_await eng::WaitForSeconds(kFireIntervalSeconds);
+    if (mBalls.empty()) break;
+    eng::Handle<NewBall> ball = mBalls.front();
+    mBalls.erase(mBalls.begin());
+    if (ball) {
+      ball->Shoot();
+      mShootedBalls.push_back(ball);
+    }
+    SetBallsLabel(static_cast<int>(mBalls.size()));
+  }
+}
+
+// ---- In-turn buttons ---------------------------------------------------------------------
+
+void Player::ShowBallsDown() {
+  mShowBallsDownCoroutine.Stop();
+  mShowBallsDownCoroutine = StartCoroutine(DoShowBallsDown());
+}
+
+eng::Task Player::DoShowBallsDown() {
+  if (mBtnBricksTools) mBtnBricksTools->Restart();
+  co_await eng::WaitForSeconds(kButtonsDelaySeconds);
+  if (mBtnBallsDown) mBtnBallsDown->Restart();
+  ShowSpeedUp();
+}
+
+void Player::CloseBallsDown() { StartCoroutine(DoCloseBallsDown()); }
+
+eng::Task Player::DoCloseBallsDown() {
+  // A turn shorter than the buttons' delay: they must not come in after it ended.
+  mShowBallsDownCoroutine.Stop();
+  if (mBtnBallsDown) mBtnBallsDown->PlayBackwards();
+  CloseSpeedUp();
+  co_await eng::WaitForSeconds(kButtonsDelaySeconds);
+  if (mBtnBricksTools) mBtnBricksTools->PlayBackwards();
+}
+
+void Player::ShowSpeedUp() {
+  if (mBtnSpeedUpImage) mBtnSpeedUpImage->SetFillAmount(0);
+  if (mBtnSpeedUp) mBtnSpeedUp->Restart();
+  mSpeedUpCoroutine = StartCoroutine(FillSpeedUpBtn());
+}
+
+eng::Task Player::FillSpeedUpBtn() {
+  for (int i = 0; i < kGaugeSteps; ++i) {
+    if (mBtnSpeedUpImage) mBtnSpeedUpImage->SetFillAmount(mBtnSpeedUpImage->fillAmount() + kGaugeStep);
+    co_await eng::WaitForSeconds(kGaugeStepSeconds);
+  }
+}
+
+void Player::ClickSpeedUp() {
+  if (mBtnSpeedUpImage && mBtnSpeedUpImage->fillAmount() >= kGaugeReady) scene().time().timeScale = kFastTimeScale;
+}
+
+void Player::CloseSpeedUp() {
+  if (mBtnSpeedUp) mBtnSpeedUp->PlayBackwards();
+  scene().time().timeScale = 1;
+}
+
+// ---- Recall, landing and the end of the turn ---------------------------------------------
+
+void Player::FallDown() {
+  mShootBallsCoroutine.Stop();
+  mSpeedUpCoroutine.Stop();
+  RecycleAll(mBalls);
+  SetBallsLabel(0);
+  auto flying = mShootedBalls;
+  for (auto& ball : flying)
+    if (ball) ball->FallDown();
+}
+
+void Player::GoNextFloor(NewBall* ball) {
+  if (!ball || !Contains(mShootedBalls, ball)) return;
+  if (mRecycleBalls.empty()) mRecycleBalls.emplace_back(ball);
+  eng::Handle<NewBall> target = mRecycleBalls.front();
+  if (!target) return;
+  ball->isRecycled = true;
+  eng::Handle<NewBall> landed = ball;
+  eng::Handle<Player> self = this;
+  const uint32_t serial = mTurnSerial;
+  eng::tween::MoveX(ball->gameObject(), target->transform().position().x, kGatherSeconds, eng::kDefaultEase,
+                    [self, landed, target, serial] {
+                      if (!self || self->mTurnSerial != serial || !landed) return;
+                      Erase(self->mShootedBalls, landed.Get());
+                      if (!(landed == target)) WidgetPool::Instance()->RecycleBall(landed.Get());
+                      if (self->mShootedBalls.empty() && self->mBalls.empty()) self->EndTurn(target);
+                    });
+}
+
+void Player::EndTurn(eng::Handle<NewBall> target) {
+  StartCoroutine(DoCloseBallsDown());
+  CloseSpeedUp();
+  if (!mBall || !target) return;
+  eng::Handle<Player> self = this;
+  const uint32_t serial = mTurnSerial;
+  mGatherTween = eng::tween::MoveX(mBall.Get(), target->transform().position().x, kGatherSeconds, eng::kDefaultEase,
+                                   [self, target, serial] {
+                                     if (!self || self->mTurnSerial != serial) return;
+                                     Player& p = *self;
+                                     if (target) WidgetPool::Instance()->RecycleBall(target.Get());
+                                     p.mRecycleBalls.clear();
+                                     p.SetBallsLabel(StockOfBalls());
+                                     if (p.mGun && p.mBall)
+                                       p.mGun->transform().SetLocalPosition(p.mBall->transform().localPosition());
+                                     if (Board* board = ClassicBoard()) board->NextFloor();
+                                     if (UIControl::gUIControl) UIControl::gUIControl->mBallSpeed = kDefaultBallSpeed;
+                                   });
+}
+
+void Player::CreateFakerBall(NewBall* ball) {
+  if (!ball) return;
+  eng::Vec2 v = ball->velocity();
+  float d = std::atan2(v.y, v.x) * eng::kRadToDeg;
+  if (ball->mRigibody) ball->mRigibody->SetVelocity(GetNewBalllVelocity(d + kSplitDegrees));
+  NewBall* split = WidgetPool::Instance()->PopBall();
+  if (!split) return;
+  eng::Handle<Player> self = this;
+  split->InitForFaker(mGun.Get(), eng::Vec3{1, 1, 1}, GetNewBalllVelocity(d - kSplitDegrees), [self](NewBall* b) {
+    if (self) self->GoNextFloor(b);
+  });
+  split->SetType(kClassicType);
+  split->transform().SetPosition(ball->transform().position());
+  split->Shoot();
+  mShootedBalls.emplace_back(split);
+}
+
+// ---- Pause, new game, end of the field ---------------------------------------------------
+
+void Player::PauseGame() {
+  mPause = true;
+  for (auto& ball : mShootedBalls)
+    if (ball) ball->Freeze();
+}
+
+void Player::ContinueGame() {
+  mPause = false;
+  for (auto& ball : mShootedBalls)
+    if (ball) ball->Shoot();
+  ShootBalls();
+}
+
+void Player::StarNewGame() {
+  if (mLine) mLine->SetActive(false);
+  SetBallsLabel(StockOfBalls());
+  mPause = false;
+  StartCoroutine(DoCloseBallsDown());
+  CloseSpeedUp();
+  if (mBall) mBall->transform().SetLocalPosition(eng::Vec3{0, 0, 0});
+  if (mGun) mGun->transform().SetLocalPosition(eng::Vec3{0, 0, 0});
+  if (mBall) mBall->SetActive(true);
+  if (mBallsNumText) mBallsNumText->gameObject()->SetActive(true);
+  scene().time().timeScale = 1;
+}
+
+void Player::RecycleAll(std::vector<eng::Handle<NewBall>>& list) {
+  auto balls = std::move(list);
+  list.clear();
+  for (auto& ball : balls)
+    if (ball) WidgetPool::Instance()->RecycleBall(ball.Get());
+}
+
+void Player::DestroyAllBalls() {
+  mShootBallsCoroutine.Stop();
+  mSpeedUpCoroutine.Stop();
+  ++mTurnSerial;
+  mGatherTween.Kill();
+  RecycleAll(mBalls);
+  RecycleAll(mShootedBalls);
+  RecycleAll(mRecycleBalls);
+  if (mBall) mBall->SetActive(false);
+  if (mBallsNumText) mBallsNumText->gameObject()->SetActive(false);
+}
+
+eng::Task Player::DoWaitFor(float time, Callback<> cb) {
+  co_await eng::WaitForSeconds(time);
+  if (cb) cb();
+}
+
+}  // namespace game

@@ -1,0 +1,364 @@
+#include "scene/PiecePrefabs.h"
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Prefabs.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/platform/Painter.h"
+#include "engine/tween/TweenClip.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/ParticleSystem.h"
+#include "engine/ui/Text.h"
+#include "play/LayerManager.h"
+#include "play/NewAddBall.h"
+#include "play/NewAddCoin.h"
+#include "play/NewBall.h"
+#include "play/NewBrick.h"
+#include "play/NewColumnLaser.h"
+#include "play/NewCrossLaser.h"
+#include "play/NewDoubleLife.h"
+#include "play/NewFaker.h"
+#include "play/NewRowlaser.h"
+
+namespace game {
+namespace {
+using eng::Color;
+using eng::GameObject;
+using eng::Rect;
+using eng::Vec2;
+
+constexpr float kCell = 100;           // canvas units
+constexpr float kBrickBox = 96;        // a hair under the cell: neighbours never touch
+constexpr float kItemTriggerRadius = 34;
+constexpr float kBallRadius = 12;      // canvas units = 0.12 world units under the canvas
+constexpr float kFieldWidth = 7 * kCell;
+constexpr float kColumnBeamLength = 18 * kCell;
+constexpr float kBeamThickness = 18;
+constexpr float kBeamFlashSeconds = 0.35f;
+
+const Color kGold = Color::FromBytes(250, 196, 40);
+const Color kLaserRed = Color::FromBytes(255, 82, 82);
+const Color kLifeGreen = Color::FromBytes(90, 225, 130);
+const Color kFakerViolet = Color::FromBytes(190, 120, 255);
+
+/// Plays every particle system of a burst late in the frame it became active, once the pool's
+/// caller has moved and tinted it.
+class BurstPlayer : public eng::Component {
+ public:
+  void OnEnable() override { pending_ = true; }
+  void OnDisable() override {
+    pending_ = false;
+    std::vector<eng::ParticleSystem*> systems;
+    gameObject()->GetComponentsInChildren(systems, true);
+    for (auto* s : systems) s->Stop();
+  }
+  void LateUpdate() override {
+    if (!pending_) return;
+    pending_ = false;
+    std::vector<eng::ParticleSystem*> systems;
+    gameObject()->GetComponentsInChildren(systems);
+    for (auto* s : systems) s->Play();
+  }
+
+ private:
+  bool pending_ = false;
+};
+
+GameObject* RectChild(GameObject* parent, const char* name, Vec2 size, Vec2 at = {}) {
+  GameObject* g = parent->AddChild(name);
+  g->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, size, at);
+  return g;
+}
+
+GameObject* FillingChild(GameObject* parent, const char* name, float inset) {
+  GameObject* g = parent->AddChild(name);
+  g->transform().MakeRect({0, 0}, {1, 1}, {0.5f, 0.5f}, {-inset, -inset}, {});
+  return g;
+}
+
+/// A piece's root: a cell-sized rect on `layer`, centred on its anchored position.
+GameObject* PieceRoot(GameObject* parent, const char* name, int32_t layer) {
+  GameObject* g = parent->AddChild(name);
+  g->SetLayer(layer);
+  g->transform().MakeRect({0, 0}, {0, 0}, {0.5f, 0.5f}, {kCell, kCell}, {});
+  return g;
+}
+
+eng::Text* Label(GameObject* parent, const char* name, const char* text, float fontSize, Color color) {
+  GameObject* g = FillingChild(parent, name, 0);
+  auto* label = g->AddComponent<eng::Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->bold = true;
+  label->color = color;
+  return label;
+}
+
+eng::Image* Glyph(GameObject* parent, const char* name, float size, eng::Shape shape, Color color) {
+  GameObject* g = RectChild(parent, name, {size, size});
+  auto* image = g->AddComponent<eng::Image>();
+  image->shape = shape;
+  image->color = color;
+  return image;
+}
+
+void AddItemTrigger(GameObject* g) {
+  auto* trigger = g->AddComponent<eng::CircleCollider2D>();
+  trigger->radius = kItemTriggerRadius;
+  trigger->isTrigger = true;
+  trigger->Rebuild();
+}
+
+// ---- Glyphs drawn with the painter (rect in painter pixels, y down) ----------------------
+
+void DrawHeart(eng::DrawContext& ctx, Rect r, Color tint) {
+  Vec2 c = r.Center();
+  float s = r.w * 0.22f;
+  ctx.painter.FillCircle({c.x - s * 0.95f, c.y - s * 0.35f}, s, tint);
+  ctx.painter.FillCircle({c.x + s * 0.95f, c.y - s * 0.35f}, s, tint);
+  ctx.painter.FillTriangle({c.x - s * 1.9f, c.y - s * 0.05f}, {c.x + s * 1.9f, c.y - s * 0.05f},
+                           {c.x, c.y + s * 2.0f}, tint);
+}
+
+void DrawFork(eng::DrawContext& ctx, Rect r, Color tint) {
+  Vec2 c = r.Center();
+  float s = r.w * 0.3f, t = r.w * 0.09f;
+  Vec2 stem{c.x, c.y + s}, joint{c.x, c.y + s * 0.05f}, left{c.x - s, c.y - s}, right{c.x + s, c.y - s};
+  ctx.painter.DrawLine(stem, joint, t, tint);
+  ctx.painter.DrawLine(joint, left, t, tint);
+  ctx.painter.DrawLine(joint, right, t, tint);
+  ctx.painter.FillCircle(left, t * 1.1f, tint);
+  ctx.painter.FillCircle(right, t * 1.1f, tint);
+}
+
+/// A double-headed arrow across the glyph: horizontal or vertical.
+void DrawBeamArrow(eng::DrawContext& ctx, Rect r, Color tint, bool horizontal) {
+  Vec2 c = r.Center();
+  float half = r.w * 0.36f, t = r.w * 0.1f, head = r.w * 0.14f;
+  if (horizontal) {
+    ctx.painter.FillRect({c.x - half + head, c.y - t / 2, 2 * (half - head), t}, tint);
+    ctx.painter.FillTriangle({c.x - half, c.y}, {c.x - half + head, c.y - head}, {c.x - half + head, c.y + head}, tint);
+    ctx.painter.FillTriangle({c.x + half, c.y}, {c.x + half - head, c.y - head}, {c.x + half - head, c.y + head}, tint);
+  } else {
+    ctx.painter.FillRect({c.x - t / 2, c.y - half + head, t, 2 * (half - head)}, tint);
+    ctx.painter.FillTriangle({c.x, c.y - half}, {c.x - head, c.y - half + head}, {c.x + head, c.y - half + head}, tint);
+    ctx.painter.FillTriangle({c.x, c.y + half}, {c.x - head, c.y + half - head}, {c.x + head, c.y + half - head}, tint);
+  }
+}
+
+eng::Image* DecoratedGlyph(GameObject* parent, Color color,
+                           std::function<void(eng::DrawContext&, Rect, Color)> draw) {
+  eng::Image* ring = Glyph(parent, "Ring", 76, eng::Shape::Ring, color);
+  ring->ringWidth = 6;
+  eng::Image* glyph = Glyph(parent, "Glyph", 76, eng::Shape::None, color);
+  glyph->decoration = std::move(draw);
+  return glyph;
+}
+
+/// A beam across the floor (row) or along the column, hidden until its laser fires.
+eng::TweenClip* Beam(GameObject* parent, const char* name, bool row) {
+  Vec2 size = row ? Vec2{kFieldWidth, kBeamThickness} : Vec2{kBeamThickness, kColumnBeamLength};
+  GameObject* g = RectChild(parent, name, size);
+  auto* image = g->AddComponent<eng::Image>();
+  image->color = kLaserRed.WithAlpha(0.85f);
+  auto* clip = g->AddComponent<eng::TweenClip>();
+  eng::TweenTrack flash;
+  flash.kind = eng::TweenTrack::Kind::Scale;
+  flash.from = {1, 1};
+  flash.to = row ? Vec2{1, 0} : Vec2{0, 1};
+  flash.duration = kBeamFlashSeconds;
+  flash.ease = eng::Ease::InQuad;
+  clip->AddTrack(flash);
+  return clip;
+}
+
+// ---- Templates ---------------------------------------------------------------------------
+
+GameObject* MakeBrick(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewBrick", layers::kBrick);
+  auto* box = g->AddComponent<eng::BoxCollider2D>();
+  box->size = {kBrickBox, kBrickBox};
+  box->Rebuild();
+  GameObject* faceObject = FillingChild(g, "Face", kCell - kBrickBox);
+  auto* face = faceObject->AddComponent<eng::Image>();
+  face->shape = eng::Shape::RoundedRect;
+  face->cornerRadius = 14;
+  eng::Text* rank = Label(g, "Rank", "10", 42, eng::colors::kWhite);
+  rank->shadowOffset = {0, -3};
+  auto* pop = rank->gameObject()->AddComponent<eng::TweenClip>();
+  eng::TweenTrack track;
+  track.kind = eng::TweenTrack::Kind::Scale;
+  track.from = {1.35f, 1.35f};
+  track.to = {1, 1};
+  track.duration = 0.18f;
+  pop->AddTrack(track);
+  auto* brick = g->AddComponent<NewBrick>();
+  brick->mFace = face;
+  brick->mRankText = rank;
+  brick->mTextScaleAnim = pop;
+  return g;
+}
+
+GameObject* MakeAddBall(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewAddBall", layers::kProperty);
+  AddItemTrigger(g);
+  eng::Image* ring = Glyph(g, "Ring", 64, eng::Shape::Ring, eng::colors::kWhite);
+  ring->ringWidth = 7;
+  Label(g, "Plus", "+1", 28, eng::colors::kWhite);
+  g->AddComponent<NewAddBall>();
+  return g;
+}
+
+GameObject* MakeAddCoin(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewAddCoin", layers::kProperty);
+  AddItemTrigger(g);
+  eng::Image* coin = Glyph(g, "Coin", 58, eng::Shape::Circle, kGold);
+  coin->outlineColor = Color::FromBytes(200, 140, 20);
+  coin->outlineWidth = 4;
+  Label(g, "Mark", "$", 34, Color::FromBytes(150, 95, 10));
+  g->AddComponent<NewAddCoin>();
+  return g;
+}
+
+GameObject* MakeDoubleLife(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewDoubleLife", layers::kProperty);
+  AddItemTrigger(g);
+  DecoratedGlyph(g, kLifeGreen, DrawHeart);
+  g->AddComponent<NewDoubleLife>();
+  return g;
+}
+
+GameObject* MakeFaker(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewFaker", layers::kProperty);
+  AddItemTrigger(g);
+  DecoratedGlyph(g, kFakerViolet, DrawFork);
+  g->AddComponent<NewFaker>();
+  return g;
+}
+
+GameObject* MakeRowLaser(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewRowlaser", layers::kProperty);
+  AddItemTrigger(g);
+  eng::TweenClip* beam = Beam(g, "RowBeam", true);
+  DecoratedGlyph(g, kLaserRed, [](eng::DrawContext& ctx, Rect r, Color tint) { DrawBeamArrow(ctx, r, tint, true); });
+  auto* laser = g->AddComponent<NewRowlaser>();
+  laser->mRowLaserAnimation = beam;
+  return g;
+}
+
+GameObject* MakeColumnLaser(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewColumnLaser", layers::kProperty);
+  AddItemTrigger(g);
+  eng::TweenClip* beam = Beam(g, "ColumnBeam", false);
+  DecoratedGlyph(g, kLaserRed, [](eng::DrawContext& ctx, Rect r, Color tint) { DrawBeamArrow(ctx, r, tint, false); });
+  auto* laser = g->AddComponent<NewColumnLaser>();
+  laser->mColumnLaserAnimation = beam;
+  return g;
+}
+
+GameObject* MakeCrossLaser(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewCrossLaser", layers::kProperty);
+  AddItemTrigger(g);
+  eng::TweenClip* rowBeam = Beam(g, "RowBeam", true);
+  eng::TweenClip* columnBeam = Beam(g, "ColumnBeam", false);
+  DecoratedGlyph(g, kLaserRed, [](eng::DrawContext& ctx, Rect r, Color tint) {
+    DrawBeamArrow(ctx, r, tint, true);
+    DrawBeamArrow(ctx, r, tint, false);
+  });
+  auto* laser = g->AddComponent<NewCrossLaser>();
+  laser->mRowLaserAnimation = rowBeam;
+  laser->mColumnLaserAnimation = columnBeam;
+  return g;
+}
+
+GameObject* MakeBall(GameObject* parent) {
+  GameObject* g = parent->AddChild("NewBall");
+  g->SetLayer(layers::kBall);
+  auto* face = g->AddComponent<eng::SpriteRenderer>();
+  face->shape = eng::Shape::Circle;
+  face->size = {2 * kBallRadius, 2 * kBallRadius};
+  g->AddComponent<eng::CircleCollider2D>()->radius = kBallRadius;
+  auto* body = g->AddComponent<eng::Rigidbody2D>();
+  GameObject* marker = g->AddChild("DoubleLife");
+  auto* ring = marker->AddComponent<eng::SpriteRenderer>();
+  ring->shape = eng::Shape::Ring;
+  ring->size = {3.4f * kBallRadius, 3.4f * kBallRadius};
+  ring->color = kLifeGreen;
+  marker->SetActive(false);
+  auto* ball = g->AddComponent<NewBall>();
+  ball->mRigibody = body;
+  ball->mFace = face;
+  ball->mDoubleLife = marker;
+  return g;
+}
+
+struct BurstLook {
+  eng::Shape shape = eng::Shape::Rect;
+  Color color = eng::colors::kWhite;
+  int count = 14;
+  float size = 0.14f;
+  bool sparks = true;  // a second, finer spray
+};
+
+GameObject* MakeBurst(GameObject* parent, const char* name, const BurstLook& look) {
+  GameObject* g = parent->AddChild(name);
+  auto add = [g](const char* part, eng::Shape shape, Color color, int count, float size, float speedMax) {
+    auto* ps = g->AddChild(part)->AddComponent<eng::ParticleSystem>();
+    ps->playOnEnable = false;
+    ps->shape = shape;
+    ps->startColor = color;
+    ps->burstCount = count;
+    ps->startSize = size;
+    ps->startSpeedMax = speedMax;
+  };
+  add("Pieces", look.shape, look.color, look.count, look.size, 4);
+  if (look.sparks) add("Sparks", eng::Shape::Circle, look.color, look.count / 2, look.size * 0.45f, 6);
+  g->AddComponent<BurstPlayer>();
+  return g;
+}
+
+}  // namespace
+
+void RegisterPiecePrefabs() {
+  eng::Prefabs::Register("Prefabs/NewBrick", MakeBrick);
+  eng::Prefabs::Register("Prefabs/NewAddBall", MakeAddBall);
+  eng::Prefabs::Register("Prefabs/NewAddCoin", MakeAddCoin);
+  eng::Prefabs::Register("Prefabs/NewDoubleLife", MakeDoubleLife);
+  eng::Prefabs::Register("Prefabs/NewFaker", MakeFaker);
+  eng::Prefabs::Register("Prefabs/NewRowlaser", MakeRowLaser);
+  eng::Prefabs::Register("Prefabs/NewColumnLaser", MakeColumnLaser);
+  eng::Prefabs::Register("Prefabs/NewCrossLaser", MakeCrossLaser);
+  eng::Prefabs::Register("Prefabs/NewBall", MakeBall);
+
+  eng::Prefabs::Register("Prefabs/ef_hit_blockbreak", [](GameObject* parent) {
+    return MakeBurst(parent, "ef_hit_blockbreak", BurstLook{});
+  });
+  eng::Prefabs::Register("Prefabs/ef_hit_blockbreak_Challenge", [](GameObject* parent) {
+    BurstLook look;
+    look.count = 10;
+    look.size = 0.11f;
+    return MakeBurst(parent, "ef_hit_blockbreak_Challenge", look);
+  });
+  eng::Prefabs::Register("Prefabs/ef_hit_addballbreak", [](GameObject* parent) {
+    BurstLook look;
+    look.shape = eng::Shape::Ring;
+    look.count = 10;
+    look.size = 0.16f;
+    look.sparks = false;
+    return MakeBurst(parent, "ef_hit_addballbreak", look);
+  });
+  eng::Prefabs::Register("Prefabs/ef_hit_addcoinbreak", [](GameObject* parent) {
+    BurstLook look;
+    look.shape = eng::Shape::Diamond;
+    look.color = kGold;
+    look.count = 12;
+    look.size = 0.13f;
+    return MakeBurst(parent, "ef_hit_addcoinbreak", look);
+  });
+}
+
+}  // namespace game
