@@ -1,0 +1,68 @@
+// Drawing cost of a busy frame on the headless software renderer: a volley of balls, the brick
+// plates with their numbers, and the number labels alone (cached runs, tinted per draw).
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Painter.h"
+#include "engine/platform/TextRenderer.h"
+
+namespace {
+
+constexpr int kBalls = 2000;
+constexpr int kBricks = 63;
+
+struct Frame {
+  Frame() {
+    if (!display.Open({.headless = true})) return;
+    painter = std::make_unique<eng::Painter>(display.Renderer());
+    text = std::make_unique<eng::TextRenderer>(*painter);
+  }
+  eng::Display display;
+  std::unique_ptr<eng::Painter> painter;
+  std::unique_ptr<eng::TextRenderer> text;
+};
+
+eng::Rect BrickRect(int i) { return {10.0f + (i % 7) * 75.0f, 80.0f + (i / 7) * 75.0f, 70, 70}; }
+
+void BM_VolleyOfBalls(benchmark::State& state) {
+  Frame frame;
+  if (!frame.painter) return state.SkipWithError("no headless display");
+  int tick = 0;
+  for (auto _ : state) {
+    frame.display.BeginFrame(eng::Color::FromHex("#1E2A44"));
+    for (int i = 0; i < kBalls; ++i) {
+      const float x = 20.0f + static_cast<float>((i * 37 + tick) % 500);
+      const float y = 20.0f + static_cast<float>((i * 53) % 900);
+      frame.painter->FillCircle({x, y}, 8, eng::colors::kWhite);
+    }
+    frame.display.EndFrame();
+    ++tick;
+  }
+  state.SetItemsProcessed(state.iterations() * kBalls);
+}
+BENCHMARK(BM_VolleyOfBalls)->Unit(benchmark::kMillisecond);
+
+void BM_BricksWithNumbers(benchmark::State& state) {
+  Frame frame;
+  if (!frame.text || !frame.text->IsReady()) return state.SkipWithError("no fonts");
+  int tick = 0;
+  for (auto _ : state) {
+    frame.display.BeginFrame(eng::Color::FromHex("#1E2A44"));
+    for (int i = 0; i < kBricks; ++i) {
+      frame.painter->FillRoundedRect(BrickRect(i), 8, eng::Color::FromHex("#E8505B"));
+      // Every tenth brick changes its number each frame, as bricks do when balls hit them.
+      const int number = i % 10 == 0 ? 500 - tick % 400 : i * 3 + 1;
+      frame.text->DrawText(std::to_string(number), BrickRect(i), {.size = 26, .bold = true});
+    }
+    frame.display.EndFrame();
+    ++tick;
+  }
+}
+BENCHMARK(BM_BricksWithNumbers)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
