@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "play/Board.h"
 #include "play/Player.h"
+#include "play/Speaker.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -33,8 +34,6 @@ eng::Task PlayBanner(eng::Handle<eng::TweenClip> banner) {
   co_await eng::WaitForSeconds(kBannerSeconds);
   if (banner) banner->PlayBackwards();
 }
-
-void PlayNewCheckPointSound() {}
 
 void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -114,7 +113,7 @@ void UIGame::startNewGame() {
 
 void UIGame::ShowCheckPoint() {
   if (!mBoard || !mBoard->ShowCheckPoint()) return;
-  PlayNewCheckPointSound();
+  if (Speaker* speaker = Speaker::Instance()) speaker->PlayNewCheckPoint();
   StartCoroutine(PlayBanner(mCheckpointAnim));
 }
 

@@ -1,0 +1,252 @@
+#include "ui/AutoPlay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/physics2d/ScenePhysics.h"
+#include "engine/ui/Canvas.h"
+#include "play/LayerManager.h"
+#include "play/Player.h"
+#include "save/DataUser.h"
+#include "scene/ClassicScreen.h"
+#include "ui/UIContinue.h"
+#include "ui/UIControl.h"
+#include "ui/UIFloatDialog.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kSettleSeconds = 1.6f;        // after a turn: gathering, the next floor's pause and slide
+constexpr int kHoldFrames = 12;               // the aim is held this long before the release
+constexpr int kShotAcceptFrames = 40;         // a release that starts no volley within this is dropped
+constexpr float kGameOverFallbackSeconds = 12;  // no dialog answered the loss: retry directly
+constexpr float kDialogPatienceSeconds = 1.0f;
+constexpr float kOpenRetrySeconds = 2.0f;
+constexpr float kStuckSeconds = 300;          // real seconds without a turn: give up and report
+constexpr float kMinAngle = 10, kMaxAngle = 170, kAngleStep = 2;
+constexpr float kCastDistanceWorld = 30;
+constexpr float kSpeedUpReadyFill = 0.9f;
+
+eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
+
+}  // namespace
+
+AutoPlay* AutoPlay::Attach(eng::GameObject* canvas, int turns, eng::InputState* input,
+                           std::function<void(std::string line)> onFinished) {
+  auto* bot = canvas->AddChild("AutoPlay")->AddComponent<AutoPlay>();
+  bot->turnsWanted_ = std::max(0, turns);
+  bot->input_ = input;
+  bot->onFinished_ = std::move(onFinished);
+  return bot;
+}
+
+UIGame* AutoPlay::Game() const {
+  if (UIControl::gUIControl && UIControl::gUIControl->uiGame) return UIControl::gUIControl->uiGame.Get();
+  eng::GameObject* canvas = gameObject()->parent();
+  return canvas ? canvas->GetComponentInChildren<UIGame>(true) : nullptr;
+}
+
+std::string AutoPlay::Summary() const {
+  UIGame* game = Game();
+  int balls = game ? game->mCurrentBallsNum : 0;
+  int coins = DataUser::Instance() ? DataUser::Instance()->GetDataUser().coins : 0;
+  return "autoplay: turns " + std::to_string(turnsPlayed_) + ", games " + std::to_string(gamesPlayed_) +
+         ", best floor " + std::to_string(bestFloor_) + ", balls " + std::to_string(balls) + ", coins " +
+         std::to_string(coins);
+}
+
+void AutoPlay::Finish() {
+  if (finished_) return;
+  finished_ = true;
+  if (onFinished_) onFinished_(Summary());
+}
+
+eng::Vec2 AutoPlay::ToInputPixels(eng::Vec2 world) const {
+  eng::Vec2 screen = eng::Camera::WorldToScreenPoint(eng::Vec3{world});
+  eng::Canvas* canvas = eng::Canvas::Main();
+  float height = canvas ? canvas->screenSize().y : 0;
+  return {screen.x, height - screen.y};  // the input state counts pixels from the top
+}
+
+void AutoPlay::OpenGameScreen(UIGame& game) {
+  idleSeconds_ += eng::GameTime().unscaledDeltaTime;
+  if (idleSeconds_ < kOpenRetrySeconds) return;
+  idleSeconds_ = 0;
+  UIControl* control = UIControl::gUIControl;
+  if (!control) {
+    game.Show(true);
+    return;
+  }
+  // The home screen's play button, once the home screen is up.
+  if (control->uiHome && control->uiHome->IsShow() && control->uiHome->LiveFloatSonCount() == 0) {
+    control->uiHome->ShowGame();
+  }
+}
+
+void AutoPlay::RetryGame(UIGame& game) {
+  ++gamesPlayed_;
+  gameOverSeconds_ = 0;
+  game.GameRetry();
+}
+
+bool AutoPlay::HandleDialogs(UIGame& game) {
+  const float dt = eng::GameTime().unscaledDeltaTime;
+  UIControl* control = UIControl::gUIControl;
+  if (game.gameOverFloorIndex != -1) {
+    gameOverSeconds_ += dt;
+    // The one-more-chance offer is declined by letting its countdown run out; the paid continue
+    // that follows is answered with its retry button.
+    if (control) {
+      if (auto* offer = dynamic_cast<UIContinue*>(control->uiContinue.Get()); offer && offer->mDialogButtonClickReady) {
+        ++gamesPlayed_;
+        gameOverSeconds_ = 0;
+        offer->Retry();
+        return true;
+      }
+    }
+    if (gameOverSeconds_ >= kGameOverFallbackSeconds && game.LiveFloatSonCount() == 0) RetryGame(game);
+    return true;
+  }
+  gameOverSeconds_ = 0;
+  if (game.LiveFloatSonCount() == 0) return false;
+  // A tip over the game (the how-to-play tip of the first game): close it.
+  idleSeconds_ += dt;
+  if (idleSeconds_ >= kDialogPatienceSeconds && control && control->mCurrentTopDialog) {
+    idleSeconds_ = 0;
+    if (auto* top = dynamic_cast<UIFloatDialog*>(control->mCurrentTopDialog.Get())) top->Close(true);
+  }
+  return true;
+}
+
+bool AutoPlay::ReadyToAim(UIGame& game) const {
+  Player* player = game.mPlayer.Get();
+  return player && game.gameOverFloorIndex == -1 && !player->mPause && !player->TurnInProgress() &&
+         player->mBalls.empty() && player->mRecycleBalls.empty() && game.LiveFloatSonCount() == 0;
+}
+
+float AutoPlay::ChooseAngle() {
+  UIGame* game = Game();
+  Player* player = game ? game->mPlayer.Get() : nullptr;
+  std::uniform_real_distribution<float> jitter(-1.5f, 1.5f);
+  std::uniform_real_distribution<float> wide(30, 150);
+  if (!player || !player->mGun) return 90 + jitter(rng_);
+
+  const eng::Vec2 origin = player->mGun->transform().position().xy();
+  const float radius = classic_layout::kBallRadius * eng::Canvas::kWorldUnitsPerCanvasUnit;
+  const uint32_t mask = eng::LayerMask({layers::kUI, layers::kBrick});
+  std::uniform_real_distribution<float> tieBreak(0, 0.15f);  // world units
+
+  std::optional<float> best;
+  float bestScore = 0;
+  for (float a = kMinAngle; a <= kMaxAngle; a += kAngleStep) {
+    const eng::Vec2 direction{std::cos(a * eng::kDegToRad), std::sin(a * eng::kDegToRad)};
+    auto hit = eng::ScenePhysics::Current().CircleCast(origin, radius, direction, kCastDistanceWorld, mask);
+    if (!hit || !hit->gameObject || hit->gameObject->layer() != layers::kBrick) continue;
+    // The lower the brick, the nearer it is to the deadline.
+    const float score = -hit->point.y + tieBreak(rng_);
+    if (!best || score > bestScore) {
+      best = a;
+      bestScore = score;
+    }
+  }
+  return std::clamp(best.value_or(wide(rng_)) + jitter(rng_), kMinAngle, kMaxAngle);
+}
+
+void AutoPlay::Update() {
+  if (finished_ || !input_) return;
+  const float realDt = eng::GameTime().unscaledDeltaTime;
+  stuckSeconds_ += realDt;
+  if (stuckSeconds_ >= kStuckSeconds) {
+    Finish();
+    return;
+  }
+  UIGame* game = Game();
+  if (!game) return;
+  if (!game->IsShow()) {
+    if (step_ == Step::WaitForGame) OpenGameScreen(*game);
+    return;
+  }
+  if (step_ == Step::WaitForGame) {
+    step_ = Step::Idle;
+    gamesPlayed_ = std::max(gamesPlayed_, 1);
+    idleSeconds_ = 0;
+  }
+  bestFloor_ = std::max(bestFloor_, static_cast<int>(game->mCurrentScore));
+  Player* player = game->mPlayer.Get();
+  ++stepFrames_;
+
+  switch (step_) {
+    case Step::WaitForGame:
+      break;
+    case Step::Idle: {
+      if (HandleDialogs(*game)) return;
+      if (!ReadyToAim(*game)) {
+        idleSeconds_ = 0;
+        return;
+      }
+      idleSeconds_ += eng::GameTime().deltaTime;
+      if (idleSeconds_ < kSettleSeconds) return;
+      if (turnsPlayed_ >= turnsWanted_) {
+        Finish();
+        return;
+      }
+      const float angle = ChooseAngle();
+      eng::Canvas* canvas = eng::Canvas::Main();
+      const eng::Vec2 screen = canvas ? canvas->screenSize() : eng::Vec2{540, 960};
+      const float length = 0.3f * std::min(screen.x, screen.y);
+      dragStart_ = screen * 0.5f;
+      dragEnd_ = dragStart_ + eng::Vec2{std::cos(angle * eng::kDegToRad), -std::sin(angle * eng::kDegToRad)} * length;
+      input_->InjectPointer(eng::PointerAction::Down, dragStart_);
+      step_ = Step::Pressed;
+      stepFrames_ = 0;
+      break;
+    }
+    case Step::Pressed:
+      input_->InjectPointer(eng::PointerAction::Move, dragEnd_);
+      step_ = Step::Dragged;
+      stepFrames_ = 0;
+      break;
+    case Step::Dragged:
+      if (stepFrames_ < kHoldFrames) return;
+      input_->InjectPointer(eng::PointerAction::Up, dragEnd_);
+      step_ = Step::Flying;
+      stepFrames_ = 0;
+      turnCounted_ = false;
+      speedUpTapped_ = false;
+      break;
+    case Step::Flying: {
+      const bool volley = player && (player->TurnInProgress() || !player->mBalls.empty());
+      if (tapPending_) {
+        input_->InjectPointer(eng::PointerAction::Up, tapAt_);
+        tapPending_ = false;
+      }
+      if (volley && !turnCounted_) {
+        turnCounted_ = true;
+        ++turnsPlayed_;
+        stuckSeconds_ = 0;
+      }
+      // The speed-up button, tapped like a player would once its gauge is full.
+      if (volley && !speedUpTapped_ && !tapPending_ && player->mBtnSpeedUpImage &&
+          player->mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
+        tapAt_ = ToInputPixels(RectCentreWorld(player->mBtnSpeedUpImage->transform()));
+        input_->InjectPointer(eng::PointerAction::Down, tapAt_);
+        tapPending_ = true;
+        speedUpTapped_ = true;
+      }
+      const bool ended = turnCounted_ ? !volley : stepFrames_ > kShotAcceptFrames;
+      if (ended && !tapPending_) {
+        step_ = Step::Idle;
+        idleSeconds_ = 0;
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace game

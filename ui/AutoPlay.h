@@ -1,0 +1,72 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <random>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Input.h"
+
+/// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (a drag
+/// and a release injected into the host's input state), aiming each volley by its own rule,
+/// starts a new game after each loss, then reports one summary line and asks the host to end.
+/// Lives on its own object under the canvas; the input state belongs to the host.
+namespace game {
+
+class UIGame;
+
+class AutoPlay : public eng::Component {
+ public:
+  /// Adds the bot under `canvas`. `onFinished` receives
+  /// "autoplay: turns T, games G, best floor F, balls B, coins C" once.
+  static AutoPlay* Attach(eng::GameObject* canvas, int turns, eng::InputState* input,
+                          std::function<void(std::string line)> onFinished);
+
+  /// The aim the bot would take now (degrees, 0 = right, 90 = up): among candidate angles, the
+  /// one whose ball path first meets the lowest brick, jittered by the bot's own generator.
+  [[nodiscard]] float ChooseAngle();
+
+  [[nodiscard]] int turnsPlayed() const { return turnsPlayed_; }
+  [[nodiscard]] int gamesPlayed() const { return gamesPlayed_; }
+  [[nodiscard]] int bestFloor() const { return bestFloor_; }
+  [[nodiscard]] bool finished() const { return finished_; }
+  [[nodiscard]] std::string Summary() const;
+
+  void Update() override;
+
+ private:
+  enum class Step { WaitForGame, Idle, Pressed, Dragged, Flying };
+
+  [[nodiscard]] UIGame* Game() const;
+  void OpenGameScreen(UIGame& game);
+  /// Closes tips and handles the game-over dialogs; true while something is in the way.
+  bool HandleDialogs(UIGame& game);
+  [[nodiscard]] bool ReadyToAim(UIGame& game) const;
+  [[nodiscard]] eng::Vec2 ToInputPixels(eng::Vec2 world) const;
+  void RetryGame(UIGame& game);
+  void Finish();
+
+  int turnsWanted_ = 0;
+  eng::InputState* input_ = nullptr;
+  std::function<void(std::string)> onFinished_;
+  std::mt19937 rng_{20240611u};
+
+  Step step_ = Step::WaitForGame;
+  int stepFrames_ = 0;
+  float idleSeconds_ = 0;
+  float gameOverSeconds_ = 0;
+  float stuckSeconds_ = 0;
+  eng::Vec2 dragStart_{}, dragEnd_{};
+  eng::Vec2 tapAt_{};
+  bool tapPending_ = false;
+  bool turnCounted_ = false;
+  bool speedUpTapped_ = false;
+  int turnsPlayed_ = 0;
+  int gamesPlayed_ = 0;
+  int bestFloor_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace game
