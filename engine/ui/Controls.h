@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 
@@ -34,10 +35,12 @@ class Selectable : public Component {
   [[nodiscard]] Graphic* HitGraphic() const;
   [[nodiscard]] bool IsPressed() const { return pressed_; }
 
-  /// Internal: called by the event system.
+  /// Internal: called by the event system. A press counts only while the control is
+  /// interactable and active; lifting the finger inside its graphic then clicks it.
   virtual void OnPointerDown();
   virtual void OnPointerUp(bool inside);
   virtual void OnPointerExit() { pressed_ = false; }
+  void OnDisable() override { OnPointerExit(); }
 
  protected:
   virtual void OnClick() {}
@@ -46,14 +49,25 @@ class Selectable : public Component {
   bool pressed_ = false;
 };
 
+/// Clicks on a tap; shrinks its object to `pressedScale` while the finger is down on it.
 class Button : public Selectable {
  public:
   UnityEventLike<> onClick;
+  float pressedScale = 0.94f;
   /// Simulates a tap (tests, the autoplay bot).
   void Click() { if (interactable && isActiveAndEnabled()) onClick.Invoke(); }
 
+  void OnPointerDown() override;
+  void OnPointerUp(bool inside) override;
+  void OnPointerExit() override;
+
  protected:
   void OnClick() override { onClick.Invoke(); }
+
+ private:
+  void RestoreScale();
+  Vec3 restingScale_{1, 1, 1};
+  bool shrunk_ = false;
 };
 
 class Toggle : public Selectable {

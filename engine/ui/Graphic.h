@@ -12,6 +12,7 @@ namespace eng {
 class Painter;
 class TextRenderer;
 class Canvas;
+class Transform;
 
 /// What a graphic draws with during one frame.
 struct DrawContext {
@@ -73,8 +74,29 @@ class SpriteRenderer : public Graphic {
   void Draw(DrawContext& ctx) override;
 };
 
-/// Draws one shape of the given kind into a painter rect, turned by `degrees`.
+/// Draws one shape of the given kind into a painter rect, turned by `degrees` (clockwise on
+/// screen) about the rect's centre. Rounded rects and circles do not turn.
 void PaintShape(Painter& painter, Shape shape, Rect rect, Color color, float cornerRadiusPx, float ringWidthPx,
                 float degrees = 0);
+/// The outline of the same shape, `widthPx` thick, inside the rect's edge where the shape allows.
+void StrokeShape(Painter& painter, Shape shape, Rect rect, Color color, float cornerRadiusPx, float widthPx,
+                 float degrees = 0);
+
+/// An object's rect corners (lower-left, lower-right, upper-right, upper-left) in painter pixels;
+/// plain objects use `fallbackSize` local units around their origin.
+[[nodiscard]] std::array<Vec2, 4> PainterCornersOf(const Transform& transform, const Canvas& canvas,
+                                                   Vec2 fallbackSize = {});
+/// Axis-aligned bounds of four painter points.
+[[nodiscard]] Rect BoundsOf(const std::array<Vec2, 4>& corners);
+/// A painter quad as the upright rect it was before turning, and the turn (degrees, clockwise on screen).
+struct PainterBox {
+  Rect rect;
+  float degrees = 0;
+};
+[[nodiscard]] PainterBox BoxOf(const std::array<Vec2, 4>& corners);
+/// Painter pixels per local unit of an object (its scale relative to the canvas, times the scale factor).
+[[nodiscard]] float PixelsPerLocalUnit(const Transform& transform, const Canvas& canvas);
+/// Whether a painter point lies inside a convex quad (either winding).
+[[nodiscard]] bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point);
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include <random>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -9,8 +10,12 @@
 /// with playOnEnable) it emits `burstCount` sparks that fly out, slow down, fall, shrink and fade.
 namespace eng {
 
+/// Effects draw from their own generator, so the game's random draws (the floors) do not
+/// depend on how many bursts went off.
 class ParticleSystem : public Graphic {
  public:
+  ParticleSystem();
+
   Color startColor = colors::kWhite;
   int burstCount = 16;
   float startLifetime = 0.6f;  // seconds of game time
@@ -35,7 +40,10 @@ class ParticleSystem : public Graphic {
     Vec2 position, velocity;
     float age = 0, lifetime = 1, size = 0.1f, spin = 0, angle = 0;
   };
+  float Uniform(float a, float b);
+
   std::vector<Particle> particles_;
+  std::minstd_rand rng_;
 };
 
 }  // namespace eng

@@ -2,7 +2,8 @@
 #include "engine/core/Component.h"
 #include "engine/platform/Audio.h"
 
-/// An audio source on a scene object: plays clips over each other, or one looping clip.
+/// An audio source on a scene object: plays clips over each other, or one looping clip
+/// (a looping source is the music: it plays on the mixer's music channel).
 /// Goes through the host's mixer (silent when there is none).
 namespace eng {
 
@@ -23,6 +24,10 @@ class SoundSource : public Component {
   [[nodiscard]] bool isPlaying() const;
 
  private:
+  /// The source on the current mixer, made again if the mixer changed.
+  AudioSource Bind();
+
+  Audio* audio_ = nullptr;
   AudioSource source_;
   float volume_ = 1;
 };

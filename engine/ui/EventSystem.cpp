@@ -1,0 +1,126 @@
+#include "engine/ui/EventSystem.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Pointer.h"
+
+namespace eng {
+namespace {
+
+// Whether the current touch went down on a raycast target, and in which frame that was decided.
+bool gOverUI = false;
+uint64_t gOverUIFrame = 0;
+
+struct Hit {
+  Graphic* graphic = nullptr;
+  bool interactable = true;  // no non-interactable canvas group above it
+};
+
+// Walks the tree in drawing order, so the last graphic hit is the one drawn on top.
+void Raycast(GameObject& g, const Canvas& canvas, Vec2 screen, bool interactable, Hit& top) {
+  if (!g.activeInHierarchy() || g.IsDestroyRequested()) return;
+  if (const auto* group = g.GetComponent<CanvasGroup>(); group && group->enabled()) {
+    if (!group->blocksRaycasts) return;
+    interactable = interactable && group->interactable;
+  }
+  // What a mask hides cannot be touched either.
+  if (const auto* mask = g.GetComponent<RectMask2D>(); mask && mask->enabled())
+    if (!QuadContains(PainterCornersOf(g.transform(), canvas), canvas.ScreenToPainter(screen))) return;
+  const auto& components = g.components();
+  for (size_t i = 0; i < components.size(); ++i) {
+    auto* graphic = dynamic_cast<Graphic*>(components[i].get());
+    if (graphic && graphic->raycastTarget && graphic->enabled() && !graphic->IsDestroyRequested() &&
+        graphic->HitTest(canvas, screen))
+      top = {graphic, interactable};
+  }
+  const auto& children = g.children();
+  for (size_t i = 0; i < children.size(); ++i) Raycast(*children[i], canvas, screen, interactable, top);
+}
+
+Hit RaycastHit(GameObject& root, const Canvas& canvas, Vec2 screen) {
+  Hit top;
+  // The groups above the root count too.
+  for (GameObject* p = root.parent(); p; p = p->parent())
+    if (const auto* group = p->GetComponent<CanvasGroup>(); group && group->enabled()) {
+      if (!group->blocksRaycasts) return {};
+      top.interactable = top.interactable && group->interactable;
+    }
+  const bool interactable = top.interactable;
+  Raycast(root, canvas, screen, interactable, top);
+  return top;
+}
+
+// The control that owns a graphic: one on the graphic's object that targets it, else the
+// nearest control on the object or up its parents (an icon on a button presses the button).
+Selectable* OwnerOf(Graphic& graphic) {
+  GameObject* object = graphic.gameObject();
+  for (const auto& c : object->components())
+    if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->IsDestroyRequested() && s->HitGraphic() == &graphic)
+      return s;
+  for (GameObject* g = object; g; g = g->parent())
+    if (auto* s = g->GetComponent<Selectable>()) return s;
+  return nullptr;
+}
+
+}  // namespace
+
+Graphic* EventSystem::RaycastTop(GameObject& root, const Canvas& canvas, Vec2 screen) {
+  return RaycastHit(root, canvas, screen).graphic;
+}
+
+Selectable* EventSystem::ControlAt(GameObject& root, const Canvas& canvas, Vec2 screen) {
+  const Hit hit = RaycastHit(root, canvas, screen);
+  if (!hit.graphic || !hit.interactable) return nullptr;
+  return OwnerOf(*hit.graphic);
+}
+
+bool EventSystem::PointerOverUI() {
+  if (Input::touchCount() == 0) return false;
+  const Touch touch = Input::GetTouch(0);
+  // Asked before the event system's own update in the frame the finger went down: decide now.
+  if (touch.phase == TouchPhase::Began && Scene::HasCurrent()) {
+    const uint64_t frame = Scene::Current().time().frameCount;
+    if (gOverUIFrame != frame) {
+      gOverUIFrame = frame;
+      Canvas* canvas = Canvas::Main();
+      gOverUI = canvas && RaycastTop(*canvas->gameObject(), *canvas, touch.position);
+    }
+  }
+  return gOverUI;
+}
+
+void EventSystem::Update() {
+  Canvas* canvas = gameObject()->GetComponent<Canvas>();
+  if (!canvas) canvas = Canvas::Main();
+  if (!canvas) return;
+  GameObject& root = *gameObject();
+
+  if (Input::touchCount() == 0) {
+    if (Selectable* s = pressed_.Get()) s->OnPointerExit();
+    pressed_.Reset();
+    gOverUI = false;
+    return;
+  }
+  const Touch touch = Input::GetTouch(0);
+  if (touch.phase == TouchPhase::Began) {
+    gOverUIFrame = scene().time().frameCount;
+    gOverUI = RaycastTop(root, *canvas, touch.position) != nullptr;
+    if (Selectable* old = pressed_.Get()) old->OnPointerExit();
+    Selectable* target = ControlAt(root, *canvas, touch.position);
+    pressed_ = target;
+    if (target) target->OnPointerDown();
+  } else if (touch.phase == TouchPhase::Ended) {
+    Selectable* s = pressed_.Get();
+    pressed_.Reset();
+    if (!s) return;
+    const Graphic* g = s->HitGraphic();
+    const bool inside = ControlAt(root, *canvas, touch.position) == s ||
+                        (g && g->isActiveAndEnabled() && g->HitTest(*canvas, touch.position));
+    s->OnPointerUp(inside);
+  }
+}
+
+}  // namespace eng
