@@ -74,6 +74,7 @@ float DragAngle(eng::Vec2 begin, eng::Vec2 end) {
 // ---- Lifecycle and input -----------------------------------------------------------------
 
 void Player::Start() {
+  if (mGameStarted) return;
   if (mBall) mBall->SetActive(false);
   if (mBallsNumText) mBallsNumText->gameObject()->SetActive(false);
 }
@@ -310,6 +311,7 @@ void Player::ContinueGame() {
 }
 
 void Player::StarNewGame() {
+  mGameStarted = true;
   if (mLine) mLine->SetActive(false);
   SetBallsLabel(StockOfBalls());
   mPause = false;

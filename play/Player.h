@@ -85,6 +85,7 @@ class Player : public eng::Component {
   eng::CoroutineHandle mShowBallsDownCoroutine;
   eng::TweenHandle mGatherTween;  // the resting ball's slide to the gathering point
   uint32_t mTurnSerial = 0;       // changes when the field is ended: stale completions do nothing
+  bool mGameStarted = false;      // a game started before the first frame keeps its resting ball
 };
 
 }  // namespace game
