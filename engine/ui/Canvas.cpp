@@ -1,7 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
-#include <string>
+#include <cstdio>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -37,8 +37,9 @@ Canvas* Canvas::Main() {
 
 void Canvas::Fit(Vec2 pixels, Rect safeArea) {
   if (!(pixels.x > 0) || !(pixels.y > 0)) {
-    Log::Warning("Canvas: ignoring a screen of " + std::to_string(pixels.x) + " x " + std::to_string(pixels.y) +
-                 " pixels");
+    char line[96];
+    std::snprintf(line, sizeof line, "Canvas: ignoring a screen of %g x %g pixels", pixels.x, pixels.y);
+    Log::Warning(line);
     return;
   }
   // Without a scaler the canvas follows the game's reference layout, matched on width.

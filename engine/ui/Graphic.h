@@ -51,7 +51,7 @@ class Image : public Graphic {
   float ringWidth = 8;     // canvas units, Ring
   FillMethod fillMethod = FillMethod::None;
   Color outlineColor = colors::kClear;
-  float outlineWidth = 0;  // canvas units
+  float outlineWidth = 0;  // canvas units, drawn inside the edge in outlineColor (a clear fill leaves a frame)
   /// Extra drawing on top of the shape (pick-up glyphs, icons), given the painter rect.
   std::function<void(DrawContext&, Rect painterRect, Color tint)> decoration;
 

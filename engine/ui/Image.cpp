@@ -105,8 +105,7 @@ void Image::Draw(DrawContext& ctx) {
   }
 
   if (outlineWidth > 0 && outlineColor.a > 0)
-    StrokeShape(painter, shape, r, outlineColor.WithAlpha(outlineColor.a * color.a), radius, outlineWidth * k,
-                box.degrees);
+    StrokeShape(painter, shape, r, outlineColor, radius, outlineWidth * k, box.degrees);
   if (decoration) decoration(ctx, PainterRect(ctx.canvas), color);
 }
 
