@@ -175,6 +175,8 @@ eng::Task Player::DoShootBalls() {
     mBalls.erase(mBalls.begin());
     if (ball) {
       ball->Shoot();
+      // Paused during this ball's wait: it still leaves, but stands still with the others.
+      if (mPause) ball->Freeze();
       mShootedBalls.push_back(ball);
     }
     SetBallsLabel(static_cast<int>(mBalls.size()));

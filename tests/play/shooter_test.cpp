@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "play/Board.h"
+#include "play/NewBall.h"
+#include "play/Player.h"
+#include "play/WidgetPool.h"
+#include "tests/support/PlayFixture.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+
+using game::NewBall;
+using game::Player;
+
+namespace {
+
+using Shooter = playtest::PlayFixture;
+
+float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRadToDeg; }
+std::string Label(const Player& p) { return p.mBallsNumText->text; }
+
+TEST(ShooterAim, ClampKeepsShotsAboveTheFlat) {
+  const std::pair<float, float> cases[] = {{90, 90}, {3, 8}, {175, 172}, {-10, 8}, {-170, 172},
+                                           {0, 8},   {180, 172}, {8, 8}, {172, 172}, {-89, 8}, {-91, 172}};
+  for (auto [in, out] : cases) EXPECT_FLOAT_EQ(Player::ClampAngle(in), out) << in;
+}
+
+TEST_F(Shooter, VelocityHasTheBallSpeedWhateverTheStock) {
+  eng::Vec2 v = player->GetBalllVelocity(-10);
+  EXPECT_NEAR(v.Length(), 8, 1e-4);
+  EXPECT_NEAR(Degrees(v), 8, 1e-3);
+  control->mBallSpeed = 10;
+  EXPECT_NEAR(player->GetNewBalllVelocity(200).Length(), 10, 1e-4);
+}
+
+TEST_F(Shooter, ADragUnderTheThresholdFiresNothing) {
+  StartGame();
+  ui->mCurrentBallsNum = 3;
+  Drag({500, 600}, {579, 679});
+  Frames(30);
+  EXPECT_FALSE(player->TurnInProgress());
+  EXPECT_TRUE(player->mBalls.empty());
+  Drag({500, 600}, {500, 680});
+  Frames(2);
+  EXPECT_EQ(player->mBalls.size() + player->mShootedBalls.size(), 3u);
+}
+
+TEST_F(Shooter, DraggingTurnsTheLauncherAndShowsTheGuide) {
+  StartGame();
+  PointerDown({500, 600});
+  PointerMove({400, 700});  // up and to the left: 135°
+  EXPECT_TRUE(player->mLine->activeSelf());
+  EXPECT_NEAR(player->mGun->transform().localRotation(), 45, 1e-3);
+  EXPECT_EQ(player->mLineRenderer->positionCount(), 2);
+  PointerUp({400, 700});
+  EXPECT_FALSE(player->mLine->activeSelf());
+  EXPECT_EQ(player->mLineRenderer->positionCount(), 0);
+}
+
+TEST_F(Shooter, VolleyLeavesEveryTenthOfASecondAndTheLabelCountsDown) {
+  StartGame();
+  ui->mCurrentBallsNum = 5;
+  player->StarNewGame();
+  EXPECT_EQ(Label(*player), "x5");
+  DragAt(90);
+  EXPECT_EQ(player->mBalls.size(), 5u);
+  EXPECT_TRUE(player->mShootedBalls.empty());
+  std::vector<double> launches;
+  double start = scene->time().time;
+  for (int f = 0; f < 60 && launches.size() < 5; ++f) {
+    size_t before = player->mShootedBalls.size();
+    Frame();
+    if (player->mShootedBalls.size() > before) {
+      launches.push_back(scene->time().time - start);
+      EXPECT_EQ(Label(*player), launches.size() < 5 ? "x" + std::to_string(5 - launches.size()) : "");
+    }
+  }
+  ASSERT_EQ(launches.size(), 5u);
+  for (size_t i = 1; i < launches.size(); ++i) EXPECT_NEAR(launches[i] - launches[i - 1], 0.1, 1.5 / 60);
+  for (auto& ball : player->mShootedBalls) EXPECT_NEAR(Degrees(ball->mVelocity), 90, 1e-3);
+}
+
+TEST_F(Shooter, TurnEndsAtTheFirstLandedBallAndAddsAFloor) {
+  StartGame();
+  ui->mCurrentBallsNum = 4;
+  player->StarNewGame();
+  ASSERT_TRUE(PlayTurn(60));
+  EXPECT_EQ(board->mCurrentFloorIndex, 1);
+  EXPECT_EQ(ui->mCurrentScore, 2);
+  EXPECT_FALSE(player->TurnInProgress());
+  EXPECT_TRUE(player->mRecycleBalls.empty());
+  EXPECT_EQ(Label(*player), "x" + std::to_string(ui->mCurrentBallsNum));
+  EXPECT_FLOAT_EQ(player->mGun->transform().localPosition().x, player->mBall->transform().localPosition().x);
+  EXPECT_NE(player->mGun->transform().localPosition().x, 0);  // a 60° shot lands away from the middle
+  EXPECT_EQ(game::WidgetPool::Instance()->balls.size(), 50u);  // every ball is back
+  EXPECT_EQ(eng::GameTime().timeScale, 1);
+  EXPECT_EQ(control->mBallSpeed, 8);
+}
+
+TEST_F(Shooter, ADragMadeDuringATurnIsDiscarded) {
+  StartGame();
+  ui->mCurrentBallsNum = 2;
+  player->StarNewGame();
+  DragAt(80);
+  Frames(20);
+  ASSERT_TRUE(player->TurnInProgress());
+  PointerDown({300, 600});
+  PointerMove({300, 900});
+  EXPECT_TRUE(player->beginDragPosition.IsZero());
+  RunUntil([&] { return !player->TurnInProgress() && player->mRecycleBalls.empty(); }, 60);
+  PointerUp({300, 900});
+  Frames(3);
+  EXPECT_FALSE(player->TurnInProgress());
+  EXPECT_TRUE(player->mBalls.empty());
+}
+
+TEST_F(Shooter, SpeedUpWorksOnceTheGaugePassesNineTenths) {
+  StartGame();
+  ui->mCurrentBallsNum = 60;  // six seconds of firing: the turn outlasts the gauge
+  player->StarNewGame();
+  player->Shoot(89);
+  RunSeconds(0.5f);  // the gauge starts with the in-turn buttons
+  RunSeconds(4.4f);
+  player->ClickSpeedUp();
+  EXPECT_EQ(eng::GameTime().timeScale, 1);
+  RunSeconds(0.2f);
+  player->ClickSpeedUp();
+  EXPECT_EQ(eng::GameTime().timeScale, 2);
+  ASSERT_TRUE(player->TurnInProgress());
+  RunUntil([&] { return !player->TurnInProgress(); }, 60);
+  EXPECT_EQ(eng::GameTime().timeScale, 1);
+}
+
+TEST_F(Shooter, RecallReturnsUnfiredBallsAndDropsTheFlyingOnes) {
+  StartGame();
+  ui->mCurrentBallsNum = 30;
+  player->StarNewGame();
+  DragAt(70);
+  RunSeconds(1.0f);
+  const size_t flying = player->mShootedBalls.size();
+  ASSERT_GT(flying, 5u);
+  ASSERT_FALSE(player->mBalls.empty());
+  player->FallDown();
+  EXPECT_TRUE(player->mBalls.empty());
+  EXPECT_EQ(Label(*player), "");
+  for (auto& ball : player->mShootedBalls) EXPECT_TRUE(ball->isFallingDown);
+  RunSeconds(0.45f);
+  for (auto& ball : player->mShootedBalls) EXPECT_TRUE(ball->isRecycled);
+  RunUntil([&] { return board->mCurrentFloorIndex == 1; }, 5);
+  EXPECT_EQ(board->mCurrentFloorIndex, 1);
+  EXPECT_EQ(ui->mCurrentBallsNum, 30);
+}
+
+TEST_F(Shooter, PauseFreezesTheVolleyAndResumeCarriesOn) {
+  StartGame();
+  ui->mCurrentBallsNum = 10;
+  player->StarNewGame();
+  DragAt(75);
+  RunSeconds(0.35f);
+  const size_t firedBeforePause = player->mShootedBalls.size();
+  player->PauseGame();
+  Frames(10);  // a wait already running still fires its ball, then the sequence ends
+  const size_t fired = player->mShootedBalls.size();
+  EXPECT_LE(fired, firedBeforePause + 1);
+  std::vector<eng::Vec3> where;
+  for (auto& ball : player->mShootedBalls) where.push_back(ball->transform().position());
+  RunSeconds(1);
+  EXPECT_EQ(player->mShootedBalls.size(), fired);
+  for (size_t i = 0; i < where.size(); ++i) EXPECT_EQ(player->mShootedBalls[i]->transform().position(), where[i]);
+  player->ContinueGame();
+  RunSeconds(1.5f);
+  EXPECT_TRUE(player->mBalls.empty());
+  for (auto& ball : player->mShootedBalls) EXPECT_NEAR(ball->velocity().Length(), 8, 0.6f);
+}
+
+TEST_F(Shooter, EndingTheFieldWhileBallsSlideNeverEndsATurn) {
+  StartGame();
+  ui->mCurrentBallsNum = 6;
+  player->StarNewGame();
+  DragAt(100);
+  ASSERT_TRUE(RunUntil([&] { return !player->mRecycleBalls.empty(); }, 30));
+  ui->GameGiveUp();
+  RunSeconds(2);
+  EXPECT_EQ(board->mCurrentFloorIndex, 0);
+  EXPECT_TRUE(board->mBoardBrickList.empty());
+  EXPECT_FALSE(player->mBall->activeSelf());
+  EXPECT_EQ(game::WidgetPool::Instance()->balls.size(), 50u);
+  for (auto& ball : game::WidgetPool::Instance()->balls) EXPECT_FALSE(ball->gameObject()->activeSelf());
+}
+
+TEST_F(Shooter, FakerSplitTurnsTheBallAndLaunchesASmallOne) {
+  StartGame();
+  NewBall* ball = game::WidgetPool::Instance()->PopBall();
+  ball->InitForNormal(player->mGun.Get(), {1, 1, 1}, player->GetNewBalllVelocity(60), nullptr);
+  ball->SetType(1000);
+  player->mShootedBalls.emplace_back(ball);
+  ball->Shoot();
+  ball->CreateFaker();
+  ASSERT_EQ(player->mShootedBalls.size(), 2u);
+  NewBall* split = player->mShootedBalls[1].Get();
+  EXPECT_NEAR(Degrees(ball->velocity()), 105, 1e-3);
+  EXPECT_NEAR(Degrees(split->velocity()), 15, 1e-3);
+  EXPECT_NEAR(split->velocity().Length(), 8, 1e-4);
+  EXPECT_FLOAT_EQ(split->transform().localScale().x, 0.7f);
+  EXPECT_TRUE(split->isDoubleLife && split->isFaker);
+}
+
+}  // namespace
