@@ -39,7 +39,12 @@ eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRe
 
 AutoPlay* AutoPlay::Attach(eng::GameObject* canvas, int turns, eng::InputState* input,
                            std::function<void(std::string line)> onFinished) {
-  auto* bot = canvas->AddChild("AutoPlay")->AddComponent<AutoPlay>();
+  // The bot stands first in the scene so that what it injects is seen by everything updated
+  // after it in the same frame, as the host's input poll would be.
+  eng::GameObject* holder = canvas->scene().CreateObject("AutoPlay");
+  holder->transform().SetAsFirstSibling();
+  auto* bot = holder->AddComponent<AutoPlay>();
+  bot->canvas_ = canvas;
   bot->turnsWanted_ = std::max(0, turns);
   bot->input_ = input;
   bot->onFinished_ = std::move(onFinished);
@@ -48,8 +53,7 @@ AutoPlay* AutoPlay::Attach(eng::GameObject* canvas, int turns, eng::InputState* 
 
 UIGame* AutoPlay::Game() const {
   if (UIControl::gUIControl && UIControl::gUIControl->uiGame) return UIControl::gUIControl->uiGame.Get();
-  eng::GameObject* canvas = gameObject()->parent();
-  return canvas ? canvas->GetComponentInChildren<UIGame>(true) : nullptr;
+  return canvas_ ? canvas_->GetComponentInChildren<UIGame>(true) : nullptr;
 }
 
 std::string AutoPlay::Summary() const {

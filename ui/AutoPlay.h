@@ -12,7 +12,7 @@
 /// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (a drag
 /// and a release injected into the host's input state), aiming each volley by its own rule,
 /// starts a new game after each loss, then reports one summary line and asks the host to end.
-/// Lives on its own object under the canvas; the input state belongs to the host.
+/// Lives on its own object, first in the scene; the input state belongs to the host.
 namespace game {
 
 class UIGame;
@@ -48,6 +48,7 @@ class AutoPlay : public eng::Component {
   void RetryGame(UIGame& game);
   void Finish();
 
+  eng::Handle<eng::GameObject> canvas_;
   int turnsWanted_ = 0;
   eng::InputState* input_ = nullptr;
   std::function<void(std::string)> onFinished_;

@@ -1,0 +1,281 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "engine/services/LogCapture.h"
+#include "engine/physics2d/ScenePhysics.h"
+#include "play/LayerManager.h"
+#include "play/NewBrick.h"
+#include "save/DataStatistics.h"
+#include "save/DataUser.h"
+#include "tests/support/ClassicRun.h"
+#include "tests/support/SaveSandbox.h"
+#include "ui/AimGuide.h"
+#include "ui/AutoPlay.h"
+
+namespace {
+
+using game::DataUser;
+using game::IntGrid;
+using testsupport::ClassicRun;
+
+int LiveBricks(game::Board& board) {
+  int n = 0;
+  for (auto& row : board.mAllBricks)
+    for (auto& brick : row) n += brick ? 1 : 0;
+  return n;
+}
+
+int LiveBricksOnFloor(game::Board& board, int floor) {
+  int n = 0;
+  for (auto& brick : board.mAllBricks.at(floor)) n += brick ? 1 : 0;
+  return n;
+}
+
+struct ClassicScreenTest : ::testing::Test {
+  ClassicScreenTest() { eng::Log::SetStderrEnabled(false); }
+  ~ClassicScreenTest() override { eng::Log::SetStderrEnabled(true); }
+  /// A new run of the app on the same preference file.
+  ClassicRun& Restart() {
+    run.reset();
+    sandbox.Reopen();
+    run = std::make_unique<ClassicRun>();
+    return *run;
+  }
+  ClassicRun& Run() { return *run; }
+
+  testsupport::SaveSandbox sandbox;
+  eng::LogCapture log;
+  std::unique_ptr<ClassicRun> run = std::make_unique<ClassicRun>();
+};
+
+TEST_F(ClassicScreenTest, FirstLaunchStartsFloorOneWithOneBallAndOpensTheGuide) {
+  ClassicRun& r = Run();
+  EXPECT_FALSE(r.screen->IsShow());  // hidden by the start-up
+  r.ShowGame();
+  EXPECT_TRUE(log.Contains("Last time boardList.Count = 0"));
+  EXPECT_EQ(r.board().GetCurrentFloor(), 0);
+  EXPECT_EQ(LiveBricks(r.board()), 1);
+  EXPECT_EQ(r.screen->mCurrentBallsNum, 1);
+  EXPECT_EQ(r.screen->mCurrentScore, 1);
+  EXPECT_EQ(r.Label(r.screen->mScore), "1");
+  EXPECT_EQ(r.Label(r.screen->mBestScore), "Best :  1");
+  EXPECT_EQ(r.Label(r.screen->mCoin), "5");
+  EXPECT_EQ(game::DataStatistics::Instance()->playTimes(), 1);
+  EXPECT_TRUE(r.control->uiGuide);
+  EXPECT_TRUE(r.screen->mDragGuide->activeSelf());
+  EXPECT_EQ(DataUser::Instance()->GetCheckPoint(), 1);
+  // The guide pauses the shooter while it is up.
+  EXPECT_TRUE(r.player().mPause);
+  r.control->uiGuide->Close(true);
+  r.Seconds(1);
+  EXPECT_FALSE(r.player().mPause);
+}
+
+TEST_F(ClassicScreenTest, ACheckpointGameStartsWithItsBallsAndBannerAndUsesTheCheckpointOnce) {
+  struct Case {
+    int checkpoint;
+    int balls;
+    const char* banner;
+  };
+  for (const Case& c : {Case{5, 5, "Level   5   Checkpoint"}, Case{1, 1, ""}, Case{0, 1, ""}}) {
+    SCOPED_TRACE(c.checkpoint);
+    sandbox.store().DeleteKey("DataUserSave");  // no saved game: the previous case's is dropped
+    sandbox.Put("CheckPoint", std::to_string(c.checkpoint));
+    ClassicRun& r = Restart();
+    r.ShowGame();
+    EXPECT_EQ(r.screen->mCurrentBallsNum, c.balls);
+    EXPECT_EQ(DataUser::Instance()->GetDataUser().ballNum, c.balls);
+    EXPECT_EQ(r.board().GetCurrentFloor(), c.balls - 1);
+    EXPECT_EQ(r.Label(r.screen->mStartCheckpointText), c.banner);
+    EXPECT_EQ(r.Label(r.screen->mScore), std::to_string(c.balls));
+    EXPECT_EQ(DataUser::Instance()->GetCheckPoint(), 1);
+  }
+}
+
+TEST_F(ClassicScreenTest, ASavedBoardIsRebuiltWithItsBallsAndTheResumeBanner) {
+  const IntGrid board{{0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 0, 0}, {0, 1, 1, 0, 0, 0, 0}};
+  const IntGrid values{{0, 0, 1, 0, 0, 0, 0}, {2, 0, 0, 0, 4, 0, 0}, {0, 3, 3, 0, 0, 0, 0}};
+  sandbox.Put("DataUserSave", R"({"coins":7,"bestScore":9,"ballNum":6,"boardList":[[0,0,1,0,0,0,0],[1,0,0,0,1,0,0],[0,1,1,0,0,0,0]]})");
+  sandbox.Put("BoardValues", R"([[0,0,1,0,0,0,0],[2,0,0,0,4,0,0],[0,3,3,0,0,0,0]])");
+  sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
+  ClassicRun& r = Restart();
+  r.screen->Show(true);
+  r.Seconds(0.5f);
+  EXPECT_FALSE(r.screen->mResumeChallengeAnim->IsPlaying());  // still sliding
+  r.Seconds(0.5f);
+  EXPECT_GT(r.screen->mResumeChallengeAnim->Position(), 0);
+  EXPECT_TRUE(log.Contains("Last time boardList.Count = 3"));
+  EXPECT_EQ(r.screen->mCurrentBallsNum, 6);
+  EXPECT_EQ(r.board().mBoardBrickList, board);
+  EXPECT_EQ(r.board().mBoardValueList, values);
+  EXPECT_EQ(LiveBricks(r.board()), 5);
+  EXPECT_EQ(r.Label(r.screen->mScore), "3");
+  EXPECT_EQ(r.Label(r.screen->mBestScore), "Best :  9");
+  EXPECT_EQ(r.Label(r.screen->mCoin), "7");
+  EXPECT_FALSE(r.control->uiGuide);  // not the first game
+}
+
+TEST_F(ClassicScreenTest, PropsAreSoldThroughThePayConfirmAndBlockedDuringAGameOver) {
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.control->uiGuide->Close(false);
+  DataUser::Instance()->AddCoins(45);  // 50
+  r.screen->BricksCutRow();
+  auto* confirm = dynamic_cast<game::UITipPayConfirm*>(r.control->uiPayConfirm.Get());
+  ASSERT_NE(confirm, nullptr);
+  r.Seconds(0.5f);
+  confirm->PayConfirm();
+  r.Seconds(1);
+  EXPECT_FALSE(r.control->uiPayConfirm);
+  EXPECT_EQ(DataUser::Instance()->GetDataUser().coins, 40);
+  EXPECT_EQ(r.Label(r.screen->mCoin), "40");
+  EXPECT_EQ(LiveBricks(r.board()), 0);
+
+  r.screen->GameOver(0);
+  r.Frame();
+  r.screen->BricksCutValue();
+  r.screen->BricksCutRow();
+  EXPECT_FALSE(r.control->uiPayConfirm);
+  EXPECT_EQ(DataUser::Instance()->GetDataUser().coins, 40);
+}
+
+// A saved game whose lowest floor already stands where the deadline is: sliding it into place
+// makes its three bricks enter the deadline in one physics step.
+struct GameOverTest : ClassicScreenTest {
+  void SetUp() override {
+    std::string board = "[[1,0,1,0,1,0,0]";
+    std::string values = "[[9,0,9,0,9,0,0]";
+    for (int floor = 1; floor < 8; ++floor) {
+      board += ",[0,0,0,0,0,0,0]";
+      values += ",[0,0,0,0,0,0,0]";
+    }
+    sandbox.Put("DataUserSave", R"({"coins":50,"bestScore":8,"ballNum":4,"boardList":)" + board + "]}");
+    sandbox.Put("BoardValues", values + "]");
+    Restart().screen->Show(true);
+    Run().Seconds(1.2f);
+  }
+};
+
+TEST_F(GameOverTest, SeveralBricksInTheDeadlineOpenTheOfferOnceAndDropTheSavedGame) {
+  ClassicRun& r = Run();
+  EXPECT_EQ(r.screen->gameOverFloorIndex, 0);
+  EXPECT_EQ(r.CountLive<game::UIOneMoreChance>(), 1);
+  EXPECT_TRUE(log.Contains("GameOver!"));
+  EXPECT_TRUE(DataUser::Instance()->GetDataUser().boardList.empty());
+  EXPECT_EQ(sandbox.OnDisk("BoardValues"), "[]");
+  EXPECT_EQ(LiveBricks(r.board()), 3);  // the bricks stay until the player decides
+  // A shooter paused under the offer ignores drags.
+  EXPECT_TRUE(r.player().mPause);
+}
+
+TEST_F(GameOverTest, ContinueClearsThreeFloorsFromTheLostOne) {
+  ClassicRun& r = Run();
+  r.screen->GameContinue();
+  r.Seconds(0.2f);
+  EXPECT_EQ(r.screen->gameOverFloorIndex, -1);
+  EXPECT_EQ(LiveBricksOnFloor(r.board(), 0), 0);
+  EXPECT_EQ(r.board().mBoardBrickList[0], (game::IntRow{0, 0, 0, 0, 0, 0, 0}));
+  // Continuing saves the game again.
+  EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList.size(), 8u);
+}
+
+TEST_F(GameOverTest, RetryStartsAFreshGame) {
+  ClassicRun& r = Run();
+  const int played = game::DataStatistics::Instance()->playTimes();
+  r.screen->GameRetry();
+  r.Seconds(1);
+  EXPECT_EQ(r.screen->gameOverFloorIndex, -1);
+  EXPECT_EQ(r.board().GetCurrentFloor(), 0);
+  EXPECT_EQ(r.board().mBoardBrickList.size(), 1u);
+  EXPECT_EQ(r.screen->mCurrentBallsNum, 1);
+  EXPECT_EQ(game::DataStatistics::Instance()->playTimes(), played + 1);
+}
+
+TEST_F(GameOverTest, TheOfferRunsOutIntoThePaidContinueWhoseRetryStartsAgain) {
+  ClassicRun& r = Run();
+  ASSERT_TRUE(r.RunUntil([&] { return static_cast<bool>(r.control->uiContinue); }, 10));
+  auto* offer = dynamic_cast<game::UIContinue*>(r.control->uiContinue.Get());
+  ASSERT_TRUE(r.RunUntil([&] { return offer->mDialogButtonClickReady; }, 3));
+  offer->Retry();
+  ASSERT_TRUE(r.RunUntil([&] { return r.screen->gameOverFloorIndex == -1; }, 5));
+  EXPECT_EQ(r.board().GetCurrentFloor(), 0);
+}
+
+TEST_F(ClassicScreenTest, BackHomeKeepsOrDropsTheGame) {
+  for (bool keep : {true, false}) {
+    SCOPED_TRACE(keep);
+    ClassicRun& r = Restart();
+    r.ShowGame();
+    if (r.control->uiGuide) r.control->uiGuide->Close(false);
+    r.Frames(2);
+    const IntGrid grid = r.board().mBoardBrickList;
+    DataUser::Instance()->ClearData();  // only the back-home choice may save the board now
+    r.screen->GameBackHome(keep);
+    r.Frame();
+    EXPECT_TRUE(r.board().mBoardBrickList.empty());
+    EXPECT_FALSE(r.player().mBall->activeSelf());
+    EXPECT_EQ(r.Label(r.screen->mScore), "");
+    EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, keep ? grid : IntGrid{});
+  }
+}
+
+TEST_F(ClassicScreenTest, AWholeTurnSavesTheBoardAndARestartResumesIt) {
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.control->uiGuide->Close(false);
+  r.Frames(2);
+  ASSERT_TRUE(r.PlayTurn(80));
+  EXPECT_FALSE(r.screen->mDragGuide->activeSelf());
+  EXPECT_EQ(r.board().GetCurrentFloor(), 1);
+  EXPECT_EQ(r.Label(r.screen->mScore), "2");
+  const IntGrid grid = r.board().mBoardBrickList;
+  const IntGrid values = r.board().mBoardValueList;
+  const int balls = r.screen->mCurrentBallsNum;
+  EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList, grid);
+
+  ClassicRun& again = Restart();
+  again.ShowGame();
+  EXPECT_EQ(again.board().GetCurrentFloor(), 1);
+  EXPECT_EQ(again.board().mBoardBrickList, grid);
+  EXPECT_EQ(again.board().mBoardValueList, values);
+  EXPECT_EQ(again.screen->mCurrentBallsNum, balls);
+  EXPECT_EQ(again.Label(again.screen->mScore), "2");
+}
+
+TEST_F(ClassicScreenTest, TheAimGuideEndsWhereTheBallFirstMeetsAWall) {
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.control->uiGuide->Close(false);
+  r.Frames(2);
+  // Straight up from the middle of the launcher line: column 3 is free of the first brick only
+  // sometimes, so aim at the left wall instead, low enough to miss every floor.
+  const eng::Vec2 origin = r.player().mGun->transform().position().xy();
+  const auto path = game::AimGuide::TracePath(origin, 170, 0.12f, 30, 1.2f,
+                                              eng::LayerMask({game::layers::kUI, game::layers::kBrick}));
+  ASSERT_EQ(path.size(), 3u);
+  const float leftWallX = r.screen->mBoard->transform().position().x;  // the field's left edge
+  EXPECT_NEAR(path[1].x, leftWallX + 0.12f, 0.01f);
+  EXPECT_GT(path[2].x, path[1].x);  // bounced back to the right
+  EXPECT_GT(path[2].y, path[1].y);
+}
+
+TEST_F(ClassicScreenTest, TheBotPlaysTurnsThroughTheInputAndReportsOnce) {
+  ClassicRun& r = Run();
+  r.ShowGame();
+  int reports = 0;
+  std::string line;
+  auto* bot = game::AutoPlay::Attach(r.canvas, 3, &r.input, [&](std::string text) {
+    ++reports;
+    line = std::move(text);
+  });
+  ASSERT_TRUE(r.RunUntil([&] { return bot->finished(); }, 240));
+  r.Seconds(1);
+  EXPECT_EQ(reports, 1);
+  EXPECT_EQ(bot->turnsPlayed(), 3);
+  EXPECT_EQ(line, "autoplay: turns 3, games 1, best floor 4, balls " + std::to_string(r.screen->mCurrentBallsNum) +
+                      ", coins " + std::to_string(DataUser::Instance()->GetDataUser().coins));
+}
+
+}  // namespace
