@@ -76,17 +76,22 @@ float UIControl::CheckCanvasScalerMatch(float width, float height) {
 }
 
 void UIControl::Awake() {
-  if (eng::CanvasScaler* scaler = canvasScaler.Get()) {
-    if (const eng::Canvas* main = eng::Canvas::Main()) {
-      eng::Vec2 screen = main->screenSize();
-      scaler->matchWidthOrHeight = CheckCanvasScalerMatch(screen.x, screen.y);
-    }
-  }
+  if (!canvasScaler) canvasScaler = gameObject()->GetComponent<eng::CanvasScaler>();
+  eng::Canvas* fitted = gameObject()->GetComponent<eng::Canvas>();
+  if (!fitted) fitted = eng::Canvas::Main();
+  if (!canvasScaler || !fitted) return;
+  const eng::Vec2 screen = fitted->screenSize();
+  canvasScaler->matchWidthOrHeight = CheckCanvasScalerMatch(screen.x, screen.y);
+  fitted->Fit(screen, fitted->safeArea());
 }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
-void UIControl::OnDestroy() {
+UIControl::~UIControl() { Detach(); }
+
+void UIControl::OnDestroy() { Detach(); }
+
+void UIControl::Detach() {
   if (mRewardedVideoListener) eng::Events().RemoveListener(mRewardedVideoListener);
   mRewardedVideoListener = 0;
   if (gUIControl == this) gUIControl = nullptr;
@@ -134,9 +139,10 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 90;
   co_await eng::NextFrame();
 
+  eng::Handle<UIControl> self = this;
   mRewardedVideoListener =
-      eng::Events().AddListener(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, eng::EventBroadcaster::Listener([this] {
-                                  ShowAdsGetGift();
+      eng::Events().AddListener(AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE, eng::EventBroadcaster::Listener([self] {
+                                  if (self) self->ShowAdsGetGift();
                                 }));
   mLoadingProgress = 100;
   co_await eng::NextFrame();

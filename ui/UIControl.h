@@ -52,6 +52,7 @@ class UIControl : public eng::Component {
   eng::Handle<UIDialog> mCurrentTopDialog;
   int32_t mLoadingProgress = 0;
 
+  ~UIControl() override;
   void Awake() override;
   void Start() override;
   void OnDestroy() override;
@@ -87,6 +88,8 @@ class UIControl : public eng::Component {
  private:
   eng::Task StartUp();
   void ShowHomeAfterLoading();
+  /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).
+  void Detach();
   eng::ListenerId mRewardedVideoListener = 0;
 };
 

@@ -1,0 +1,42 @@
+#include "scene/AppScene.h"
+
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "scene/ClassicScreen.h"
+#include "scene/Dialogs.h"
+#include "scene/PhysicsLayers.h"
+#include "scene/PiecePrefabs.h"
+#include "scene/ShellScreens.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
+#include "ui/UILoadingScene.h"
+
+namespace game {
+
+UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
+  RegisterPiecePrefabs();
+  RegisterDialogPrefabs();
+  ConfigurePhysicsLayers();
+
+  eng::GameObject* canvasObject = scene.CreateObject("Canvas");
+  auto* scaler = canvasObject->AddComponent<eng::CanvasScaler>();
+  auto* canvas = canvasObject->AddComponent<eng::Canvas>();
+  canvasObject->AddComponent<eng::EventSystem>();
+  canvas->Fit(screenPixels);
+
+  UIHome* home = BuildHomeScreen(canvasObject);
+  UIGame* classic = BuildClassicScreen(canvasObject);
+  UILoadingScene* loading = BuildLoadingScreen(canvasObject);
+
+  // The controller's creation fits the scaler to the screen's aspect and refits the canvas.
+  auto* control = canvasObject->AddComponent<UIControl>();
+  control->canvas = canvasObject;
+  control->canvasScaler = scaler;
+  control->uiHome = home;
+  control->uiGame = classic;
+  control->uiLoadingScene = loading;
+  return control;
+}
+
+}  // namespace game

@@ -1,0 +1,186 @@
+#include <array>
+#include <cmath>
+
+#include "engine/core/Prefabs.h"
+#include "engine/platform/Painter.h"
+#include "engine/ui/Graphic.h"
+#include "scene/DialogKit.h"
+#include "scene/Dialogs.h"
+#include "scene/Theme.h"
+#include "ui/UITipGetGift.h"
+#include "ui/UITipNoStars.h"
+#include "ui/UITipPayConfirm.h"
+#include "ui/UITipPropsGuide.h"
+#include "ui/UITipRate.h"
+#include "ui/UITips.h"
+
+namespace game {
+
+namespace {
+
+using dialogkit::CloseDialog;
+using dialogkit::MakeBody;
+using dialogkit::MakeClickButton;
+using dialogkit::OnDialog;
+using dialogkit::Row;
+
+const eng::Vec2 kButton{theme::kButtonWidth, theme::kButtonHeight};
+const eng::Vec2 kBodySize{theme::kPanelWidth - 100, 260};
+
+/// A tip with a message and one button that closes it.
+template <class T>
+eng::GameObject* MessageTip(eng::GameObject* parent, const char* name, const char* title, const char* message,
+                            const char* buttonText) {
+  dialogkit::Popup p;
+  auto* tip = dialogkit::MakePopup<T>(parent, name, title, {theme::kPanelWidth, 700}, &p);
+  MakeBody(p.panel, "Message", message, Row(60, kBodySize), theme::kFontBody);
+  MakeClickButton(p.panel, "OK", Row(-220, kButton), theme::kButtonPrimary, buttonText, CloseDialog(tip));
+  return p.root;
+}
+
+void PaintStar(eng::Painter& painter, eng::Rect rect, eng::Color color) {
+  const eng::Vec2 c = rect.Center();
+  const float outer = std::min(rect.w, rect.h) * 0.48f;
+  const float inner = outer * 0.42f;
+  std::array<eng::Vec2, 10> points;
+  for (int i = 0; i < 10; ++i) {
+    const float radius = i % 2 == 0 ? outer : inner;
+    const float angle = static_cast<float>(i) * 0.1f * 2 * 3.14159265f;
+    points[i] = {c.x + radius * std::sin(angle), c.y - radius * std::cos(angle)};  // painter y is down
+  }
+  for (int i = 0; i < 10; i += 2)
+    painter.FillTriangle(points[(i + 9) % 10], points[i], points[i + 1], color);
+  painter.FillRegularPolygon(c, inner * 1.02f, 5, 36, color);
+}
+
+eng::Toggle* MakeStar(eng::GameObject* parent, int index, float x) {
+  eng::GameObject* star = widgets::RectChild(parent, "Star" + std::to_string(index), Row(40, {130, 130}));
+  star->transform().SetAnchoredPosition({x, 40});
+  eng::Image* off = widgets::AddImage(star, eng::Shape::None, theme::kButtonDisabled);
+  off->raycastTarget = true;
+  off->decoration = [](eng::DrawContext& ctx, eng::Rect r, eng::Color tint) { PaintStar(ctx.painter, r, tint); };
+  eng::GameObject* lit = widgets::FullRectChild(star, "Lit");
+  eng::Image* on = widgets::AddImage(lit, eng::Shape::None, theme::kGold);
+  on->decoration = off->decoration;
+  lit->SetActive(false);
+  auto* toggle = star->AddComponent<eng::Toggle>();
+  toggle->targetGraphic = off;
+  toggle->graphic = lit;
+  return toggle;
+}
+
+eng::GameObject* BuildRate(eng::GameObject* parent) {
+  dialogkit::Popup p;
+  auto* rate = dialogkit::MakePopup<UITipRate>(parent, "UITipRate", "Rate Us", {theme::kPanelWidth, 700}, &p);
+  MakeBody(p.panel, "Message", "Enjoying the game? Tap a star!", Row(170, {theme::kPanelWidth - 100, 90}),
+           theme::kFontBody);
+  for (int i = 0; i < static_cast<int>(UITipRate::kStarCount); ++i)
+    rate->mStars.push_back(MakeStar(p.panel, i + 1, (static_cast<float>(i) - 2) * 150));
+  MakeClickButton(p.panel, "Later", Row(-220, kButton), theme::kButtonSecondary, "Later", CloseDialog(rate));
+  return p.root;
+}
+
+eng::GameObject* BuildPayConfirm(eng::GameObject* parent) {
+  dialogkit::Popup p;
+  auto* pay = dialogkit::MakePopup<UITipPayConfirm>(parent, "UITipPayConfirm", "Confirm", {theme::kPanelWidth, 820}, &p);
+  pay->mGoodsDesc = MakeBody(p.panel, "GoodsDesc", "", Row(170, {theme::kPanelWidth - 100, 120}), theme::kFontBody);
+  pay->mGoodsDesc->color = theme::kText;
+  eng::GameObject* price = widgets::RectChild(p.panel, "Price", Row(20, {300, 100}));
+  dialogkit::MakeCoin(price, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {0, 0}});
+  eng::GameObject* priceText = widgets::RectChild(price, "PriceText", {{1, 0.5f}, {1, 0.5f}, {200, 100}, {0, 0}});
+  pay->mPriceText = widgets::AddText(priceText, "", theme::kFontHeading, theme::kGold, true);
+  pay->mPriceText->alignment = eng::HAlign::Left;
+  const eng::Vec2 half{(theme::kPanelWidth - 140) / 2, theme::kButtonHeight};
+  MakeClickButton(p.panel, "Cancel", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {-half.x / 2 - 10, -220}},
+                  theme::kButtonSecondary, "Cancel", CloseDialog(pay));
+  MakeClickButton(p.panel, "Buy", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {half.x / 2 + 10, -220}},
+                  theme::kButtonPrimary, "Buy", OnDialog(pay, &UITipPayConfirm::PayConfirm));
+  return p.root;
+}
+
+eng::GameObject* BuildNoStars(eng::GameObject* parent) {
+  dialogkit::Popup p;
+  auto* tip = dialogkit::MakePopup<UITipNoStars>(parent, "UITipNoStars", "Not Enough Coins",
+                                                 {theme::kPanelWidth, 820}, &p);
+  MakeBody(p.panel, "Message", "Watch a video to get 10 coins.", Row(140, kBodySize), theme::kFontBody);
+  MakeClickButton(p.panel, "WatchAd", Row(-110, {theme::kButtonWidth + 160, theme::kButtonHeight}),
+                  theme::kButtonPrimary, "Watch Video", OnDialog(tip, &UITipNoStars::WatchAd));
+  MakeClickButton(p.panel, "Close", Row(-280, kButton), theme::kButtonSecondary, "Close", CloseDialog(tip));
+  return p.root;
+}
+
+eng::GameObject* MakeGiftBox(eng::GameObject* parent) {
+  eng::GameObject* gift = widgets::RectChild(parent, "GiftBulb", Row(150, {200, 180}));
+  widgets::AddImage(gift, eng::Shape::RoundedRect, theme::kGold, theme::kRadiusSmall);
+  eng::GameObject* ribbonV = widgets::RectChild(gift, "RibbonV", Row(0, {36, 180}));
+  widgets::AddImage(ribbonV, eng::Shape::Rect, theme::kDanger);
+  eng::GameObject* ribbonH = widgets::RectChild(gift, "RibbonH", Row(20, {200, 36}));
+  widgets::AddImage(ribbonH, eng::Shape::Rect, theme::kDanger);
+  return gift;
+}
+
+eng::GameObject* BuildGetGift(eng::GameObject* parent) {
+  dialogkit::Popup p;
+  auto* gift = dialogkit::MakePopup<UITipGetGift>(parent, "UITipGetGift", "Gift", {theme::kPanelWidth, 900}, &p);
+  gift->mGiftBulb = MakeGiftBox(p.panel);
+  eng::GameObject* num = widgets::RectChild(p.panel, "TipsNum", Row(10, {400, 100}));
+  gift->mTipsNum = widgets::AddText(num, "", theme::kFontHeading, theme::kGold, true);
+  gift->mTipsDesc = MakeBody(p.panel, "TipsDesc", "", Row(-130, {theme::kPanelWidth - 100, 160}), theme::kFontBody);
+  gift->mTipsDesc->color = theme::kText;
+  MakeClickButton(p.panel, "OK", Row(-320, kButton), theme::kButtonPrimary, "OK", OnDialog(gift, &UITipGetGift::OKBtn));
+  return p.root;
+}
+
+eng::GameObject* BuildGuide(eng::GameObject* parent) {
+  dialogkit::Popup p;
+  auto* guide = dialogkit::MakePopup<UITipGuide>(parent, "UITipGuide", "How to Play", {theme::kPanelWidth, 1100}, &p);
+  MakeBody(p.panel, "Message",
+           "Drag to aim, release to fire every ball.\n\nEach hit takes one from a brick's number; "
+           "at zero it breaks.\n\nPick up balls and coins on the way.\n\nDon't let a brick reach the red line!",
+           Row(60, {theme::kPanelWidth - 100, 700}), theme::kFontBody);
+  MakeClickButton(p.panel, "OK", Row(-410, kButton), theme::kButtonPrimary, "Got It", CloseDialog(guide));
+  return p.root;
+}
+
+eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, eng::Shape icon, eng::Color color,
+                           const char* text) {
+  eng::GameObject* page = widgets::RectChild(panel, name, Row(40, {theme::kPanelWidth - 100, 560}));
+  eng::GameObject* iconObject = widgets::RectChild(page, "Icon", Row(150, {160, 160}));
+  widgets::AddImage(iconObject, icon, color);
+  MakeBody(page, "Text", text, Row(-120, {theme::kPanelWidth - 100, 260}), theme::kFontBody);
+  return page;
+}
+
+eng::GameObject* BuildPropsGuide(eng::GameObject* parent) {
+  dialogkit::Popup p;
+  auto* guide =
+      dialogkit::MakePopup<UITipPropsGuide>(parent, "UITipPropsGuide", "New Item", {theme::kPanelWidth, 960}, &p);
+  guide->mAddBall = GuidePage(p.panel, "AddBall", eng::Shape::Circle, theme::kAccent,
+                              "Extra ball: hit it to fire one more ball from the next turn on.");
+  guide->mDoubleLife = GuidePage(p.panel, "DoubleLife", eng::Shape::Hexagon, theme::kSuccess,
+                                 "Double life: a ball passing through it gets one extra life.");
+  guide->mFaker = GuidePage(p.panel, "Faker", eng::Shape::Diamond, theme::kBrickTop,
+                            "Faker: a ball passing through it splits in two.");
+  MakeClickButton(p.panel, "OK", Row(-360, kButton), theme::kButtonPrimary, "OK", CloseDialog(guide));
+  return p.root;
+}
+
+}  // namespace
+
+void RegisterTipDialogPrefabs() {
+  eng::Prefabs::Register("Prefabs/UITipPayConfirm", BuildPayConfirm);
+  eng::Prefabs::Register("Prefabs/UITipNoStars", BuildNoStars);
+  eng::Prefabs::Register("Prefabs/UITipGetGift", BuildGetGift);
+  eng::Prefabs::Register("Prefabs/UITipGuide", BuildGuide);
+  eng::Prefabs::Register("Prefabs/UITipPropsGuide", BuildPropsGuide);
+  eng::Prefabs::Register("Prefabs/UITipRate", BuildRate);
+  eng::Prefabs::Register("Prefabs/UITipVideoOpen", [](eng::GameObject* parent) {
+    return MessageTip<UITipVideoOpen>(parent, "UITipVideoOpen", "Video", "Your video is on its way...", "Close");
+  });
+  eng::Prefabs::Register("Prefabs/UITipVideoUnavailable", [](eng::GameObject* parent) {
+    return MessageTip<UITipVideoUnavailable>(parent, "UITipVideoUnavailable", "No Video",
+                                             "No video is available right now.\nPlease try again later.", "OK");
+  });
+}
+
+}  // namespace game

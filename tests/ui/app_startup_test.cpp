@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ads/AdSdk.h"
+#include "engine/services/LogCapture.h"
+#include "engine/ui/Canvas.h"
+#include "save/DataStatistics.h"
+#include "tests/support/AppHarness.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
+#include "ui/UILoadingScene.h"
+
+namespace {
+
+using testsupport::AppHarness;
+
+TEST(AppStartUp, ProgressStepsOnePerFrame) {
+  AppHarness app;
+  game::UIControl& c = app.control();
+  EXPECT_EQ(game::UIControl::gUIControl, nullptr);  // set by the first step only
+  std::vector<int> seen;
+  for (int frame = 0; frame < 12; ++frame) {
+    app.Frame();
+    seen.push_back(c.mLoadingProgress);
+  }
+  EXPECT_EQ(game::UIControl::gUIControl, &c);
+  EXPECT_EQ(c.mBallSpeed, 8);
+  const std::vector<int> expected{0, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100};
+  EXPECT_EQ(seen, expected);
+}
+
+TEST(AppStartUp, StepsStartServicesHideScreensAndCountTheStart) {
+  eng::LogCapture log;
+  AppHarness app;
+  game::UIControl& c = app.control();
+  app.Frames(2);
+  EXPECT_TRUE(log.Contains("AdSdk AdIsOpen = false"));
+  EXPECT_FALSE(game::AdSdk::Instance()->WantsBanner());
+  app.Frames(10);
+  EXPECT_FALSE(c.uiHome->IsShow());
+  EXPECT_FALSE(c.uiGame->IsShow());
+  EXPECT_EQ(eng::Events().ListenerCount(game::AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE), 1u);
+  EXPECT_EQ(game::DataStatistics::Instance()->appTimes(), 1);
+}
+
+TEST(AppStartUp, LoadingBarFollowsProgressAndNeedsHundredPhysicsSteps) {
+  AppHarness app;
+  game::UIControl& c = app.control();
+  game::UILoadingScene& loading = *c.uiLoadingScene;
+  const uint64_t firstStep = app.scene().time().fixedStepCount;
+  bool homeBeforeFull = false;
+  while (loading.gameObject()->activeSelf() && app.scene().time().frameCount < 600) {
+    app.Frame();
+    EXPECT_LE(loading.mProgress, c.mLoadingProgress);
+    if (c.uiHome->IsShow() && loading.mProgress < 100 && c.mLoadingProgress > 40) homeBeforeFull = true;
+  }
+  EXPECT_FALSE(homeBeforeFull);
+  EXPECT_EQ(loading.mProgress, 100);
+  EXPECT_EQ(loading.uiLoadingProgress->text, "100%");
+  EXPECT_GE(app.scene().time().fixedStepCount - firstStep, 100u);
+  EXPECT_TRUE(c.uiHome->IsShow());
+  EXPECT_EQ(c.mCurrentTopDialog.Get(), c.uiHome.Get());
+}
+
+TEST(AppStartUp, StalledProgressHoldsTheLabelAndTheHomeScreen) {
+  AppHarness app;
+  game::UIControl& c = app.control();
+  app.Frames(5);  // steps 0 to 4 ran: progress 40
+  c.StopAllCoroutines();
+  app.Frames(300);
+  EXPECT_EQ(c.mLoadingProgress, 40);
+  EXPECT_EQ(c.uiLoadingScene->mProgress, 40);
+  EXPECT_EQ(c.uiLoadingScene->uiLoadingProgress->text, "40%");
+  EXPECT_FALSE(c.uiHome->IsShow());
+}
+
+TEST(AppStartUp, HomeAfterLoadingAsksForTheBannerOnceShown) {
+  AppHarness app;
+  ASSERT_TRUE(app.StartToHome());
+  game::UIControl& c = app.control();
+  EXPECT_TRUE(c.uiHome->IsShow());
+  EXPECT_FALSE(c.uiLoadingScene->gameObject()->activeSelf());
+  EXPECT_TRUE(game::AdSdk::Instance()->WantsBanner());
+}
+
+struct MatchCase {
+  float width, height, match;
+};
+
+class CanvasScalerMatch : public testing::TestWithParam<MatchCase> {};
+
+TEST_P(CanvasScalerMatch, NarrowScreensMatchWidthWiderOnesHeight) {
+  const MatchCase& m = GetParam();
+  EXPECT_EQ(game::UIControl::CheckCanvasScalerMatch(m.width, m.height), m.match);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, CanvasScalerMatch,
+                         testing::Values(MatchCase{1080, 1920, 0}, MatchCase{1080, 2160, 0}, MatchCase{540, 960, 0},
+                                         MatchCase{1536, 2048, 1}, MatchCase{1081, 1920, 1},
+                                         MatchCase{1920, 1080, 1}));
+
+TEST(AppStartUp, ControllerFitsTheScalerToTheScreen) {
+  AppHarness tablet({1536, 2048});
+  auto* scaler = tablet.control().gameObject()->GetComponent<eng::CanvasScaler>();
+  EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f);
+  // Matched on height: the canvas is 1920 units tall.
+  EXPECT_NEAR(tablet.control().gameObject()->GetComponent<eng::Canvas>()->canvasSize().y, 1920, 0.5f);
+}
+
+}  // namespace
