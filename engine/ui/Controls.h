@@ -80,6 +80,8 @@ class Toggle : public Selectable {
   void SetIsOn(bool on);
   void SetIsOnWithoutNotify(bool on);
   void OnEnable() override { Refresh(); }
+  /// Also on the first frame, for a mark assigned after the toggle was added.
+  void Start() override { Refresh(); }
 
  protected:
   void OnClick() override { SetIsOn(!isOn_); }

@@ -35,11 +35,14 @@ class ParticleSystem : public Graphic {
   void Update() override;
   void Draw(DrawContext& ctx) override;
 
- private:
+  /// One spark: world position and velocity, seconds of game time lived and to live.
   struct Particle {
     Vec2 position, velocity;
     float age = 0, lifetime = 1, size = 0.1f, spin = 0, angle = 0;
   };
+  [[nodiscard]] const std::vector<Particle>& particles() const { return particles_; }
+
+ private:
   float Uniform(float a, float b);
 
   std::vector<Particle> particles_;
