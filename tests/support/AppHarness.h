@@ -19,7 +19,9 @@ class AppHarness {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
-  explicit AppHarness(eng::Vec2 screenPixels = {1080, 1920}) {
+  explicit AppHarness(eng::Vec2 screenPixels = {1080, 1920},
+                      const std::function<void(SaveSandbox&)>& seedSave = {}) {
+    if (seedSave) seedSave(save_);
     eng::Input::SetState(&input_);
     control_ = game::BuildAppScene(scene_, screenPixels);
   }
