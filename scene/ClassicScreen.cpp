@@ -15,6 +15,7 @@
 #include "play/DeadLineCheck.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
+#include "scene/DialogKit.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -72,15 +73,6 @@ eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string tex
   banner->transform().SetLocalScale(0);
   *clipOut = clip;
   return label;
-}
-
-// A coin: a gold disc with a darker ring.
-eng::GameObject* CoinIcon(eng::GameObject* parent, Place place) {
-  eng::GameObject* coin = widgets::RectChild(parent, "CoinIcon", place);
-  auto* disc = widgets::AddImage(coin, eng::Shape::Circle, theme::kGold);
-  disc->outlineColor = eng::Color::FromBytes(0xC8, 0x96, 0x2E);
-  disc->outlineWidth = 5;
-  return coin;
 }
 
 struct FieldParts {
@@ -229,10 +221,9 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
 
   // Top bar: pause, score and best in the middle, coins.
   eng::GameObject* top = widgets::RectChild(screen, "TopBar", {{0.5f, 1}, {0.5f, 1}, {1080, 300}, {0, 0}});
-  widgets::ButtonParts pause = widgets::MakeButton(
-      top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70}}, theme::kButton,
-      "II", theme::kFontHeading, [game] { if (game) game->PauseGame(); });
-  (void)pause;
+  dialogkit::MakeClickButton(top, "PauseButton",
+                             {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70}}, theme::kButton,
+                             "II", [game] { if (game) game->PauseGame(); }, theme::kFontHeading);
   eng::GameObject* scoreObject = widgets::RectChild(top, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -60}});
   ui->mScore = widgets::AddText(scoreObject, "", theme::kFontTitle + 20, theme::kText, true);
   eng::GameObject* bestObject = widgets::RectChild(top, "Best", {{0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -195}});
@@ -241,7 +232,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   auto* coinsBack = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, theme::kIconButton / 2);
   coinsBack->outlineColor = theme::kPanelBorder;
   coinsBack->outlineWidth = theme::kBorderWidth;
-  CoinIcon(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
+  dialogkit::MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
   eng::GameObject* coinText = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {150, 80}, {-24, 0}});
   ui->mCoin = widgets::AddText(coinText, "", theme::kFontBody, theme::kText, true);
   ui->mCoin->alignment = eng::HAlign::Right;
@@ -254,13 +245,14 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   auto* propsClip = SlideClip(props, propsIn, propsOut);
   const Vec2 propSize{kPropButtonWidth, theme::kButtonHeight};
   auto propButton = [&](const char* name, float x, const char* title, int price, std::function<void()> onClick) {
-    widgets::ButtonParts b = widgets::MakeButton(props, name, {{0.5f, 0}, {0.5f, 0.5f}, propSize, {x, kButtonsCentreY}},
-                                                 theme::kButtonSecondary, "", 0, std::move(onClick));
-    eng::GameObject* titleObject = widgets::RectChild(b.object, "Title", {{0, 0.5f}, {0, 0.5f}, {250, 80}, {28, 0}});
+    eng::GameObject* b = dialogkit::MakeClickButton(props, name, {{0.5f, 0}, {0.5f, 0.5f}, propSize, {x, kButtonsCentreY}},
+                                                    theme::kButtonSecondary, "", std::move(onClick))
+                             ->gameObject();
+    eng::GameObject* titleObject = widgets::RectChild(b, "Title", {{0, 0.5f}, {0, 0.5f}, {250, 80}, {28, 0}});
     eng::Text* t = widgets::AddText(titleObject, title, theme::kFontBody, theme::kText, true);
     t->alignment = eng::HAlign::Left;
-    CoinIcon(b.object, {{1, 0.5f}, {1, 0.5f}, {44, 44}, {-92, 0}});
-    eng::GameObject* priceObject = widgets::RectChild(b.object, "Price", {{1, 0.5f}, {1, 0.5f}, {64, 80}, {-22, 0}});
+    dialogkit::MakeCoin(b, {{1, 0.5f}, {1, 0.5f}, {44, 44}, {-92, 0}});
+    eng::GameObject* priceObject = widgets::RectChild(b, "Price", {{1, 0.5f}, {1, 0.5f}, {64, 80}, {-22, 0}});
     eng::Text* p = widgets::AddText(priceObject, std::to_string(price), theme::kFontBody, theme::kGold, true);
     p->alignment = eng::HAlign::Right;
   };
@@ -268,20 +260,24 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   propButton("BreakRowButton", rightX, "Bottom row", 10, [game] { if (game) game->BricksCutRow(); });
 
   const Vec2 inTurnSize{kInTurnButtonWidth, theme::kButtonHeight};
-  widgets::ButtonParts ballsDown = widgets::MakeButton(
-      bottom, "BallsDownButton", {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {leftX, kButtonsCentreY - kOffScreenDrop}},
-      theme::kButton, "Recall  balls", theme::kFontBody, [game] { if (game) game->FallDownBalls(); });
-  auto* ballsDownClip = SlideClip(ballsDown.object, {leftX, kButtonsCentreY - kOffScreenDrop}, {leftX, kButtonsCentreY});
+  eng::GameObject* ballsDown =
+      dialogkit::MakeClickButton(bottom, "BallsDownButton",
+                                 {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {leftX, kButtonsCentreY - kOffScreenDrop}},
+                                 theme::kButton, "Recall  balls", [game] { if (game) game->FallDownBalls(); })
+          ->gameObject();
+  auto* ballsDownClip = SlideClip(ballsDown, {leftX, kButtonsCentreY - kOffScreenDrop}, {leftX, kButtonsCentreY});
 
-  widgets::ButtonParts speedUp = widgets::MakeButton(
-      bottom, "SpeedUpButton", {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {rightX, kButtonsCentreY - kOffScreenDrop}},
-      theme::kButton, "", 0, [game] { if (game) game->BallsSpeedUp(); });
-  eng::GameObject* gaugeObject = widgets::FullRectChild(speedUp.object, "Gauge");
+  eng::GameObject* speedUp =
+      dialogkit::MakeClickButton(bottom, "SpeedUpButton",
+                                 {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {rightX, kButtonsCentreY - kOffScreenDrop}},
+                                 theme::kButton, "", [game] { if (game) game->BallsSpeedUp(); })
+          ->gameObject();
+  eng::GameObject* gaugeObject = widgets::FullRectChild(speedUp, "Gauge");
   auto* gauge = widgets::AddImage(gaugeObject, eng::Shape::RoundedRect, theme::kButtonPrimary, theme::kRadiusButton);
   gauge->fillMethod = eng::Image::FillMethod::Horizontal;
   gauge->SetFillAmount(0);
-  widgets::FillLabel(speedUp.object, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
-  auto* speedUpClip = SlideClip(speedUp.object, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
+  widgets::FillLabel(speedUp, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
+  auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
 
   // The drag line, over everything but the pop-ups.
   eng::GameObject* dragLineObject = screen->AddChild("DragLine");

@@ -1,7 +1,5 @@
 #include "scene/Widgets.h"
 
-#include "scene/Theme.h"
-
 namespace game::widgets {
 
 eng::GameObject* RectChild(eng::GameObject* parent, std::string name, const Place& place) {
@@ -40,17 +38,5 @@ eng::Text* FillLabel(eng::GameObject* parent, std::string name, std::string text
   return AddText(FullRectChild(parent, std::move(name)), std::move(text), fontSize, color, bold);
 }
 
-ButtonParts MakeButton(eng::GameObject* parent, std::string name, const Place& place, eng::Color color,
-                       std::string label, float fontSize, std::function<void()> onClick) {
-  ButtonParts parts;
-  parts.object = RectChild(parent, std::move(name), place);
-  parts.image = AddImage(parts.object, eng::Shape::RoundedRect, color, theme::kRadiusButton);
-  parts.image->raycastTarget = true;
-  parts.button = parts.object->AddComponent<eng::Button>();
-  parts.button->targetGraphic = parts.image;
-  if (onClick) parts.button->onClick.AddListener(std::move(onClick));
-  if (!label.empty()) parts.label = FillLabel(parts.object, "Label", std::move(label), fontSize, theme::kText, true);
-  return parts;
-}
 
 }  // namespace game::widgets

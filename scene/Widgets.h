@@ -1,15 +1,13 @@
 #pragma once
-#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
-#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
-/// Small builders for authored screens: rect objects, images, labels and buttons in the
+/// Small builders for authored screens: rect objects, images and labels in the
 /// game's look. Sizes and positions are canvas units; objects belong to their parent.
 namespace game::widgets {
 
@@ -32,15 +30,5 @@ eng::Text* AddText(eng::GameObject* object, std::string text, float fontSize, en
 /// A label stretched over its parent.
 eng::Text* FillLabel(eng::GameObject* parent, std::string name, std::string text, float fontSize,
                      eng::Color color, bool bold = false);
-
-/// A rounded button with a centred label; `onClick` runs on a tap.
-struct ButtonParts {
-  eng::GameObject* object = nullptr;
-  eng::Button* button = nullptr;
-  eng::Image* image = nullptr;
-  eng::Text* label = nullptr;
-};
-ButtonParts MakeButton(eng::GameObject* parent, std::string name, const Place& place, eng::Color color,
-                       std::string label, float fontSize, std::function<void()> onClick);
 
 }  // namespace game::widgets
