@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/services/EventBroadcaster.h"
+#include "engine/services/LogCapture.h"
+#include "engine/ui/Controls.h"
+#include "save/DataSetting.h"
+#include "save/DataStatistics.h"
+#include "save/DataUser.h"
+#include "tests/support/AppHarness.h"
+#include "ui/AudioSourcePool.h"
+#include "ui/UIButton.h"
+#include "ui/UIContinue.h"
+#include "ui/UIControl.h"
+#include "ui/UIGame.h"
+#include "ui/UIHome.h"
+#include "ui/UIOneMoreChance.h"
+#include "ui/UIOption.h"
+#include "ui/UIPause.h"
+#include "ui/UITipGetGift.h"
+#include "ui/UITipNoStars.h"
+#include "ui/UITipPayConfirm.h"
+#include "ui/UITipPropsGuide.h"
+#include "ui/UITipRate.h"
+#include "ui/UITips.h"
+
+namespace {
+
+using testsupport::AppHarness;
+
+std::string CoinsRecord(int coins) {
+  return R"({"coins":)" + std::to_string(coins) + R"(,"bestScore":0,"ballNum":1,"boardList":[]})";
+}
+
+/// The app at its home screen, on a save where a few games were already played.
+class ShellDialogs : public testing::Test {
+ protected:
+  explicit ShellDialogs(int coins = 5)
+      : app({1080, 1920}, [coins](testsupport::SaveSandbox& save) {
+          save.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":1})");
+          save.Put("DataUserSave", CoinsRecord(coins));
+        }) {}
+  void SetUp() override { ASSERT_TRUE(app.StartToHome()); }
+
+  game::UIControl& c() { return app.control(); }
+  int coins() { return game::DataUser::Instance()->GetDataUser().coins; }
+  void EnterGame() {
+    c().uiHome->ShowGame();
+    ASSERT_TRUE(app.RunUntil([&] { return c().uiGame->IsShow(); }, 120));
+    app.Frames(60);
+  }
+  /// Loses the classic game and waits until the offer's countdown runs.
+  game::UIOneMoreChance* LoseGame() {
+    c().uiGame->GameOver(c().uiGame->GetCurrentFloor());
+    auto* offer = static_cast<game::UIOneMoreChance*>(c().uiOneMoreChance.Get());
+    app.RunUntil([&] { return offer->mCountDownTimeCoroutine.IsRunning(); }, 60);
+    return offer;
+  }
+  template <class T>
+  T* As(const eng::Handle<game::UIFloatDialog>& field) {
+    return static_cast<T*>(field.Get());
+  }
+
+  AppHarness app;
+};
+
+TEST_F(ShellDialogs, CountdownCountsFiveSecondsOfPhysicsStepsThenOffersTheContinue) {
+  EnterGame();
+  game::UIOneMoreChance* offer = LoseGame();
+  ASSERT_NE(offer, nullptr);
+  EXPECT_EQ(offer->mCountDownTime->text, "5");
+  EXPECT_FLOAT_EQ(offer->mRingImage->fillAmount(), 1.0f);
+  eng::Handle<game::UIOneMoreChance> handle = offer;
+  const uint64_t start = app.scene().time().fixedStepCount;
+  std::vector<std::string> labels{"5"};
+  uint64_t stepsAtFour = 0;
+  while (handle && !handle->IsClosing() && app.scene().time().frameCount < 2000) {
+    app.Frame();
+    if (handle && handle->mCountDownTime->text != labels.back()) {
+      labels.push_back(handle->mCountDownTime->text);
+      if (labels.back() == "4") stepsAtFour = app.scene().time().fixedStepCount - start;
+    }
+  }
+  const uint64_t steps = app.scene().time().fixedStepCount - start;
+  EXPECT_EQ(labels, (std::vector<std::string>{"5", "4", "3", "2", "1", "0"}));
+  // Half a second (25 steps) of waiting, then 50 steps per second shown.
+  EXPECT_GE(stepsAtFour, 25u + 49u);
+  EXPECT_LE(stepsAtFour, 25u + 52u);
+  EXPECT_GE(steps, 25u + 249u);
+  EXPECT_LE(steps, 25u + 253u);
+  ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(c().uiContinue); }, 60));
+  EXPECT_FALSE(handle);
+}
+
+TEST_F(ShellDialogs, CountdownHoldsWhileATipFloatsAboveIt) {
+  EnterGame();
+  game::UIOneMoreChance* offer = LoseGame();
+  eng::Handle<game::UIOneMoreChance> handle = offer;
+  ASSERT_TRUE(app.RunUntil([&] { return offer->mCountDownTime->text == "3"; }, 400));
+  offer->WatchAd();  // no video with ads off: the unavailable tip opens above the offer
+  ASSERT_TRUE(c().uiVideoUnavailable);
+  EXPECT_EQ(c().uiVideoUnavailable->floatParentDialog.Get(), offer);
+  EXPECT_TRUE(offer->mPauseCountDownTime);
+  app.Frames(600);
+  EXPECT_EQ(offer->mCountDownTime->text, "3");
+  EXPECT_TRUE(handle);
+  c().uiVideoUnavailable->Close(true);
+  EXPECT_FALSE(offer->mPauseCountDownTime);
+  ASSERT_TRUE(app.RunUntil([&] { return !handle; }, 400));
+  EXPECT_TRUE(app.RunUntil([&] { return static_cast<bool>(c().uiContinue); }, 60));
+}
+
+TEST_F(ShellDialogs, OfferIgnoresTheBackKey) {
+  EnterGame();
+  eng::Handle<game::UIOneMoreChance> offer = LoseGame();
+  app.PressBack();
+  app.Frames(5);
+  EXPECT_TRUE(offer);
+  EXPECT_FALSE(offer->IsClosing());
+  EXPECT_FALSE(c().uiPause);
+}
+
+class ShellDialogsWithCoins : public ShellDialogs, public testing::WithParamInterface<int> {
+ protected:
+  ShellDialogsWithCoins() : ShellDialogs(GetParam()) {}
+  game::UIContinue* RunOutTheOffer() {
+    EnterGame();
+    LoseGame();
+    app.RunUntil([&] { return static_cast<bool>(c().uiContinue); }, 600);
+    auto* cont = As<game::UIContinue>(c().uiContinue);
+    app.RunUntil([&] { return cont->mDialogButtonClickReady; }, 60);
+    return cont;
+  }
+};
+
+TEST_P(ShellDialogsWithCoins, PaidContinueTakesThirtyCoinsOrOpensTheNoStarsTip) {
+  game::UIContinue* cont = RunOutTheOffer();
+  ASSERT_NE(cont, nullptr);
+  eng::Handle<game::UIContinue> handle = cont;
+  cont->Continue();
+  auto* pay = As<game::UITipPayConfirm>(c().uiPayConfirm);
+  ASSERT_NE(pay, nullptr);
+  EXPECT_EQ(pay->mGoodsDesc->text, "One  More  Chance!");
+  EXPECT_EQ(pay->mPriceText->text, "30");
+  EXPECT_EQ(pay->floatParentDialog.Get(), cont);
+  app.Frames(30);
+  eng::Handle<game::UITipPayConfirm> payHandle = pay;
+  pay->PayConfirm();
+  app.Frames(60);
+  if (GetParam() < game::UIContinue::kContinuePrice) {
+    EXPECT_TRUE(c().uiNoStars);
+    EXPECT_EQ(c().uiNoStars->floatParentDialog.Get(), pay);
+    EXPECT_TRUE(payHandle);
+    EXPECT_TRUE(handle);
+    EXPECT_EQ(coins(), GetParam());
+    EXPECT_NE(c().uiGame->gameOverFloorIndex, -1);
+  } else {
+    EXPECT_FALSE(c().uiNoStars);
+    EXPECT_FALSE(payHandle);
+    EXPECT_FALSE(handle);
+    EXPECT_EQ(coins(), GetParam() - 30);
+    EXPECT_EQ(c().uiGame->gameOverFloorIndex, -1) << "the game went on";
+    EXPECT_EQ(c().mCurrentTopDialog.Get(), c().uiGame.Get());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Coins, ShellDialogsWithCoins, testing::Values(29, 30));
+
+TEST_F(ShellDialogs, ContinueRetryTappedTwiceActsOnce) {
+  EnterGame();
+  LoseGame();
+  ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(c().uiContinue); }, 600));
+  auto* cont = As<game::UIContinue>(c().uiContinue);
+  cont->Retry();  // not fully shown yet: nothing
+  EXPECT_FALSE(cont->IsClosing());
+  ASSERT_TRUE(app.RunUntil([&] { return cont->mDialogButtonClickReady; }, 60));
+  const int plays = game::DataStatistics::Instance()->playTimes();
+  cont->Retry();
+  cont->Retry();
+  app.Frames(60);
+  EXPECT_EQ(game::DataStatistics::Instance()->playTimes(), plays + 1);
+  EXPECT_FALSE(c().uiContinue);
+}
+
+TEST_F(ShellDialogs, GiftTipsPayTenCoinsEachAndOnlyOnceWhileUp) {
+  const int before = coins();
+  eng::Events().Broadcast(game::AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE);
+  EXPECT_EQ(coins(), before + 10);
+  c().ShowAdsGetGift();
+  EXPECT_EQ(coins(), before + 10);
+  c().ShowDownloadsGetGift();
+  EXPECT_EQ(coins(), before + 20);
+  c().ShowDownloadsGetGift();
+  EXPECT_EQ(coins(), before + 20);
+  ASSERT_TRUE(c().uiGetGiftAds);
+  ASSERT_TRUE(c().uiGetGiftDownloads);
+  EXPECT_NE(c().uiGetGiftAds.Get(), c().uiGetGiftDownloads.Get());
+  auto* gift = As<game::UITipGetGift>(c().uiGetGiftAds);
+  EXPECT_EQ(gift->mTipsNum->text, "x10");
+  EXPECT_EQ(gift->mTipsDesc->text, "Congratulations!\nGet Gift!");
+  EXPECT_TRUE(gift->mGiftBulb->activeSelf());
+  gift->SetGiftText(0);
+  EXPECT_FALSE(gift->mGiftBulb->activeSelf());
+  EXPECT_EQ(gift->mTipsDesc->text, "You have already solved it.\nCome back tomorrow!");
+  app.PressBack();  // gift tips ignore the back key
+  EXPECT_FALSE(gift->IsClosing());
+  As<game::UITipGetGift>(c().uiGetGiftDownloads)->OKBtn();
+  app.Frames(60);
+  EXPECT_FALSE(c().uiGetGiftDownloads);
+}
+
+TEST_F(ShellDialogs, VideoRequestsEndInTheUnavailableTipOrNothing) {
+  const int before = coins();
+  c().ShowNoStars();
+  As<game::UITipNoStars>(c().uiNoStars)->WatchAd();
+  ASSERT_TRUE(c().uiVideoUnavailable);
+  EXPECT_EQ(c().uiVideoUnavailable->floatParentDialog.Get(), c().uiNoStars.Get());
+  EXPECT_FALSE(c().uiVideoOpen);
+
+  int paid = 0;
+  c().ShowVideoToPay([&] { ++paid; });
+  game::UIFloatDialog* open = c().uiVideoOpen.Get();
+  ASSERT_NE(open, nullptr);
+  c().ShowVideoToPay([&] { ++paid; });
+  EXPECT_EQ(c().uiVideoOpen.Get(), open);
+  app.Frames(300);
+  EXPECT_EQ(paid, 0);
+  EXPECT_EQ(coins(), before);
+  EXPECT_TRUE(c().uiVideoOpen);
+}
+
+TEST_F(ShellDialogs, RatingWithFiveStarsLogsAndClosesWithFourInstallsNothing) {
+  eng::LogCapture log;
+  c().ShowRate();
+  auto* rate = As<game::UITipRate>(c().uiRate);
+  app.Frames(2);
+  EXPECT_TRUE(rate->init);
+  rate->mStars[2]->SetIsOn(true);
+  EXPECT_TRUE(log.Contains("Rate: 3"));
+  EXPECT_TRUE(rate->IsClosing());
+  app.Frames(60);
+  ASSERT_FALSE(c().uiRate);
+
+  c().ShowRate();
+  rate = As<game::UITipRate>(c().uiRate);
+  eng::Handle<eng::Toggle> fifth = rate->mStars.back();
+  rate->mStars.pop_back();
+  app.Frames(2);
+  EXPECT_FALSE(rate->init);
+  for (const auto& star : rate->mStars) EXPECT_EQ(star->onValueChanged.Count(), 0u);
+  rate->mStars[0]->SetIsOn(true);
+  fifth->SetIsOn(true);
+  EXPECT_FALSE(rate->IsClosing());
+  EXPECT_FALSE(log.Contains("Rate: 1"));
+}
+
+TEST_F(ShellDialogs, PropsGuideShowsOnlyTheNamedPage) {
+  c().ShowPropsGuide("DoubleLife");
+  auto* guide = As<game::UITipPropsGuide>(c().uiPropsGuide);
+  EXPECT_FALSE(guide->mAddBall->activeSelf());
+  EXPECT_TRUE(guide->mDoubleLife->activeSelf());
+  EXPECT_FALSE(guide->mFaker->activeSelf());
+  guide->Init("Laser");
+  EXPECT_TRUE(guide->mDoubleLife->activeSelf());
+  guide->Init("Faker");
+  EXPECT_FALSE(guide->mDoubleLife->activeSelf());
+  EXPECT_TRUE(guide->mFaker->activeSelf());
+}
+
+TEST(HomeCheckpointLine, ShownFromTheSecondFloor) {
+  EXPECT_EQ(game::UIHome::CheckpointLine(0), "");
+  EXPECT_EQ(game::UIHome::CheckpointLine(1), "");
+  EXPECT_EQ(game::UIHome::CheckpointLine(2), "Level   2   Checkpoint");
+  EXPECT_EQ(game::UIHome::CheckpointLine(12), "Level   12   Checkpoint");
+}
+
+TEST_F(ShellDialogs, PauseSwitchesFollowAndStoreTheSettings) {
+  game::DataSetting::Instance()->SetGameMusic(false);
+  EnterGame();
+  c().ShowPause(game::UIGame::kClassicType);
+  auto* pause = As<game::UIPause>(c().uiPause);
+  app.Frames(2);
+  EXPECT_TRUE(pause->ToggleSound->isOn());
+  EXPECT_FALSE(pause->ToggleMusic->isOn());
+  pause->ToggleSound->SetIsOn(false);
+  EXPECT_FALSE(game::DataSetting::Instance()->GetGameSound());
+  pause->ToggleMusic->SetIsOn(true);
+  EXPECT_TRUE(game::DataSetting::Instance()->GetGameMusic());
+}
+
+TEST_F(ShellDialogs, PauseBackHomeKeepsTheGameAndQuitDropsIt) {
+  EnterGame();
+  c().ShowPause(game::UIGame::kClassicType);
+  app.Frames(30);
+  As<game::UIPause>(c().uiPause)->BackHome();
+  ASSERT_TRUE(app.RunUntil([&] { return c().uiHome->IsShow() && !c().uiPause; }, 120));
+  EXPECT_FALSE(c().uiGame->IsShow());
+  EXPECT_FALSE(game::DataUser::Instance()->GetDataUser().boardList.empty());
+
+  EnterGame();
+  c().ShowPause(game::UIGame::kClassicType);
+  app.Frames(30);
+  As<game::UIPause>(c().uiPause)->Quit();
+  ASSERT_TRUE(app.RunUntil([&] { return c().uiHome->IsShow() && !c().uiPause; }, 120));
+  EXPECT_TRUE(game::DataUser::Instance()->GetDataUser().boardList.empty());
+}
+
+TEST_F(ShellDialogs, ButtonsClickWithTheirSoundUnlessSoundIsOff) {
+  eng::LogCapture log;
+  c().ShowOption();
+  auto* option = As<game::UIOption>(c().uiOption);
+  std::vector<game::UIButton*> buttons;
+  option->gameObject()->GetComponentsInChildren(buttons);
+  ASSERT_FALSE(buttons.empty());
+  auto* pool = game::AudioSourcePool::Instance();
+  EXPECT_EQ(pool->defaultPath, "Sound/");
+  buttons[0]->Click();
+  EXPECT_EQ(pool->mAudioSourceList.size(), 1u);
+  buttons[0]->mAudioName = "coin.mp3";
+  buttons[0]->Click();
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "AudioSourcePool has no sound file Sound/coin.mp3"));
+
+  game::DataSetting::Instance()->SetGameSound(false);
+  const size_t sources = pool->mAudioSourceList.size();
+  log.Clear();
+  buttons[0]->mAudioName = "other.mp3";
+  buttons[0]->Click();
+  EXPECT_EQ(pool->mAudioSourceList.size(), sources);
+  EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "AudioSourcePool has no sound file Sound/other.mp3"));
+}
+
+TEST_F(ShellDialogs, OptionsQuitCallsTheHostsHook) {
+  int quits = 0;
+  game::UIControl::gQuitApp = [&] { ++quits; };
+  c().ShowOption();
+  As<game::UIOption>(c().uiOption)->QuitApp();
+  game::UIControl::gQuitApp = nullptr;
+  EXPECT_EQ(quits, 1);
+}
+
+}  // namespace
