@@ -1,4 +1,6 @@
-#include <cstdio>
-#include "scene/GameInfo.h"
+// The desktop game: a portrait window (or a headless run) of the whole app.
+#include <iostream>
 
-int main() { std::printf("%s\n", game::GameTitle()); return 0; }
+#include "app/GameApp.h"
+
+int main(int argc, char** argv) { return game::RunGameApp(argc, argv, std::cout, std::cerr); }

@@ -173,7 +173,9 @@ void AutoPlay::Update() {
   UIGame* game = Game();
   if (!game) return;
   if (!game->IsShow()) {
-    if (step_ == Step::WaitForGame) OpenGameScreen(*game);
+    // Also before the start-up has hidden the screens: wait for the home screen's play button.
+    step_ = Step::WaitForGame;
+    OpenGameScreen(*game);
     return;
   }
   if (step_ == Step::WaitForGame) {

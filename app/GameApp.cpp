@@ -1,0 +1,49 @@
+#include "app/GameApp.h"
+
+#include <charconv>
+#include <iostream>
+
+#include "engine/core/Scene.h"
+#include "engine/host/Host.h"
+#include "engine/ui/Canvas.h"
+#include "scene/AppScene.h"
+#include "scene/GameInfo.h"
+#include "scene/Theme.h"
+#include "ui/AutoPlay.h"
+#include "ui/UIControl.h"
+
+namespace game {
+
+int RunGameApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  int autoplayTurns = 0;
+  std::vector<eng::ExtraOption> extras{
+      {"--autoplay", "N", "play N classic turns by the built-in bot, then quit and print a summary",
+       [&](const std::string& v) {
+         auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), autoplayTurns);
+         return ec == std::errc() && p == v.data() + v.size() && autoplayTurns > 0;
+       }}};
+  eng::HostOptions options;
+  eng::ParseResult parsed = eng::ParseHostOptions(argc, argv, options, extras, out, err);
+  if (!parsed.run) return parsed.exitCode;
+
+  eng::HostDef def;
+  def.title = kGameTitle;
+  def.org = kOrgName;
+  def.app = kAppName;
+  def.clearColor = theme::kBackground;
+  eng::Host host(def, options);
+  int status = host.Run([&](eng::Scene& scene, eng::Host& h) {
+    UIControl::gQuitApp = [&h] { h.RequestQuit(); };
+    UIControl* control = BuildAppScene(scene, {static_cast<float>(def.width), static_cast<float>(def.height)});
+    if (autoplayTurns > 0 && control) {
+      AutoPlay::Attach(control->canvas.Get(), autoplayTurns, &h.input(), [&out, &h](std::string line) {
+        out << line << std::endl;
+        h.RequestQuit();
+      });
+    }
+  });
+  UIControl::gQuitApp = nullptr;
+  return status;
+}
+
+}  // namespace game
