@@ -249,7 +249,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
                                                     theme::kButtonSecondary, "", std::move(onClick))
                              ->gameObject();
     eng::GameObject* titleObject = widgets::RectChild(b, "Title", {{0, 0.5f}, {0, 0.5f}, {250, 80}, {28, 0}});
-    eng::Text* t = widgets::AddText(titleObject, title, theme::kFontBody, theme::kText, true);
+    eng::Text* t = widgets::AddText(titleObject, title, theme::kFontSmall, theme::kText, true);
     t->alignment = eng::HAlign::Left;
     dialogkit::MakeCoin(b, {{1, 0.5f}, {1, 0.5f}, {44, 44}, {-92, 0}});
     eng::GameObject* priceObject = widgets::RectChild(b, "Price", {{1, 0.5f}, {1, 0.5f}, {64, 80}, {-22, 0}});
@@ -257,7 +257,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
     p->alignment = eng::HAlign::Right;
   };
   propButton("HalveButton", leftX, "Halve", 20, [game] { if (game) game->BricksCutValue(); });
-  propButton("BreakRowButton", rightX, "Bottom row", 10, [game] { if (game) game->BricksCutRow(); });
+  propButton("BreakRowButton", rightX, "Break row", 10, [game] { if (game) game->BricksCutRow(); });
 
   const Vec2 inTurnSize{kInTurnButtonWidth, theme::kButtonHeight};
   eng::GameObject* ballsDown =

@@ -20,6 +20,10 @@ Scene::Scene() {
 
 Scene::~Scene() {
   coroutines_.StopAll();
+  // The end of the run: every component hears OnDisable and OnDestroy while all still exist.
+  root_->RunDestroyCallbacks();
+  coroutines_.StopAll();
+  FlushDestroyed();
   root_.reset();
   physics_.reset();
   if (gCurrent == this) gCurrent = previous_;

@@ -32,6 +32,8 @@ void Text::Draw(DrawContext& ctx) {
   if (text.empty() || color.a <= 0) return;
   const Rect rect = PainterRect(ctx.canvas);
   const float k = PixelsPerLocalUnit(transform(), ctx.canvas);
+  // A label scaled down to nothing (a banner before it pops in) shows nothing.
+  if (fontSize * k < 2.0f) return;
   TextStyle style;
   style.size = fontSize;
   style.scale = k;

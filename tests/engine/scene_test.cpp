@@ -220,3 +220,15 @@ TEST(EaseTest, EndsAreFixedAndOutBackOvershoots) {
   }
   EXPECT_GT(Evaluate(Ease::OutBack, 0.7f), 1.0f);
 }
+
+TEST(SceneEndTest, TheEndOfTheSceneRunsEveryDestroyCallback) {
+  std::vector<std::string> events;
+  gEvents = &events;
+  {
+    Scene scene;
+    scene.CreateObject("A")->AddChild("B")->AddComponent<Recorder>("b");
+    events.clear();
+  }
+  gEvents = nullptr;
+  EXPECT_EQ(events, (std::vector<std::string>{"b:OnDisable", "b:OnDestroy"}));
+}
