@@ -88,7 +88,13 @@ UILoadingScene* BuildLoadingScreen(eng::GameObject* canvas) {
   eng::GameObject* progress =
       widgets::RectChild(screen, "Progress", {{0.5f, 0.5f}, {0.5f, 0.5f}, {600, 120}, {0, -120}});
   loading->uiLoadingProgress = widgets::AddText(progress, "0%", theme::kFontHeading, theme::kAccent, true);
-  eng::GameObject* hint = widgets::RectChild(screen, "Hint", {{0.5f, 0.5f}, {0.5f, 0.5f}, {800, 80}, {0, -230}});
+  eng::GameObject* track = widgets::RectChild(screen, "Bar", {{0.5f, 0.5f}, {0.5f, 0.5f}, {640, 28}, {0, -210}});
+  widgets::AddImage(track, eng::Shape::RoundedRect, theme::kPanel, 14);
+  eng::Image* bar = widgets::AddImage(widgets::FullRectChild(track, "Fill"), eng::Shape::RoundedRect, theme::kAccent, 14);
+  bar->fillMethod = eng::Image::FillMethod::Horizontal;
+  bar->SetFillAmount(0);
+  loading->mProgressBar = bar;
+  eng::GameObject* hint = widgets::RectChild(screen, "Hint", {{0.5f, 0.5f}, {0.5f, 0.5f}, {800, 80}, {0, -280}});
   widgets::AddText(hint, "Loading", theme::kFontSmall, theme::kTextMuted);
   return loading;
 }

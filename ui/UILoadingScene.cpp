@@ -20,6 +20,7 @@ eng::Task UILoadingScene::RunProgress() {
   while (mProgress < kComplete) {
     if (UIControl::gUIControl && mProgress < UIControl::gUIControl->mLoadingProgress) ++mProgress;
     if (uiLoadingProgress) uiLoadingProgress->SetText(std::to_string(mProgress) + "%");
+    if (mProgressBar) mProgressBar->SetFillAmount(static_cast<float>(mProgress) / 100.0f);
     co_await eng::NextFixedStep();
   }
   if (mLoadingCompleteCallback) mLoadingCompleteCallback();

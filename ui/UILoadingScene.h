@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "ui/Callback.h"
 
@@ -11,6 +12,8 @@ namespace game {
 class UILoadingScene : public eng::Component {
  public:
   eng::Handle<eng::Text> uiLoadingProgress;
+  /// A bar that fills with the percentage shown (optional).
+  eng::Handle<eng::Image> mProgressBar;
   int32_t mProgress = 0;
   Callback<> mLoadingCompleteCallback;
 
