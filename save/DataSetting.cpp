@@ -21,12 +21,8 @@ void from_json(const Json& j, DataSetting::DataSettingSave& s) {
 void DataSetting::InitData() {
   // A damaged record counts as a missing one: both switches come back on and the record is
   // written again, so a bad file never keeps the game from starting.
-  std::optional<DataSettingSave> loaded;
-  try {
-    loaded = GameSaveData::Instance()->Load<DataSettingSave>(SaveName);
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("InitData exception = ") + e.what());
-  }
+  std::optional<DataSettingSave> loaded =
+      GameSaveData::Instance()->LoadOrForget<DataSettingSave>(SaveName, "InitData exception = ");
   if (loaded) {
     save = *loaded;
     return;

@@ -23,12 +23,8 @@ void from_json(const Json& j, DataStatistics::DataStatisticsSave& s) {
 }
 
 void DataStatistics::InitData() {
-  std::optional<DataStatisticsSave> loaded;
-  try {
-    loaded = GameSaveData::Instance()->Load<DataStatisticsSave>(keyData);
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("InitData exception = ") + e.what());
-  }
+  std::optional<DataStatisticsSave> loaded =
+      GameSaveData::Instance()->LoadOrForget<DataStatisticsSave>(keyData, "InitData exception = ");
   if (loaded) {
     dataSave = *loaded;
     return;

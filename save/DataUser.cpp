@@ -32,12 +32,7 @@ void from_json(const Json& j, DataUserSave& s) {
 void DataUser::Init() {
   // A damaged record is treated as a missing one: the player starts afresh instead of the game
   // stopping, and the other records of the store stay as they are.
-  std::optional<DataUserSave> loaded;
-  try {
-    loaded = Store().Load<DataUserSave>(DataUserSaveName);
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("Init exception = ") + e.what());
-  }
+  std::optional<DataUserSave> loaded = Store().LoadOrForget<DataUserSave>(DataUserSaveName, "Init exception = ");
   dataUserSave = loaded.value_or(DataUserSave{});
   Save();
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
 #include "ui/Singleton.h"
 
@@ -29,6 +30,17 @@ class GameSaveData : public Singleton<GameSaveData> {
     std::string text = GetData(name);
     if (text.empty()) return std::nullopt;
     return Json::parse(text).get<T>();
+  }
+  /// Like Load, for a record its owner starts afresh when damaged: a text that does not parse is
+  /// logged as `logPrefix` + the failure and reads as missing.
+  template <class T>
+  [[nodiscard]] std::optional<T> LoadOrForget(const std::string& name, const std::string& logPrefix) {
+    try {
+      return Load<T>(name);
+    } catch (const std::exception& e) {
+      eng::Log::Error(logPrefix + e.what());
+      return std::nullopt;
+    }
   }
   /// Integers: 0 when missing or empty.
   [[nodiscard]] int LoadInt(const std::string& name) { return Load<int>(name).value_or(0); }
