@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/services/LogCapture.h"
+#include "engine/physics2d/Collider2D.h"
+#include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/ScenePhysics.h"
+#include "engine/ui/LineRenderer.h"
 #include "play/LayerManager.h"
+#include "play/NewBall.h"
 #include "play/NewBrick.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -259,6 +265,91 @@ TEST_F(ClassicScreenTest, TheAimGuideEndsWhereTheBallFirstMeetsAWall) {
   EXPECT_NEAR(path[1].x, leftWallX + 0.12f, 0.01f);
   EXPECT_GT(path[2].x, path[1].x);  // bounced back to the right
   EXPECT_GT(path[2].y, path[1].y);
+}
+
+// Closing the window ends the run wherever it is: mid-volley the bricks already hit and the balls
+// already caught are not kept; the next run resumes the field as the last turn left it.
+TEST_F(ClassicScreenTest, ClosingMidTurnResumesWhereTheLastTurnSettled) {
+  sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":2,"ballNum":6,"boardList":[[1,1,1,2,1,1,1],[1,1,1,0,1,1,1]]})");
+  sandbox.Put("BoardValues", "[[30,30,30,1,30,30,30],[30,30,30,0,30,30,30]]");
+  sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
+  ClassicRun& r = Restart();
+  r.ShowGame();
+  ASSERT_TRUE(r.PlayTurn(90));
+  const IntGrid settledBoard = r.board().mBoardBrickList;
+  const IntGrid settledValues = r.board().mBoardValueList;
+  const int settledBalls = r.screen->mCurrentBallsNum;
+  ASSERT_EQ(settledBalls, 7);  // the extra ball in the launcher's column was caught
+
+  // The next volley, closed while its balls are still flying.
+  r.Pointer(eng::PointerAction::Down, {270, 480});
+  r.Frame();
+  r.Pointer(eng::PointerAction::Move, {270 + 60, 480 - 190});
+  r.Frames(3);
+  r.Pointer(eng::PointerAction::Up, {270 + 60, 480 - 190});
+  ASSERT_TRUE(r.RunUntil([&] { return r.board().mBoardValueList != settledValues; }, 3));
+  ASSERT_TRUE(r.player().TurnInProgress());
+
+  ClassicRun& again = Restart();
+  again.ShowGame();
+  EXPECT_EQ(again.board().mBoardBrickList, settledBoard);
+  EXPECT_EQ(again.board().mBoardValueList, settledValues);
+  EXPECT_EQ(again.screen->mCurrentBallsNum, settledBalls);
+  EXPECT_EQ(again.board().GetCurrentFloor(), 2);
+}
+
+// Records where the ball's centre stood when it first met a wall or a brick.
+struct FirstContact : eng::Component {
+  void OnCollisionEnter2D(const eng::Collision2D& c) override {
+    if (centre || (c.otherLayer != game::layers::kUI && c.otherLayer != game::layers::kBrick)) return;
+    centre = c.point + c.normal * radius;  // the normal points from the surface to the ball
+    if (auto* body = gameObject()->GetComponent<eng::Rigidbody2D>()) after = body->velocity();
+  }
+  float radius = 0;
+  std::optional<eng::Vec2> centre;
+  eng::Vec2 after{};
+};
+
+// The guide must tell the truth: a ball fired while it shows meets its first wall or brick where
+// the guide's first piece ends, for drags in every direction (downward ones take the clamped shot).
+TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnds) {
+  // Bricks with big numbers scattered over four floors, so some aims meet bricks (faces and
+  // corners) and others pass between them to a wall.
+  sandbox.Put("DataUserSave",
+              R"({"coins":5,"bestScore":4,"ballNum":1,"boardList":)"
+              R"([[0,1,0,0,0,1,0],[0,0,0,1,0,0,0],[1,0,0,0,0,0,1],[0,0,1,0,1,0,0]]})");
+  sandbox.Put("BoardValues", "[[0,50,0,0,0,50,0],[0,0,0,50,0,0,0],[50,0,0,0,0,0,50],[0,0,50,0,50,0,0]]");
+  sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
+  for (float drag : {90.f, 63.f, 117.f, 75.f, 40.f, 141.f, 20.f, 160.f, 9.f, 171.f, 3.f, -30.f, -150.f}) {
+    SCOPED_TRACE(drag);
+    ClassicRun& r = Restart();
+    r.ShowGame();
+    const eng::Vec2 start{270, 480};  // input pixels, y down
+    const eng::Vec2 end =
+        start + eng::Vec2{std::cos(drag * eng::kDegToRad), -std::sin(drag * eng::kDegToRad)} * 200;
+    r.Pointer(eng::PointerAction::Down, start);
+    r.Frame();
+    r.Pointer(eng::PointerAction::Move, end);
+    r.Frames(3);
+    auto* guideLine = r.player().mLine->GetComponent<eng::LineRenderer>();
+    ASSERT_TRUE(r.player().mLine->activeSelf());
+    ASSERT_GE(guideLine->positionCount(), 2);
+    ASSERT_EQ(guideLine->positionCount(), 3);  // the ball's way to its first bounce and a piece after it
+    const eng::Vec2 guideEnd = guideLine->positions()[1].xy();
+    const eng::Vec2 guideBounce = (guideLine->positions()[2].xy() - guideEnd).Normalized();
+
+    r.Pointer(eng::PointerAction::Up, end);
+    r.Frame();
+    ASSERT_FALSE(r.player().mBalls.empty());
+    game::NewBall* ball = r.player().mBalls.front().Get();
+    auto* contact = ball->gameObject()->AddComponent<FirstContact>();
+    contact->radius = ball->gameObject()->GetComponent<eng::CircleCollider2D>()->radius * ball->transform().lossyScale().x;
+    ASSERT_TRUE(r.RunUntil([&] { return contact->centre.has_value(); }, 4));
+    EXPECT_NEAR(contact->centre->x, guideEnd.x, 0.02f);
+    EXPECT_NEAR(contact->centre->y, guideEnd.y, 0.02f);
+    EXPECT_GT(eng::Dot(contact->after.Normalized(), guideBounce), 0.999f);
+    r.scene.Destroy(contact);
+  }
 }
 
 TEST_F(ClassicScreenTest, TheBotPlaysTurnsThroughTheInputAndReportsOnce) {
