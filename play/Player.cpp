@@ -300,6 +300,8 @@ void Player::CreateFakerBall(NewBall* ball) {
 // ---- Pause, new game, end of the field ---------------------------------------------------
 
 void Player::PauseGame() {
+  // Frozen balls already stand still: freezing them again would keep zero as their velocity.
+  if (mPause) return;
   mPause = true;
   for (auto& ball : mShootedBalls)
     if (ball) ball->Freeze();
@@ -307,8 +309,9 @@ void Player::PauseGame() {
 
 void Player::ContinueGame() {
   mPause = false;
+  // Landed balls wait at the gathering point: they have no flight to take back.
   for (auto& ball : mShootedBalls)
-    if (ball) ball->Shoot();
+    if (ball && !ball->isRecycled) ball->Shoot();
   ShootBalls();
 }
 
@@ -336,6 +339,7 @@ void Player::RecycleAll(std::vector<eng::Handle<NewBall>>& list) {
 void Player::DestroyAllBalls() {
   mShootBallsCoroutine.Stop();
   mSpeedUpCoroutine.Stop();
+  mShowBallsDownCoroutine.Stop();  // the in-turn buttons must not come in over an ended field
   ++mTurnSerial;
   mGatherTween.Kill();
   RecycleAll(mBalls);

@@ -37,18 +37,6 @@ T* PieceAt(const game::Board& board, int row, int column) {
   return nullptr;
 }
 
-/// A ball of the classic shooter, flying, as the volley would hold it.
-NewBall* FlyingBall(game::Player& player) {
-  NewBall* ball = game::WidgetPool::Instance()->PopBall();
-  ball->InitForNormal(player.mGun.Get(), {1, 1, 1}, {0, 8}, [p = eng::Handle<game::Player>(&player)](NewBall* b) {
-    if (p) p->GoNextFloor(b);
-  });
-  ball->SetType(1000);
-  player.mShootedBalls.emplace_back(ball);
-  ball->Shoot();
-  return ball;
-}
-
 TEST_F(Pieces, BrickColourFollowsItsNumber) {
   std::vector<std::vector<int32_t>> codes(20, game::IntRow(7, 0));
   codes[19] = {1, 1, 1, 1, 0, 0, 0};
@@ -131,8 +119,8 @@ TEST_F(Pieces, ExtraBallAndCoinAreUsedUpAtOnce) {
 TEST_F(Pieces, DoubleLifeOncePerBallAndGoneAfterTheNextSlide) {
   LoadBoard({{5, 0, 0, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
   auto* life = PieceAt<game::NewDoubleLife>(*board, 0, 0);
-  NewBall* first = FlyingBall(*player);
-  NewBall* second = FlyingBall(*player);
+  NewBall* first = FlyingBall();
+  NewBall* second = FlyingBall();
   life->DoubleLifeHit(first);
   life->DoubleLifeHit(first);
   life->DoubleLifeHit(second);
@@ -189,7 +177,7 @@ TEST_F(Pieces, CrossLaserHitsTheCrossingOnce) {
 TEST_F(Pieces, FakerSplitsABallOnceAndMovesItToItsCentre) {
   LoadBoard({{0, 0, 6, 0, 0, 0, 0}}, {{1, 1, 1, 1, 1, 1, 1}});
   auto* faker = PieceAt<game::NewFaker>(*board, 0, 2);
-  NewBall* ball = FlyingBall(*player);
+  NewBall* ball = FlyingBall();
   faker->FakerHit(ball);
   EXPECT_EQ(player->mShootedBalls.size(), 2u);
   EXPECT_EQ(ball->transform().position().xy(), faker->transform().position().xy());
@@ -221,7 +209,7 @@ TEST_F(Pieces, BallWallRule) {
 
 TEST_F(Pieces, DoubleLifeBallBouncesOnceFromTheLauncherLine) {
   StartGame();
-  NewBall* ball = FlyingBall(*player);
+  NewBall* ball = FlyingBall();
   ball->DoubleLife();
   ball->mRigibody->SetVelocity({3, -7});
   ball->CheckDead();
@@ -236,7 +224,7 @@ TEST_F(Pieces, DoubleLifeBallBouncesOnceFromTheLauncherLine) {
 
 TEST_F(Pieces, RecalledBallWithAnExtraLifeDiesAtTheEndOfTheDrop) {
   StartGame();
-  NewBall* ball = FlyingBall(*player);
+  NewBall* ball = FlyingBall();
   ball->DoubleLife();
   Frames(20);
   ball->FallDown();

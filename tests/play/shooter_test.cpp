@@ -178,6 +178,34 @@ TEST_F(Shooter, PauseFreezesTheVolleyAndResumeCarriesOn) {
   for (auto& ball : player->mShootedBalls) EXPECT_NEAR(ball->velocity().Length(), 8, 0.6f);
 }
 
+TEST_F(Shooter, ResumeAfterTwoPausesGivesFlyingBallsTheirVelocityAndLeavesLandedOnesStill) {
+  StartGame();
+  NewBall* flying = FlyingBall({0, 8});
+  NewBall* landed = FlyingBall({0, 8});
+  Frames(5);
+  landed->CheckDead();  // the first to land: the gathering point
+  ASSERT_TRUE(landed->isRecycled);
+  player->PauseGame();
+  player->PauseGame();  // a second dialog over the game while it is paused
+  EXPECT_EQ(flying->velocity(), (eng::Vec2{0, 0}));
+  player->ContinueGame();
+  EXPECT_NEAR(flying->velocity().y, 8, 1e-4);
+  EXPECT_EQ(landed->velocity(), (eng::Vec2{0, 0}));
+  EXPECT_EQ(landed->mRigibody->angularVelocity(), 0);
+}
+
+TEST_F(Shooter, EndingTheFieldRightAfterTheShotKeepsTheInTurnButtonsOut) {
+  StartGame();
+  ui->mCurrentBallsNum = 3;
+  player->StarNewGame();
+  const float gauge = player->mBtnSpeedUpImage->fillAmount();
+  DragAt(90);
+  RunSeconds(0.2f);  // before the balls-down and speed-up buttons come in
+  ui->GameGiveUp();
+  RunSeconds(2);
+  EXPECT_EQ(player->mBtnSpeedUpImage->fillAmount(), gauge);  // no gauge started filling
+}
+
 TEST_F(Shooter, EndingTheFieldWhileBallsSlideNeverEndsATurn) {
   StartGame();
   ui->mCurrentBallsNum = 6;

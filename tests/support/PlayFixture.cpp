@@ -7,6 +7,7 @@
 #include "engine/ui/Pointer.h"
 #include "engine/ui/SoundSource.h"
 #include "play/Board.h"
+#include "play/NewBall.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"
 #include "play/WidgetPool.h"
@@ -143,6 +144,18 @@ void PlayFixture::LoadBoard(const std::vector<std::vector<int32_t>>& codes,
 game::NewBrick* PlayFixture::BrickAt(int row, int column) const {
   if (row < 0 || row >= static_cast<int>(board->mAllBricks.size())) return nullptr;
   return board->mAllBricks[row][column].Get();
+}
+
+game::NewBall* PlayFixture::FlyingBall(eng::Vec2 velocity) {
+  game::NewBall* ball = game::WidgetPool::Instance()->PopBall();
+  eng::Handle<game::Player> shooter = player;
+  ball->InitForNormal(player->mGun.Get(), {1, 1, 1}, velocity, [shooter](game::NewBall* b) {
+    if (shooter) shooter->GoNextFloor(b);
+  });
+  ball->SetType(1000);
+  player->mShootedBalls.emplace_back(ball);
+  ball->Shoot();
+  return ball;
 }
 
 }  // namespace playtest

@@ -18,6 +18,7 @@ class Player;
 class UIControl;
 class UIGame;
 class NewBrick;
+class NewBall;
 }  // namespace game
 
 namespace playtest {
@@ -61,6 +62,9 @@ class PlayFixture : public ::testing::Test {
   /// Replaces the board's grids with `codes`/`values` (rebuilt as a saved game) and settles.
   void LoadBoard(const std::vector<std::vector<int32_t>>& codes, const std::vector<std::vector<int32_t>>& values);
   [[nodiscard]] game::NewBrick* BrickAt(int row, int column) const;
+  /// A ball of the classic shooter launched from the launcher at `velocity`, in flight as a
+  /// volley would hold it (lands through the shooter's gathering).
+  game::NewBall* FlyingBall(eng::Vec2 velocity = {0, 8});
 
   std::unique_ptr<eng::Scene> scene;
   testsupport::TempDir dir;
