@@ -83,9 +83,16 @@ void Board::StartNewGame(const IntGridRows& boardBrickList, const IntGridRows& b
   ResetField();
   for (size_t k = 0; k < boardBrickList.size(); ++k) {
     mCurrentFloorIndex = static_cast<int32_t>(k);
+    IntRow codes = boardBrickList[k];
+    if (codes.size() != static_cast<size_t>(kColumns)) {
+      // A damaged save: the floor keeps its first seven cells, missing ones are empty.
+      eng::Log::Warning("Saved floor " + std::to_string(k) + " has " + std::to_string(codes.size()) +
+                        " cells, not 7: read as 7");
+      codes.resize(kColumns, kEmpty);
+    }
     IntRow values = k < boardValueList.size() ? boardValueList[k] : IntRow{};
-    values.resize(boardBrickList[k].size(), mCurrentFloorIndex + 1);
-    CreateCurrentFloor(boardBrickList[k], values);
+    values.resize(kColumns, mCurrentFloorIndex + 1);
+    CreateCurrentFloor(codes, values);
   }
   mLastFloorBrickNum = GetCurrentFloorBrickNum();
   MoveToCurrentFloor(mCurrentFloorIndex + 1, [] {

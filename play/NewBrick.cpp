@@ -140,7 +140,8 @@ void NewBrick::CutValue() {
 
 void NewBrick::UpdateWarningState(int32_t currentFloor) {
   int32_t distance = IsClassic() ? kClassicWarningDistance : kChallengeWarningDistance;
-  if ((currentFloor - 1) - mRow != distance || !mRankText) return;
+  // Once per brick: the field is looked at again on the same floor after a continue.
+  if ((currentFloor - 1) - mRow != distance || !mRankText || warning_) return;
   warning_ = true;
   eng::TweenDef pulse;
   pulse.target = mRankText->gameObject();

@@ -166,13 +166,40 @@ TEST_F(BoardField, EndingTheFieldRemovesEveryPieceAndCancelsThePendingSlide) {
   EXPECT_EQ(game::GameSaveData::Instance()->GetData("DataUserSave"), saved);
 }
 
-TEST_F(BoardField, WarningPulseStartsSixFloorsBelowTheNewest) {
+TEST_F(BoardField, WarningPulseStartsSixFloorsBelowTheNewestAndOnlyOnce) {
   std::vector<std::vector<int32_t>> codes(10, game::IntRow(7, 0));
   codes[2][0] = codes[3][0] = codes[4][0] = 1;
   LoadBoard(codes, std::vector<std::vector<int32_t>>(10, game::IntRow(7, 5)));
   EXPECT_FALSE(BrickAt(2, 0)->IsWarning());
   EXPECT_TRUE(BrickAt(3, 0)->IsWarning());
   EXPECT_FALSE(BrickAt(4, 0)->IsWarning());
+  // A continue looks at the field again on the same floor: the pulse already runs.
+  const size_t running = eng::Tweens().ActiveCount();
+  board->ContinueGame(20);
+  EXPECT_EQ(eng::Tweens().ActiveCount(), running);
+}
+
+TEST_F(BoardField, SavedFloorsOfAnotherLengthAreReadAsSevenCells) {
+  struct Case {
+    game::IntRow saved;
+    game::IntRow read;
+    int32_t lastFloorBricks;
+  };
+  const Case cases[] = {
+      {{1, 2}, {1, 2, 0, 0, 0, 0, 0}, 1},
+      {{0, 2, 0, 0, 0, 0, 0, 1, 1}, {0, 2, 0, 0, 0, 0, 0}, 0},  // cells past the seventh are dropped
+      {{}, {0, 0, 0, 0, 0, 0, 0}, 0},
+  };
+  for (const Case& c : cases) {
+    eng::LogCapture log;
+    LoadBoard({c.saved}, {{1, 1, 1}});
+    EXPECT_TRUE(log.Contains("Saved floor 0 has " + std::to_string(c.saved.size()) + " cells, not 7: read as 7"));
+    ASSERT_EQ(board->mBoardBrickList.size(), 1u);
+    EXPECT_EQ(board->mBoardBrickList[0], c.read);
+    EXPECT_EQ(board->mBoardValueList[0].size(), 7u);
+    EXPECT_EQ(board->mLastFloorBrickNum, c.lastFloorBricks);
+    EXPECT_EQ(DataUser::Instance()->GetDataUser().boardList[0], c.read);  // saved back whole
+  }
 }
 
 TEST_F(BoardField, GuideCountersAnswerTrueOnce) {
