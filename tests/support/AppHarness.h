@@ -1,8 +1,11 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "engine/core/Scene.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/InputScript.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "ads/AdSdk.h"
 #include "scene/AppScene.h"
@@ -13,17 +16,22 @@
 
 namespace testsupport {
 
-/// The whole app scene run headless on a private save store: frames of 1/60 s, the back key,
-/// and helpers that run frames until something holds.
+/// The whole app scene run headless on a save store: frames of 1/60 s, the back key, scripted
+/// input replayed as the host replays it, and helpers that run frames until something holds.
+/// The store is private, or shared with later runs to play the app's next start.
 class AppHarness {
  public:
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
   explicit AppHarness(eng::Vec2 screenPixels = {1080, 1920},
-                      const std::function<void(SaveSandbox&)>& seedSave = {}) {
-    if (seedSave) seedSave(save_);
-    eng::Input::SetState(&input_);
-    control_ = game::BuildAppScene(scene_, screenPixels);
+                      const std::function<void(SaveSandbox&)>& seedSave = {})
+      : ownSave_(std::make_unique<SaveSandbox>()), save_(ownSave_.get()) {
+    if (seedSave) seedSave(*save_);
+    Build(screenPixels);
+  }
+  /// A run on `shared`, which outlives it (Reopen() it first to read it as a new process would).
+  explicit AppHarness(SaveSandbox& shared, eng::Vec2 screenPixels = {1080, 1920}) : save_(&shared) {
+    Build(screenPixels);
   }
   ~AppHarness() { eng::Input::SetState(nullptr); }
   AppHarness(const AppHarness&) = delete;
@@ -31,12 +39,13 @@ class AppHarness {
 
   [[nodiscard]] eng::Scene& scene() { return scene_; }
   [[nodiscard]] game::UIControl& control() { return *control_; }
-  [[nodiscard]] SaveSandbox& save() { return save_; }
+  [[nodiscard]] SaveSandbox& save() { return *save_; }
+  /// Seconds of frames run so far, the clock scripted input follows.
+  [[nodiscard]] double elapsed() const { return elapsed_; }
 
   void Frame() {
     input_.NewFrame();
-    scene_.Update(kFrameSeconds);
-    scene_.EndFrame();
+    Step();
   }
   void Frames(int count) {
     for (int i = 0; i < count; ++i) Frame();
@@ -53,8 +62,22 @@ class AppHarness {
   void PressBack() {
     input_.NewFrame();
     input_.InjectBack();
-    scene_.Update(kFrameSeconds);
-    scene_.EndFrame();
+    Step();
+  }
+  /// Runs frames until `seconds` have elapsed, injecting the script's events that are due at the
+  /// start of each frame. Script positions are canvas units from the lower-left corner, y up.
+  void Replay(eng::InputScript& script, double seconds) {
+    script.SetCanvasToPixels([](eng::Vec2 at) {
+      const eng::Canvas* canvas = eng::Canvas::Main();
+      const float k = canvas ? canvas->scaleFactor() : 1.0f;
+      const float height = canvas ? canvas->screenSize().y : 0.0f;
+      return eng::Vec2{at.x * k, height - at.y * k};
+    });
+    while (elapsed_ + kFrameSeconds / 2 < seconds) {
+      input_.NewFrame();
+      script.Apply(elapsed_, input_);
+      Step();
+    }
   }
   /// Runs the start-up until the loading screen has gone and the home screen's entry
   /// animations have ended (the banner is then asked for), plus one frame for AfterShow.
@@ -69,10 +92,22 @@ class AppHarness {
   }
 
  private:
-  SaveSandbox save_;
+  void Build(eng::Vec2 screenPixels) {
+    eng::Input::SetState(&input_);
+    control_ = game::BuildAppScene(scene_, screenPixels);
+  }
+  void Step() {
+    scene_.Update(kFrameSeconds);
+    scene_.EndFrame();
+    elapsed_ += kFrameSeconds;
+  }
+
+  std::unique_ptr<SaveSandbox> ownSave_;
+  SaveSandbox* save_ = nullptr;
   eng::Scene scene_;
   eng::InputState input_;
   game::UIControl* control_ = nullptr;
+  double elapsed_ = 0;
 };
 
 }  // namespace testsupport

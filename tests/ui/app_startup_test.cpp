@@ -3,14 +3,20 @@
 #include <string>
 
 #include "ads/AdSdk.h"
+#include "engine/platform/InputScript.h"
+#include "engine/services/Random.h"
 #include "engine/services/LogCapture.h"
 #include "engine/ui/Canvas.h"
+#include "play/Board.h"
+#include "play/Player.h"
 #include "save/DataStatistics.h"
+#include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UILoadingScene.h"
+#include "ui/UITips.h"
 
 namespace {
 
@@ -107,6 +113,66 @@ TEST(AppStartUp, ControllerFitsTheScalerToTheScreen) {
   EXPECT_EQ(scaler->matchWidthOrHeight, 1.0f);
   // Matched on height: the canvas is 1920 units tall.
   EXPECT_NEAR(tablet.control().gameObject()->GetComponent<eng::Canvas>()->canvasSize().y, 1920, 0.5f);
+}
+
+// A player's whole first session, scripted as `--input` replays it: the play button, the
+// how-to-play tip, one shot, the pause button and "Back Home"; the next start resumes the game.
+TEST(AppSession, ScriptedSessionPlaysPausesGoesHomeAndTheNextStartResumes) {
+  eng::Random::Seed(11);
+  testsupport::SaveSandbox save;
+  eng::InputScript session = eng::InputScript::Parse(R"(
+# the home screen's play button
+4 down 540 1000
+4.05 up 540 1000
+# first game: "Got It" on the how-to-play tip
+5.5 down 540 550
+5.55 up 540 550
+# aim up and to the right, release to fire
+6 down 540 700
+6.2 move 640 1100
+6.4 up 640 1100
+# the pause button, then "Back Home"
+9 down 125 1785
+9.05 up 125 1785
+10 down 540 1048
+10.05 up 540 1048
+)",
+                                                     "session");
+  ASSERT_EQ(session.Events().size(), 11u);
+  game::IntGridRows savedBricks, savedValues;
+  {
+    AppHarness app(save);
+    game::UIControl& c = app.control();
+    app.Replay(session, 5.4);
+    ASSERT_TRUE(c.uiGame->IsShow()) << "the play button opened the game";
+    ASSERT_TRUE(c.uiGuide);
+    app.Replay(session, 6);
+    EXPECT_FALSE(c.uiGuide) << "Got It closed the tip";
+    app.Replay(session, 6.6);
+    EXPECT_TRUE(c.uiGame->mPlayer->TurnInProgress()) << "the drag fired the volley";
+    app.Replay(session, 9.5);
+    ASSERT_TRUE(c.uiPause);
+    EXPECT_TRUE(c.uiGame->mPlayer->mPause);
+    app.Replay(session, 12);
+    EXPECT_TRUE(session.Finished());
+    EXPECT_FALSE(c.uiPause);
+    EXPECT_FALSE(c.uiGame->IsShow());
+    EXPECT_TRUE(c.uiHome->IsShow());
+    EXPECT_EQ(c.mCurrentTopDialog.Get(), c.uiHome.Get());
+    savedBricks = game::DataUser::Instance()->GetDataUser().boardList;
+    ASSERT_FALSE(savedBricks.empty()) << "Back Home kept the game";
+    savedValues = game::DataUser::Instance()->GetBoardValueList();
+  }
+
+  save.Reopen();
+  AppHarness next(save);
+  game::UIControl& c = next.control();
+  eng::InputScript play = eng::InputScript::Parse("4 down 540 1000\n4.05 up 540 1000\n", "play");
+  next.Replay(play, 6);
+  ASSERT_TRUE(c.uiGame->IsShow());
+  EXPECT_FALSE(c.uiGuide) << "how to play opens on the first game only";
+  EXPECT_EQ(c.uiGame->mBoard->mBoardBrickList, savedBricks);
+  EXPECT_EQ(c.uiGame->mBoard->mBoardValueList, savedValues);
 }
 
 }  // namespace
