@@ -75,7 +75,9 @@ TEST_F(DialogFramework, AnimationsPlayOneAfterAnotherAndAfterShowComesOneFrameLa
   uint64_t secondEnded = 0;
   while (probe->afterShowFrames.empty() && frame() < shown + 120) {
     app.Frame();
-    if (first->IsPlaying()) EXPECT_FALSE(second->IsPlaying()) << "entries overlap";
+    if (first->IsPlaying()) {
+      EXPECT_FALSE(second->IsPlaying()) << "entries overlap";
+    }
     if (!secondEnded && second->Position() >= second->Duration()) secondEnded = frame();
   }
   ASSERT_EQ(probe->beforeShowFrames.size(), 1u);
@@ -113,6 +115,40 @@ TEST_F(DialogFramework, EmptyEntriesShowAndCloseWithoutDelay) {
   probe->Close(true);
   EXPECT_FALSE(handle);
   EXPECT_EQ(c().mCurrentTopDialog.Get(), c().uiHome.Get());
+}
+
+TEST_F(DialogFramework, JumpsWithoutEntryAnimationsShowTheTargetAtOnce) {
+  // A full-screen dialog with no entry animations, and a pop-up of empty entries above it.
+  eng::GameObject* plainObject = c().canvas->AddChild("Plain");
+  plainObject->transform().MakeRect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto* plain = plainObject->AddComponent<game::UIDialog>();
+  for (const bool fromPopup : {false, true}) {
+    SCOPED_TRACE(fromPopup ? "from the pop-up" : "from the screen");
+    c().uiGame->InitWidgets();
+    plain->Show(true);
+    app.Frames(2);
+    std::vector<std::string> order;
+    plain->afterJumpToCallback = [&] { order.push_back("screen afterJumpTo"); };
+    plain->afterCloseCallback = [&] { order.push_back("screen afterClose"); };
+    if (fromPopup) {
+      ProbeDialog* probe = OpenProbe("ProbeEmpty");
+      ASSERT_EQ(probe->floatParentDialog.Get(), plain);
+      eng::Handle<ProbeDialog> handle = probe;
+      probe->afterJumpToCallback = [&] { order.push_back("pop-up afterJumpTo"); };
+      probe->afterCloseCallback = [&] { order.push_back("pop-up afterClose"); };
+      probe->DoJumpTo(c().uiGame.Get());
+      EXPECT_FALSE(handle);
+    } else {
+      plain->DoJumpTo(c().uiGame.Get());
+    }
+    EXPECT_TRUE(c().uiGame->IsShow());
+    EXPECT_FALSE(plain->IsShow());
+    EXPECT_EQ(c().mCurrentTopDialog.Get(), c().uiGame.Get());
+    const std::vector<std::string> screen{"screen afterJumpTo", "screen afterClose"};
+    std::vector<std::string> expected = screen;
+    if (fromPopup) expected.insert(expected.end(), {"pop-up afterJumpTo", "pop-up afterClose"});
+    EXPECT_EQ(order, expected);
+  }
 }
 
 TEST_F(DialogFramework, FloatOverFloatRegistersOnTheLowerOne) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
+#include "engine/platform/Audio.h"
 #include "engine/services/EventBroadcaster.h"
 #include "engine/services/LogCapture.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/SoundSource.h"
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -328,6 +332,34 @@ TEST_F(ShellDialogs, ButtonsClickWithTheirSoundUnlessSoundIsOff) {
   buttons[0]->Click();
   EXPECT_EQ(pool->mAudioSourceList.size(), sources);
   EXPECT_FALSE(log.Contains(eng::LogLevel::Warning, "AudioSourcePool has no sound file Sound/other.mp3"));
+}
+
+TEST_F(ShellDialogs, QuickClicksGrowThePoolAndLaterClicksReuseAnIdleSource) {
+  eng::Audio audio;  // the silent device, so that sources are busy while a click sounds
+  ASSERT_TRUE(audio.Open({.dummyDevice = true, .record = true}));
+  struct Uninstall {
+    ~Uninstall() { eng::SetAudioOutput(nullptr); }
+  } uninstall;
+  eng::SetAudioOutput(&audio);
+  c().ShowOption();
+  auto* close = As<game::UIOption>(c().uiOption)->gameObject()->GetComponentInChildren<game::UIButton>();
+  ASSERT_NE(close, nullptr);
+  close->onClick.RemoveAllListeners();  // keep the dialog up: only the sound matters here
+  auto* pool = game::AudioSourcePool::Instance();
+  for (int i = 0; i < 3; ++i) close->Click();
+  EXPECT_EQ(pool->mAudioSourceList.size(), 3u);
+  const auto anyPlaying = [&] {
+    for (const auto& source : pool->mAudioSourceList)
+      if (source && source->isPlaying()) return true;
+    return false;
+  };
+  for (int i = 0; i < 400 && anyPlaying(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  ASSERT_FALSE(anyPlaying());
+  close->Click();
+  close->Click();
+  EXPECT_EQ(pool->mAudioSourceList.size(), 3u);
+  ASSERT_EQ(audio.Played().size(), 5u);
+  for (const auto& played : audio.Played()) EXPECT_EQ(played.clip, "Sound/btn_click.mp3");
 }
 
 TEST_F(ShellDialogs, OptionsQuitCallsTheHostsHook) {
