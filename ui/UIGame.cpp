@@ -97,7 +97,11 @@ void UIGame::startNewGame() {
 
   if (savedBoard.empty()) {
     int32_t checkpoint = user->GetCheckPoint();
-    if (checkpoint == 0) checkpoint = 1;
+    if (checkpoint < 0) {
+      // Only a damaged store holds this; a negative floor would build the field below floor 1.
+      eng::Log::Warning("CheckPoint = " + std::to_string(checkpoint) + " is not a floor: the game starts at floor 1");
+    }
+    if (checkpoint <= 0) checkpoint = 1;
     user->SetBallNum(checkpoint);
     mCurrentBallsNum = checkpoint;
     if (mBoard) mBoard->StartCheckPointNewGame(checkpoint);
@@ -105,6 +109,11 @@ void UIGame::startNewGame() {
     user->SetCheckPoint(1);
   } else {
     mCurrentBallsNum = user->GetDataUser().ballNum;
+    if (mCurrentBallsNum < 1) {
+      // A volley of no balls never lands, so the turn would never end.
+      eng::Log::Warning("Saved ballNum = " + std::to_string(mCurrentBallsNum) + ": the game goes on with 1 ball");
+      mCurrentBallsNum = 1;
+    }
     if (mBoard) mBoard->StartNewGame(savedBoard, savedValues);
     if (mPlayer) mPlayer->StarNewGame();
   }

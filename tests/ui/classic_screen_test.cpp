@@ -85,7 +85,7 @@ TEST_F(ClassicScreenTest, ACheckpointGameStartsWithItsBallsAndBannerAndUsesTheCh
     int balls;
     const char* banner;
   };
-  for (const Case& c : {Case{5, 5, "Level   5   Checkpoint"}, Case{1, 1, ""}, Case{0, 1, ""}}) {
+  for (const Case& c : {Case{5, 5, "Level   5   Checkpoint"}, Case{1, 1, ""}, Case{0, 1, ""}, Case{-3, 1, ""}}) {
     SCOPED_TRACE(c.checkpoint);
     sandbox.store().DeleteKey("DataUserSave");  // no saved game: the previous case's is dropped
     sandbox.Put("CheckPoint", std::to_string(c.checkpoint));
@@ -121,6 +121,39 @@ TEST_F(ClassicScreenTest, ASavedBoardIsRebuiltWithItsBallsAndTheResumeBanner) {
   EXPECT_EQ(r.Label(r.screen->mBestScore), "Best :  9");
   EXPECT_EQ(r.Label(r.screen->mCoin), "7");
   EXPECT_FALSE(r.control->uiGuide);  // not the first game
+}
+
+// A resumed game fires the saved number of balls; a damaged count must not leave a volley that
+// never lands.
+TEST_F(ClassicScreenTest, AResumedGameWithoutBallsGoesOnWithOne) {
+  for (int saved : {0, -2}) {
+    SCOPED_TRACE(saved);
+    sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":2,"ballNum":)" + std::to_string(saved) +
+                                    R"(,"boardList":[[0,0,0,0,0,0,1],[0,0,2,0,0,0,0]]})");
+    sandbox.Put("BoardValues", "[[0,0,0,0,0,0,9],[0,0,2,0,0,0,0]]");
+    ClassicRun& r = Restart();
+    log.Clear();
+    r.ShowGame();
+    if (r.control->uiGuide) r.control->uiGuide->Close(false);
+    r.Seconds(0.5f);
+    EXPECT_EQ(r.screen->mCurrentBallsNum, 1);
+    EXPECT_TRUE(log.Contains("Saved ballNum = " + std::to_string(saved) + ": the game goes on with 1 ball"));
+    EXPECT_TRUE(r.PlayTurn(90));
+    EXPECT_EQ(r.board().GetCurrentFloor(), 2);
+  }
+}
+
+// The tip opens on the very first game of any mode only.
+TEST_F(ClassicScreenTest, TheHowToPlayTipOpensOnlyWhenThisIsTheFirstGamePlayed) {
+  for (int playedBefore : {0, 1, 4}) {
+    SCOPED_TRACE(playedBefore);
+    sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":)" + std::to_string(playedBefore) +
+                                      R"(,"wintimes":0,"apptimes":1})");
+    ClassicRun& r = Restart();
+    r.ShowGame();
+    EXPECT_EQ(game::DataStatistics::Instance()->playTimes(), playedBefore + 1);
+    EXPECT_EQ(static_cast<bool>(r.control->uiGuide), playedBefore == 0);
+  }
 }
 
 TEST_F(ClassicScreenTest, PropsAreSoldThroughThePayConfirmAndBlockedDuringAGameOver) {
