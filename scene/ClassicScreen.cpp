@@ -36,13 +36,15 @@ constexpr float kBoardStartY = 790;
 // Pieces stand with their centre at (100 c, 100 r) in the container; the board moves 100 down per
 // floor from 790, so an offset of 90 puts the newest floor's centre at 780.
 constexpr Vec2 kPieceContainerOffset{L::kCell / 2, L::kNewestFloorCentreY - (kBoardStartY - L::kCell)};
-constexpr float kButtonsCentreY = 210;  // above the canvas bottom
+constexpr float kButtonsCentreY = 170;  // above the canvas bottom
 constexpr float kInTurnButtonWidth = 400;
 constexpr float kPropButtonWidth = 400;
 constexpr float kButtonGap = 40;
 constexpr float kOffScreenDrop = 420;   // how far the bottom buttons travel out
 constexpr float kButtonSlideSeconds = 0.3f;
 constexpr float kBannerPopSeconds = 0.35f;
+// Wider than the field: "Level   1234   Checkpoint" fits on one line.
+constexpr float kBannerWidth = 940;
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.
 eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre, Vec2 size, int layer,
@@ -64,9 +66,13 @@ eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to) {
 
 eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string text, eng::Color color,
                       float centreY, eng::TweenClip** clipOut) {
-  eng::GameObject* banner = widgets::RectChild(parent, std::move(name),
-                                               {{0, 0}, {0.5f, 0.5f}, {L::kFieldWidth, 160}, {L::kFieldWidth / 2, centreY}});
-  eng::Text* label = widgets::FillLabel(banner, "Text", std::move(text), theme::kFontHeading, color, true);
+  eng::GameObject* banner = widgets::RectChild(
+      parent, std::move(name), {{0, 0}, {0.5f, 0.5f}, {kBannerWidth, 150}, {L::kFieldWidth / 2, centreY}});
+  // A solid plate, so the words read over the bricks and pick-ups behind them.
+  auto* plate = widgets::AddImage(banner, eng::Shape::RoundedRect, theme::kPanel, theme::kRadiusPanel);
+  plate->outlineColor = color;
+  plate->outlineWidth = theme::kBorderWidth;
+  eng::Text* label = widgets::FillLabel(banner, "Text", std::move(text), theme::kFontHeading - 6, color, true);
   label->shadowOffset = {0, -4};
   auto* clip = banner->AddComponent<eng::TweenClip>();
   clip->AddTrack({eng::TweenTrack::Kind::Scale, {0, 0}, {1, 1}, 0, kBannerPopSeconds, eng::Ease::OutBack});
@@ -172,26 +178,27 @@ LauncherParts BuildLauncher(eng::GameObject* field) {
   face->shape = eng::Shape::Circle;
   face->size = {2 * L::kBallRadius, 2 * L::kBallRadius};
   face->color = theme::kAccent;
-  eng::GameObject* countObject = widgets::RectChild(parts.ball, "BallCount", {{0.5f, 0.5f}, {0.5f, 0.5f}, {160, 50}, {0, -44}});
-  parts.count = widgets::AddText(countObject, "", theme::kFontSmall, theme::kTextMuted, true);
+  eng::GameObject* countObject = widgets::RectChild(parts.ball, "BallCount", {{0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, -46}});
+  parts.count = widgets::AddText(countObject, "", theme::kFontSmall + 8, theme::kText, true);
   return parts;
 }
 
+// Under the field, between it and the prop buttons, so it never covers a brick of a resumed game.
 eng::GameObject* BuildDragGuide(eng::GameObject* field) {
-  eng::GameObject* hint =
-      widgets::RectChild(field, "DragGuide", {{0, 0}, {0.5f, 0.5f}, {L::kFieldWidth, 260}, {L::kFieldWidth / 2, 300}});
-  eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 0.5f}, {0.5f, 0.5f}, {90, 90}, {0, 40}});
+  eng::GameObject* hint = widgets::RectChild(
+      field, "DragGuide", {{0, 0}, {0.5f, 1}, {L::kFieldWidth, 190}, {L::kFieldWidth / 2, -L::kBelowLine - 14}});
+  eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -40}});
   auto* fingertip = widgets::AddImage(hand, eng::Shape::Circle, theme::kText.WithAlpha(0.85f));
   fingertip->outlineColor = theme::kAccent;
   fingertip->outlineWidth = 6;
-  eng::GameObject* arrow = widgets::RectChild(hand, "Arrow", {{0.5f, 1}, {0.5f, 0}, {50, 40}, {0, 14}});
+  eng::GameObject* arrow = widgets::RectChild(hand, "Arrow", {{0.5f, 1}, {0.5f, 0}, {40, 32}, {0, 6}});
   widgets::AddImage(arrow, eng::Shape::Triangle, theme::kAccent);
   auto* sway = hand->AddComponent<eng::TweenClip>();
   sway->loops = -1;
   sway->autoPlay = true;
-  sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, 40}, {120, 40}, 0, 0.9f, eng::Ease::InOutSine});
-  sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, 40}, {-120, 40}, 0.9f, 0.9f, eng::Ease::InOutSine});
-  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {L::kFieldWidth, 70}, {0, 10}});
+  sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, -40}, {120, -40}, 0, 0.9f, eng::Ease::InOutSine});
+  sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, -40}, {-120, -40}, 0.9f, 0.9f, eng::Ease::InOutSine});
+  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {L::kFieldWidth + 200, 60}, {0, 6}});
   widgets::AddText(textObject, "Drag to aim, release to shoot", theme::kFontBody, theme::kTextMuted);
   return hint;
 }
