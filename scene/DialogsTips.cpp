@@ -26,6 +26,7 @@ using dialogkit::Row;
 
 const eng::Vec2 kButton{theme::kButtonWidth, theme::kButtonHeight};
 const eng::Vec2 kBodySize{theme::kPanelWidth - 100, 260};
+constexpr float kStarsY = -10;
 
 /// A tip with a message and one button that closes it.
 template <class T>
@@ -54,9 +55,10 @@ void PaintStar(eng::Painter& painter, eng::Rect rect, eng::Color color) {
 }
 
 eng::Toggle* MakeStar(eng::GameObject* parent, int index, float x) {
-  eng::GameObject* star = widgets::RectChild(parent, "Star" + std::to_string(index), Row(40, {130, 130}));
-  star->transform().SetAnchoredPosition({x, 40});
-  eng::Image* off = widgets::AddImage(star, eng::Shape::None, theme::kButtonDisabled);
+  eng::GameObject* star = widgets::RectChild(parent, "Star" + std::to_string(index), Row(kStarsY, {130, 130}));
+  star->transform().SetAnchoredPosition({x, kStarsY});
+  // Unlit stars in the secondary button colour: they must read as tappable on the panel.
+  eng::Image* off = widgets::AddImage(star, eng::Shape::None, theme::kButtonSecondary);
   off->raycastTarget = true;
   off->decoration = [](eng::DrawContext& ctx, eng::Rect r, eng::Color tint) { PaintStar(ctx.painter, r, tint); };
   eng::GameObject* lit = widgets::FullRectChild(star, "Lit");
@@ -85,9 +87,10 @@ eng::GameObject* BuildPayConfirm(eng::GameObject* parent) {
   auto* pay = dialogkit::MakePopup<UITipPayConfirm>(parent, "UITipPayConfirm", "Confirm", {theme::kPanelWidth, 820}, &p);
   pay->mGoodsDesc = MakeBody(p.panel, "GoodsDesc", "", Row(170, {theme::kPanelWidth - 100, 120}), theme::kFontBody);
   pay->mGoodsDesc->color = theme::kText;
-  eng::GameObject* price = widgets::RectChild(p.panel, "Price", Row(20, {300, 100}));
+  // Coin and amount as one group centred under the description (prices have two digits).
+  eng::GameObject* price = widgets::RectChild(p.panel, "Price", Row(20, {180, 100}));
   dialogkit::MakeCoin(price, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {0, 0}});
-  eng::GameObject* priceText = widgets::RectChild(price, "PriceText", {{1, 0.5f}, {1, 0.5f}, {200, 100}, {0, 0}});
+  eng::GameObject* priceText = widgets::RectChild(price, "PriceText", {{1, 0.5f}, {1, 0.5f}, {84, 100}, {0, 0}});
   pay->mPriceText = widgets::AddText(priceText, "", theme::kFontHeading, theme::kGold, true);
   pay->mPriceText->alignment = eng::HAlign::Left;
   const eng::Vec2 half{(theme::kPanelWidth - 140) / 2, theme::kButtonHeight};
@@ -145,23 +148,23 @@ eng::GameObject* BuildGuide(eng::GameObject* parent) {
 eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, eng::Shape icon, eng::Color color,
                            const char* text) {
   eng::GameObject* page = widgets::RectChild(panel, name, Row(40, {theme::kPanelWidth - 100, 560}));
-  eng::GameObject* iconObject = widgets::RectChild(page, "Icon", Row(150, {160, 160}));
+  eng::GameObject* iconObject = widgets::RectChild(page, "Icon", Row(130, {160, 160}));
   widgets::AddImage(iconObject, icon, color);
-  MakeBody(page, "Text", text, Row(-120, {theme::kPanelWidth - 100, 260}), theme::kFontBody);
+  MakeBody(page, "Text", text, Row(-50, {theme::kPanelWidth - 100, 160}), theme::kFontBody);
   return page;
 }
 
 eng::GameObject* BuildPropsGuide(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* guide =
-      dialogkit::MakePopup<UITipPropsGuide>(parent, "UITipPropsGuide", "New Item", {theme::kPanelWidth, 960}, &p);
+      dialogkit::MakePopup<UITipPropsGuide>(parent, "UITipPropsGuide", "New Item", {theme::kPanelWidth, 860}, &p);
   guide->mAddBall = GuidePage(p.panel, "AddBall", eng::Shape::Circle, theme::kAccent,
                               "Extra ball: hit it to fire one more ball from the next turn on.");
   guide->mDoubleLife = GuidePage(p.panel, "DoubleLife", eng::Shape::Hexagon, theme::kSuccess,
                                  "Double life: a ball passing through it gets one extra life.");
   guide->mFaker = GuidePage(p.panel, "Faker", eng::Shape::Diamond, theme::kBrickTop,
                             "Faker: a ball passing through it splits in two.");
-  MakeClickButton(p.panel, "OK", Row(-360, kButton), theme::kButtonPrimary, "OK", CloseDialog(guide));
+  MakeClickButton(p.panel, "OK", Row(-300, kButton), theme::kButtonPrimary, "OK", CloseDialog(guide));
   return p.root;
 }
 

@@ -19,6 +19,7 @@ using widgets::Place;
 constexpr float kTitleDropSeconds = 0.3f;
 constexpr float kButtonsPopSeconds = 0.2f;
 constexpr float kTitleY = 520;
+constexpr float kCalendarInset = 110;  // the daily challenge button's calendar badge and its margin
 
 eng::Text* Title(eng::GameObject* parent, float y) {
   eng::GameObject* title = widgets::RectChild(parent, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 220}, {0, y}});
@@ -62,6 +63,12 @@ UIHome* BuildHomeScreen(eng::GameObject* canvas) {
   UIButton* daily = dialogkit::MakeClickButton(menu, "DailyChallenge", dialogkit::Row(0, big), theme::kButton,
                                                "Daily Challenge", dialogkit::OnDialog(home, &UIHome::ShowDailyChallenge));
   eng::GameObject* dailyObject = daily->gameObject();
+  // The label moves right of the calendar badge so the two never touch.
+  if (eng::Text* label = dailyObject->GetComponentInChildren<eng::Text>()) {
+    eng::Transform& t = label->gameObject()->transform();
+    t.SetSizeDelta({-kCalendarInset, 0});
+    t.SetAnchoredPosition({kCalendarInset / 2, 0});
+  }
   eng::GameObject* calendar =
       widgets::RectChild(dailyObject, "Calendar", {{0, 0.5f}, {0, 0.5f}, {96, 96}, {30, 0}});
   widgets::AddImage(calendar, eng::Shape::RoundedRect, theme::kText, theme::kRadiusSmall);
