@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/physics2d/ScenePhysics.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
@@ -34,6 +35,18 @@ constexpr float kCastDistanceWorld = 30;
 constexpr float kSpeedUpReadyFill = 0.9f;
 
 eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
+
+eng::Button* FindButton(eng::Transform& root, const std::string& name) {
+  for (int i = 0; i < root.childCount(); ++i) {
+    eng::Transform* child = root.GetChild(i);
+    if (!child->gameObject().activeInHierarchy()) continue;
+    if (child->gameObject().name() == name) {
+      if (auto* button = child->gameObject().GetComponent<eng::Button>(); button && button->interactable) return button;
+    }
+    if (eng::Button* found = FindButton(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -89,8 +102,17 @@ void AutoPlay::OpenGameScreen(UIGame& game) {
   }
   // The home screen's play button, once the home screen is up.
   if (control->uiHome && control->uiHome->IsShow() && control->uiHome->LiveFloatSonCount() == 0) {
-    control->uiHome->ShowGame();
+    if (!TapButton(control->uiHome->gameObject(), "Play")) control->uiHome->ShowGame();
   }
+}
+
+bool AutoPlay::TapButton(eng::GameObject* root, const std::string& name) {
+  eng::Button* button = root ? FindButton(root->transform(), name) : nullptr;
+  if (!button) return false;
+  tapAt_ = ToInputPixels(RectCentreWorld(button->transform()));
+  input_->InjectPointer(eng::PointerAction::Down, tapAt_);
+  tapPending_ = true;
+  return true;
 }
 
 void AutoPlay::RetryGame(UIGame& game) {
@@ -105,12 +127,16 @@ bool AutoPlay::HandleDialogs(UIGame& game) {
   if (game.gameOverFloorIndex != -1) {
     gameOverSeconds_ += dt;
     // The one-more-chance offer is declined by letting its countdown run out; the paid continue
-    // that follows is answered with its retry button.
+    // that follows is answered with its retry button (pressed once; then its handler, should the
+    // press not have reached it).
     if (control) {
       if (auto* offer = dynamic_cast<UIContinue*>(control->uiContinue.Get()); offer && offer->mDialogButtonClickReady) {
-        ++gamesPlayed_;
+        idleSeconds_ += dt;
+        if (dialogTaps_ > 0 && idleSeconds_ < kDialogPatienceSeconds) return true;
+        idleSeconds_ = 0;
+        if (dialogTaps_ == 0) ++gamesPlayed_;
         gameOverSeconds_ = 0;
-        offer->Retry();
+        if (dialogTaps_++ > 0 || !TapButton(offer->gameObject(), "Retry")) offer->Retry();
         return true;
       }
     }
@@ -118,12 +144,18 @@ bool AutoPlay::HandleDialogs(UIGame& game) {
     return true;
   }
   gameOverSeconds_ = 0;
-  if (game.LiveFloatSonCount() == 0) return false;
-  // A tip over the game (the how-to-play tip of the first game): close it.
+  if (game.LiveFloatSonCount() == 0) {
+    dialogTaps_ = 0;
+    return false;
+  }
+  // A tip over the game (the how-to-play tip of the first game): its button, or its close.
   idleSeconds_ += dt;
   if (idleSeconds_ >= kDialogPatienceSeconds && control && control->mCurrentTopDialog) {
     idleSeconds_ = 0;
-    if (auto* top = dynamic_cast<UIFloatDialog*>(control->mCurrentTopDialog.Get())) top->Close(true);
+    if (auto* top = dynamic_cast<UIFloatDialog*>(control->mCurrentTopDialog.Get())) {
+      const bool tapped = dialogTaps_++ == 0 && (TapButton(top->gameObject(), "OK") || TapButton(top->gameObject(), "Close"));
+      if (!tapped) top->Close(true);
+    }
   }
   return true;
 }
@@ -168,6 +200,12 @@ void AutoPlay::Update() {
   stuckSeconds_ += realDt;
   if (stuckSeconds_ >= kStuckSeconds) {
     Finish();
+    return;
+  }
+  // A tap lasts one frame: the finger goes down, then up on the next frame.
+  if (tapPending_) {
+    input_->InjectPointer(eng::PointerAction::Up, tapAt_);
+    tapPending_ = false;
     return;
   }
   UIGame* game = Game();
@@ -228,17 +266,13 @@ void AutoPlay::Update() {
       break;
     case Step::Flying: {
       const bool volley = player && (player->TurnInProgress() || !player->mBalls.empty());
-      if (tapPending_) {
-        input_->InjectPointer(eng::PointerAction::Up, tapAt_);
-        tapPending_ = false;
-      }
       if (volley && !turnCounted_) {
         turnCounted_ = true;
         ++turnsPlayed_;
         stuckSeconds_ = 0;
       }
       // The speed-up button, tapped like a player would once its gauge is full.
-      if (volley && !speedUpTapped_ && !tapPending_ && player->mBtnSpeedUpImage &&
+      if (volley && !speedUpTapped_ && player->mBtnSpeedUpImage &&
           player->mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
         tapAt_ = ToInputPixels(RectCentreWorld(player->mBtnSpeedUpImage->transform()));
         input_->InjectPointer(eng::PointerAction::Down, tapAt_);

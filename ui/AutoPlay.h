@@ -9,9 +9,9 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
 
-/// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (a drag
-/// and a release injected into the host's input state), aiming each volley by its own rule,
-/// starts a new game after each loss, then reports one summary line and asks the host to end.
+/// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (drags,
+/// releases and button taps injected into the host's input state), aiming each volley by its own
+/// rule, starts a new game after each loss, then reports one summary line and asks the host to end.
 /// Lives on its own object, first in the scene; the input state belongs to the host.
 namespace game {
 
@@ -46,6 +46,9 @@ class AutoPlay : public eng::Component {
   [[nodiscard]] bool ReadyToAim(UIGame& game) const;
   [[nodiscard]] eng::Vec2 ToInputPixels(eng::Vec2 world) const;
   void RetryGame(UIGame& game);
+  /// Presses the first active button named `name` under `root` with a finger (lifted on the next
+  /// frame); false when there is none, so the caller can take the dialog's own path instead.
+  bool TapButton(eng::GameObject* root, const std::string& name);
   void Finish();
 
   eng::Handle<eng::GameObject> canvas_;
@@ -64,6 +67,7 @@ class AutoPlay : public eng::Component {
   bool tapPending_ = false;
   bool turnCounted_ = false;
   bool speedUpTapped_ = false;
+  int dialogTaps_ = 0;  // taps on the dialog in the way that have not closed it yet
   int turnsPlayed_ = 0;
   int gamesPlayed_ = 0;
   int bestFloor_ = 0;
