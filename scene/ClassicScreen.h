@@ -1,4 +1,5 @@
 #pragma once
+#include "scene/PiecePrefabs.h"
 #include "engine/core/GameObject.h"
 
 /// The authored classic game screen: the field between its walls, the board, the launcher, the
@@ -22,7 +23,7 @@ inline constexpr float kNewestFloorCentreY = 780;
 inline constexpr float kDeadlineTopY = 95;
 inline constexpr float kDeadlineBottomY = 10;
 /// Radius of a ball in canvas units (the ball template uses the same size).
-inline constexpr float kBallRadius = 12;
+inline constexpr float kBallRadius = kBallRadiusCanvas;
 /// Where the launcher line stands on the canvas (the canvas centre is 0).
 inline constexpr float kLauncherCanvasY = -430;
 /// Launcher zone shown under the launcher line.

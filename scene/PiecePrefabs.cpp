@@ -34,7 +34,7 @@ using eng::Vec2;
 constexpr float kCell = 100;           // canvas units
 constexpr float kBrickBox = 96;        // a hair under the cell: neighbours never touch
 constexpr float kItemTriggerRadius = 34;
-constexpr float kBallRadius = 12;      // canvas units = 0.12 world units under the canvas
+constexpr float kBallRadius = kBallRadiusCanvas;
 constexpr float kFieldWidth = 7 * kCell;
 constexpr float kColumnBeamLength = 18 * kCell;
 constexpr float kBeamThickness = 18;
@@ -188,6 +188,7 @@ GameObject* MakeBrick(GameObject* parent) {
   face->shape = eng::Shape::RoundedRect;
   face->cornerRadius = 14;
   eng::Text* rank = Label(g, "Rank", "10", 42, eng::colors::kWhite);
+  rank->shrinkToFit = true;  // four-digit numbers of the high floors stay inside the brick
   rank->shadowOffset = {0, -3};
   auto* pop = rank->gameObject()->AddComponent<eng::TweenClip>();
   eng::TweenTrack track;

@@ -17,6 +17,9 @@
 ///     are popped, after being moved and tinted.
 namespace game {
 
+/// Radius of a ball in canvas units (0.12 world units under the canvas).
+inline constexpr float kBallRadiusCanvas = 12;
+
 void RegisterPiecePrefabs();
 
 }  // namespace game

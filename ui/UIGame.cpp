@@ -97,11 +97,13 @@ void UIGame::startNewGame() {
 
   if (savedBoard.empty()) {
     int32_t checkpoint = user->GetCheckPoint();
-    if (checkpoint < 0) {
-      // Only a damaged store holds this; a negative floor would build the field below floor 1.
+    // Only a damaged store holds a floor below 0 (the field would be built below floor 1) or one
+    // no game reaches (the field would hold millions of empty floors).
+    if (checkpoint < 0 || checkpoint > kMaxCheckPoint) {
       eng::Log::Warning("CheckPoint = " + std::to_string(checkpoint) + " is not a floor: the game starts at floor 1");
+      checkpoint = 1;
     }
-    if (checkpoint <= 0) checkpoint = 1;
+    if (checkpoint == 0) checkpoint = 1;
     user->SetBallNum(checkpoint);
     mCurrentBallsNum = checkpoint;
     if (mBoard) mBoard->StartCheckPointNewGame(checkpoint);

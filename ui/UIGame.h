@@ -17,6 +17,8 @@ class Player;
 class UIGame : public UIDialog {
  public:
   static constexpr int32_t kClassicType = 1000;
+  /// Highest checkpoint believed; a larger stored value is damage.
+  static constexpr int32_t kMaxCheckPoint = 100000;
 
   eng::Handle<eng::GameObject> mDragGuide;
   eng::Handle<eng::TweenClip> mCheckpointAnim;

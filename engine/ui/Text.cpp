@@ -42,6 +42,10 @@ void Text::Draw(DrawContext& ctx) {
   style.vAlign = verticalAlignment;
   style.bold = bold;
   style.wrap = wrap;
+  if (shrinkToFit && !wrap && rect.w > 0) {
+    const float width = ctx.text.MeasureText(text, style).x;
+    if (width > rect.w) style.size *= rect.w / width;
+  }
 
   if (!shadowOffset.IsZero() && shadowColor.a > 0) {
     TextStyle shadow = style;

@@ -15,6 +15,8 @@ class Text : public Graphic {
   VAlign verticalAlignment = VAlign::Middle;
   bool bold = false;
   bool wrap = false;
+  /// Shrinks the font (never grows it) so that a single line fits the rect's width.
+  bool shrinkToFit = false;
   /// Drop shadow offset in canvas units (zero: none).
   Vec2 shadowOffset{};
   Color shadowColor = Color{0, 0, 0, 0.35f};

@@ -216,6 +216,25 @@ TEST_F(UiFrame, TextDrawsInsideItsRectInItsColour) {
   EXPECT_FALSE(farLeft);
 }
 
+TEST_F(UiFrame, ShrinkToFitKeepsALongNumberInsideItsRect) {
+  if (!text->IsReady()) GTEST_SKIP() << "no fonts";
+  GameObject* label = ui.AddRect("Label", {300, 400});  // painter pixels 39..69 across
+  auto* t = label->AddComponent<eng::Text>();
+  t->text = "12345";
+  t->fontSize = 300;
+  t->color = kRed;
+  auto inkOutside = [&](const PngImage& image) {
+    int stray = 0;
+    for (int y = 0; y < image.Height(); ++y)
+      for (int x = 0; x < image.Width(); ++x)
+        if (!(image.At(x, y) == kBackgroundPixel) && (x < 39 || x >= 69)) ++stray;
+    return stray;
+  };
+  EXPECT_GT(inkOutside(Render()), 0) << "the number is wider than its rect";
+  t->shrinkToFit = true;
+  EXPECT_EQ(inkOutside(Render()), 0);
+}
+
 TEST_F(UiFrame, TextShadowDrawsBelowTheText) {
   if (!text->IsReady()) GTEST_SKIP() << "no fonts";
   GameObject* label = ui.AddRect("Label", {1000, 400});

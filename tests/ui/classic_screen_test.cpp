@@ -85,7 +85,8 @@ TEST_F(ClassicScreenTest, ACheckpointGameStartsWithItsBallsAndBannerAndUsesTheCh
     int balls;
     const char* banner;
   };
-  for (const Case& c : {Case{5, 5, "Level   5   Checkpoint"}, Case{1, 1, ""}, Case{0, 1, ""}, Case{-3, 1, ""}}) {
+  for (const Case& c : {Case{5, 5, "Level   5   Checkpoint"}, Case{1, 1, ""}, Case{0, 1, ""}, Case{-3, 1, ""},
+                        Case{2000000000, 1, ""}}) {
     SCOPED_TRACE(c.checkpoint);
     sandbox.store().DeleteKey("DataUserSave");  // no saved game: the previous case's is dropped
     sandbox.Put("CheckPoint", std::to_string(c.checkpoint));
