@@ -26,15 +26,19 @@ bool Collider2D::OwnedByBody() const {
 
 void Collider2D::Awake() {
   if (OwnedByBody()) return;
+  ScenePhysics& physics = ScenePhysics::Of(scene());
+  id_ = physics.world().CreateCollider(WorldDef());
+  physics.Register(this);
+}
+
+ColliderDef Collider2D::WorldDef() const {
   ColliderDef def = Shape();
   def.transform = WorldPlacement(transform());
   def.layer = gameObject()->layer();
   def.isTrigger = isTrigger;
-  def.enabled = isActiveAndEnabled();
+  def.enabled = isActiveAndEnabled() && !IsDestroyRequested();
   def.userData = PackUserData(this);
-  ScenePhysics& physics = ScenePhysics::Of(scene());
-  id_ = physics.world().CreateCollider(def);
-  physics.Register(this);
+  return def;
 }
 
 void Collider2D::ReleaseToBody() { OnDestroy(); }
@@ -43,13 +47,7 @@ void Collider2D::Rebuild() {
   if (id_.IsNull()) return;
   ScenePhysics& physics = ScenePhysics::Of(scene());
   physics.world().DestroyCollider(id_);
-  ColliderDef def = Shape();
-  def.transform = WorldPlacement(transform());
-  def.layer = gameObject()->layer();
-  def.isTrigger = isTrigger;
-  def.enabled = isActiveAndEnabled() && !IsDestroyRequested();
-  def.userData = PackUserData(this);
-  id_ = physics.world().CreateCollider(def);
+  id_ = physics.world().CreateCollider(WorldDef());
 }
 
 void Collider2D::OnEnable() { Sync(); }

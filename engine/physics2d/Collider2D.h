@@ -34,6 +34,8 @@ class Collider2D : public Component {
 
  protected:
   [[nodiscard]] bool OwnedByBody() const;
+  /// The world definition at the object's placement, layer and state.
+  [[nodiscard]] ColliderDef WorldDef() const;
 
  private:
   ColliderId id_;
