@@ -55,10 +55,17 @@ void Rigidbody2D::SyncToWorld() {
   world.SetBallEnabled(id_, on);
   if (!on) return;
   // Whoever moved the object since the last step (a tween, game code) teleports the ball.
+  // What the world holds is remembered, so a later move back to an older spot is seen too.
   Vec2 p = transform().position().xy();
-  if (!placed_ || p != lastWritten_) world.SetBallPosition(id_, p);
+  if (!placed_ || p != lastWritten_) {
+    world.SetBallPosition(id_, p);
+    lastWritten_ = p;
+  }
   float a = transform().rotation();
-  if (a != lastAngle_) world.SetBallAngle(id_, a);
+  if (a != lastAngle_) {
+    world.SetBallAngle(id_, a);
+    lastAngle_ = a;
+  }
   world.SetBallRadius(id_, WorldRadius());
   world.SetBallLayer(id_, gameObject()->layer());
   placed_ = true;

@@ -85,3 +85,21 @@ TEST_F(ScenePhysicsTest, RaycastNamesTheObjectHit) {
   EXPECT_NEAR(hit->point.y, 2.5f, 1e-4);
   EXPECT_FALSE(scene.physics().Raycast({0, 0}, {0, 1}, 10, LayerMask({5})).has_value());
 }
+
+// A pooled ball is woken where it lay, put back at the launcher and sent off: it must leave from
+// the launcher even when that is exactly where it stood before it was pooled.
+TEST_F(ScenePhysicsTest, ABallSentOffFromItsOldSpotLeavesFromThereNotFromWhereItWasWoken) {
+  GameObject* ball = Ball({0, 0}, {0, 8}, 8);
+  Frames(1);
+  const Vec2 spot = ball->transform().position().xy();
+  ball->SetActive(false);
+  ball->transform().SetPosition(Vec2{-3, 2});
+  ball->SetActive(true);   // woken in the pool
+  ball->transform().SetPosition(spot);
+  ball->SetActive(false);  // prepared, waiting for its turn
+  ball->SetActive(true);   // fired
+  ball->GetComponent<Rigidbody2D>()->SetVelocity({0, 8});
+  Frames(1);
+  EXPECT_NEAR(ball->transform().position().x, spot.x, 1e-4);
+  EXPECT_NEAR(ball->transform().position().y, spot.y + 8 * 0.02f, 0.2f);
+}
