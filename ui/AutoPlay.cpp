@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/physics2d/ScenePhysics.h"
+#include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "play/LayerManager.h"
@@ -199,6 +200,8 @@ void AutoPlay::Update() {
   const float realDt = eng::GameTime().unscaledDeltaTime;
   stuckSeconds_ += realDt;
   if (stuckSeconds_ >= kStuckSeconds) {
+    eng::Log::Error("autoplay: no turn ended for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+                    " s; the game is stuck, stopping after " + std::to_string(turnsPlayed_) + " turns");
     Finish();
     return;
   }
