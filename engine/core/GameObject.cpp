@@ -102,7 +102,6 @@ void GameObject::AttachComponent(std::unique_ptr<Component> component) {
       c->OnEnable();
     }
   }
-  scene_.OnComponentAttached(*c);
 }
 
 void GameObject::MarkDestroyed() {

@@ -72,23 +72,10 @@ void Scene::CollectActive(GameObject& g, std::vector<Component*>& out) {
   for (const auto& child : g.children()) CollectActive(*child, out);
 }
 
-std::vector<Component*>& Scene::Snapshot() {
-  snapshot_.clear();
-  CollectActive(*root_, snapshot_);
-  return snapshot_;
-}
-
-void Scene::ForEachActiveComponent(const std::function<void(Component&)>& fn) {
-  std::vector<Component*> list;
-  CollectActive(*root_, list);
-  for (Component* c : list)
-    if (!c->IsDestroyRequested() && c->isActiveAndEnabled()) fn(*c);
-}
-
 void Scene::FixedStep() {
-  std::vector<Component*> list;
-  CollectActive(*root_, list);
-  for (Component* c : list)
+  fixedComponents_.clear();
+  CollectActive(*root_, fixedComponents_);
+  for (Component* c : fixedComponents_)
     if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && c->started_) c->FixedUpdate();
   for (FixedStepSystem* s : fixedSystems_) s->Step(Time::kFixedDeltaSeconds);
   ++time_.fixedStepCount;
@@ -113,9 +100,9 @@ void Scene::Update(float realSeconds) {
   clock_.gameTime = time_.time;
   clock_.realTime = time_.realTime;
 
-  auto& list = Snapshot();
-  std::vector<Component*> frame(list.begin(), list.end());
-  for (Component* c : frame) {
+  frameComponents_.clear();
+  CollectActive(*root_, frameComponents_);
+  for (Component* c : frameComponents_) {
     if (c->IsDestroyRequested() || !c->isActiveAndEnabled()) continue;
     if (!c->started_) {
       c->started_ = true;
@@ -126,7 +113,7 @@ void Scene::Update(float realSeconds) {
   }
   coroutines_.ResumeFrame();
   tweens_.Update(time_.deltaTime, time_.unscaledDeltaTime);
-  for (Component* c : frame)
+  for (Component* c : frameComponents_)
     if (!c->IsDestroyRequested() && c->isActiveAndEnabled() && c->started_) c->LateUpdate();
 }
 
@@ -134,8 +121,6 @@ void Scene::EndFrame() {
   coroutines_.ResumeEndOfFrame();
   FlushDestroyed();
 }
-
-void Scene::OnComponentAttached(Component&) {}
 
 void Scene::FlushDestroyed() {
   // Destruction callbacks may destroy more objects: loop until the queues stay empty.

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,16 +64,12 @@ class Scene {
   void EndFrame();
   /// Runs just the fixed-step part once (tests and tools).
   void FixedStep();
-  /// Calls `fn` on every enabled component of every active object, in tree order.
-  void ForEachActiveComponent(const std::function<void(Component&)>& fn);
 
-  /// Internal: hooks of the component lifecycle.
-  void OnComponentAttached(Component& c);
+  /// Internal: frees what was destroyed during the frame.
   void FlushDestroyed();
 
  private:
   void CollectActive(GameObject& g, std::vector<Component*>& out);
-  std::vector<Component*>& Snapshot();
 
   std::unique_ptr<GameObject> root_;
   Time time_;
@@ -84,7 +79,9 @@ class Scene {
   std::vector<FixedStepSystem*> fixedSystems_;
   std::vector<GameObject*> destroyQueue_;
   std::vector<Component*> componentDestroyQueue_;
-  std::vector<Component*> snapshot_;
+  // Reused each frame and each physics step: the components to call, gathered before calling.
+  std::vector<Component*> frameComponents_;
+  std::vector<Component*> fixedComponents_;
   Scene* previous_ = nullptr;
   uint64_t serial_ = 0;
   std::unique_ptr<ScenePhysics> physics_;

@@ -26,9 +26,8 @@ Vec2 Transform::AnchorReference() const {
   Transform* p = parent();
   if (!p) return {};
   Rect pr = p->LocalRect();
-  Vec2 anchor = Lerp(anchorMin_, anchorMax_, 0);  // lower-left of the anchor box
   Vec2 anchorSpan = anchorMax_ - anchorMin_;
-  Vec2 boxMin{pr.x + pr.w * anchor.x, pr.y + pr.h * anchor.y};
+  Vec2 boxMin{pr.x + pr.w * anchorMin_.x, pr.y + pr.h * anchorMin_.y};  // lower-left of the anchor box
   return {boxMin.x + pr.w * anchorSpan.x * pivot_.x, boxMin.y + pr.h * anchorSpan.y * pivot_.y};
 }
 

@@ -1,5 +1,0 @@
-#include "scene/GameInfo.h"
-
-namespace game {
-const char* GameTitle() { return kGameTitle; }
-}  // namespace game
