@@ -181,7 +181,25 @@ const TextRenderer::CachedRun* TextRenderer::Run(const Fragment& fragment, bool 
 
 void TextRenderer::DrawText(std::string_view text, Rect rect, const TextStyle& style) {
   if (!ready_ || text.empty() || painter_.ClipIsEmpty()) return;
-  const std::vector<LaidLine> lines = Layout(ParseRichText(text, style.size, style.color), style, rect.w);
+  std::vector<LaidLine> lines = Layout(ParseRichText(text, style.size, style.color), style, rect.w);
+  TextStyle fitted = style;
+  if (style.shrinkToFit && !style.wrap && rect.w > 0) {
+    float width = 0;
+    for (const LaidLine& line : lines) width = std::max(width, line.width);
+    if (width > rect.w) {
+      fitted.size *= rect.w / width;
+      lines = Layout(ParseRichText(text, fitted.size, fitted.color), fitted, rect.w);
+    }
+  }
+  if (!style.shadowOffset.IsZero() && style.shadowColor.a > 0) {
+    const Rect shifted{rect.x + style.shadowOffset.x, rect.y + style.shadowOffset.y, rect.w, rect.h};
+    DrawLines(lines, shifted, fitted, &style.shadowColor);
+  }
+  DrawLines(lines, rect, fitted, nullptr);
+}
+
+void TextRenderer::DrawLines(const std::vector<LaidLine>& lines, Rect rect, const TextStyle& style,
+                             const Color* tint) {
   float total = 0;
   for (const LaidLine& line : lines) total += line.height;
   float y = style.vAlign == VAlign::Top      ? rect.y
@@ -197,7 +215,7 @@ void TextRenderer::DrawText(std::string_view text, Rect rect, const TextStyle& s
       if (const CachedRun* run = Run(fragment, style.bold)) {
         const Rect dest{std::round(x), std::round(baseline - static_cast<float>(TTF_FontAscent(fragment.font))),
                         static_cast<float>(run->w), static_cast<float>(run->h)};
-        painter_.DrawTexture(run->texture, nullptr, dest, fragment.color);
+        painter_.DrawTexture(run->texture, nullptr, dest, tint ? *tint : fragment.color);
       }
       x += fragment.width;
     }

@@ -32,6 +32,9 @@ struct TextStyle {
   bool bold = false;
   bool wrap = false;         ///< break lines at spaces to fit the rect's width
   float lineSpacing = 1.0f;  ///< multiple of the font's line height
+  bool shrinkToFit = false;  ///< without wrap: a smaller size (never larger) so the widest line fits the rect
+  Vec2 shadowOffset{};       ///< pixels (y down) of a drop shadow behind the text; zero: none
+  Color shadowColor = colors::kClear;  ///< the shadow's one colour (colour tags do not tint it)
 };
 
 /// Draws rich text ("DejaVu Sans" Book and Bold) through a borrowed Painter. Fonts are opened
@@ -47,7 +50,8 @@ class TextRenderer {
   /// False when the fonts could not be found or opened (logged once); drawing then does nothing.
   [[nodiscard]] bool IsReady() const { return ready_; }
 
-  /// Draws `text` aligned inside `rect` (screen pixels); text that does not fit overflows the rect.
+  /// Draws `text` aligned inside `rect` (screen pixels), laid out once for it and its shadow;
+  /// text that does not fit (and is not shrunk to) overflows the rect.
   void DrawText(std::string_view text, Rect rect, const TextStyle& style);
   /// Width and height in pixels the text takes; `maxWidth` pixels applies when style.wrap is set.
   [[nodiscard]] Vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = 0);
@@ -78,6 +82,8 @@ class TextRenderer {
   void AppendToLine(LaidLine& line, Fragment fragment);
   void FinishLine(LaidLine& line, const TextStyle& style);
   const CachedRun* Run(const Fragment& fragment, bool bold);
+  /// Every fragment in `tint` when given, else in its own colour.
+  void DrawLines(const std::vector<LaidLine>& lines, Rect rect, const TextStyle& style, const Color* tint);
 
   Painter& painter_;
   size_t capacity_;
