@@ -89,6 +89,11 @@ void Painter::AppendArc(Vec2 center, float radius, float startDegrees, int segme
   }
 }
 
+void Painter::AppendRectPath(Rect rect) {
+  path_.insert(path_.end(), {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
+                             {rect.x, rect.y + rect.h}});
+}
+
 void Painter::AppendRoundedRectPath(Rect rect, float radius) {
   radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
   const int perCorner = std::max(2, SegmentsForRadius(radius) / 4);
@@ -233,8 +238,7 @@ void Painter::FillRect(Rect rect, Color color, Turn turn) {
     return;
   }
   path_.clear();
-  path_.insert(path_.end(), {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
-                             {rect.x, rect.y + rect.h}});
+  AppendRectPath(rect);
   ApplyTurn(turn);
   FillPath(color, true);
 }
@@ -242,8 +246,7 @@ void Painter::FillRect(Rect rect, Color color, Turn turn) {
 void Painter::StrokeRect(Rect rect, float thickness, Color color) {
   if (!Visible(color)) return;
   path_.clear();
-  path_.insert(path_.end(), {{rect.x, rect.y}, {rect.x + rect.w, rect.y}, {rect.x + rect.w, rect.y + rect.h},
-                             {rect.x, rect.y + rect.h}});
+  AppendRectPath(rect);
   StrokePath(thickness, color, true);
 }
 
@@ -341,9 +344,10 @@ void Painter::DrawLine(Vec2 p0, Vec2 p1, float thickness, Color color) {
   StrokePath(thickness, color, false);
 }
 
-void Painter::DrawPolyline(std::span<const Vec2> points, float thickness, Color color) {
+void Painter::DrawPolyline(std::span<const Vec2> points, float thickness, Color color, Turn turn) {
   if (!Visible(color) || points.size() < 2) return;
   path_.assign(points.begin(), points.end());
+  ApplyTurn(turn);
   StrokePath(thickness, color, false);
 }
 

@@ -44,7 +44,7 @@ class Painter {
   /// A regular polygon with a corner at `rotationDegrees` from straight up (0: a triangle points up).
   void FillRegularPolygon(Vec2 center, float radius, int sides, float rotationDegrees, Color color);
   void DrawLine(Vec2 p0, Vec2 p1, float thickness, Color color);
-  void DrawPolyline(std::span<const Vec2> points, float thickness, Color color);
+  void DrawPolyline(std::span<const Vec2> points, float thickness, Color color, Turn turn = {});
   /// Dashes of `dashLength` pixels with `gapLength` between them, running on across corners.
   void DrawDashedLine(std::span<const Vec2> points, float thickness, float dashLength, float gapLength, Color color);
   /// Dots of `dotRadius` every `spacing` pixels along the polyline, the first on its start.
@@ -80,6 +80,7 @@ class Painter {
   void ClearDiscs();
   const std::vector<Vec2>& UnitCircle(int segments);
   void AppendArc(Vec2 center, float radius, float startDegrees, int segments);
+  void AppendRectPath(Rect rect);
   void AppendRoundedRectPath(Rect rect, float radius);
   void ApplyTurn(Turn turn);
   void FillPath(Color color, bool softEdge);

@@ -52,8 +52,7 @@ void PaintRadialFill(Painter& painter, Shape shape, Rect r, Color color, float r
       const float rad = a * kDegToRad;
       arc.push_back(center + Vec2{std::sin(rad), -std::cos(rad)} * (half - width / 2));
     }
-    for (Vec2& p : arc) p = center + Rotate(p - center, degrees);
-    painter.DrawPolyline(arc, width, color);
+    painter.DrawPolyline(arc, width, color, Turn{center, degrees});
     return;
   }
   // Pieces of at most half a turn stay convex.
@@ -76,7 +75,8 @@ Rect LinearFillPart(Rect r, bool horizontal, float amount) {
 void Image::SetFillAmount(float amount) { fillAmount_ = Clamp01(amount); }
 
 void Image::Draw(DrawContext& ctx) {
-  const PainterBox box = BoxOf(PainterCorners(ctx.canvas));
+  const std::array<Vec2, 4> corners = PainterCorners(ctx.canvas);
+  const PainterBox box = BoxOf(corners);
   const Rect r = box.rect;
   if (r.w <= 0 || r.h <= 0) return;
   const float k = PixelsPerLocalUnit(transform(), ctx.canvas);
@@ -106,16 +106,17 @@ void Image::Draw(DrawContext& ctx) {
 
   if (outlineWidth > 0 && outlineColor.a > 0)
     StrokeShape(painter, shape, r, outlineColor, radius, outlineWidth * k, box.degrees);
-  if (decoration) decoration(ctx, PainterRect(ctx.canvas), color);
+  if (decoration) decoration(ctx, BoundsOf(corners), color);
 }
 
 void SpriteRenderer::Draw(DrawContext& ctx) {
-  const PainterBox box = BoxOf(PainterCorners(ctx.canvas, size));
+  const std::array<Vec2, 4> corners = PainterCorners(ctx.canvas, size);
+  const PainterBox box = BoxOf(corners);
   if (box.rect.w <= 0 || box.rect.h <= 0) return;
   // Sprites have no ring width of their own: an eighth of their size.
   const float ring = std::min(box.rect.w, box.rect.h) / 8;
   PaintShape(ctx.painter, shape, box.rect, color, 0, ring, box.degrees);
-  if (decoration) decoration(ctx, PainterRect(ctx.canvas, size), color);
+  if (decoration) decoration(ctx, BoundsOf(corners), color);
 }
 
 }  // namespace eng

@@ -34,11 +34,6 @@ std::vector<Vec2> PolygonOutline(Shape shape, Rect r) {
   }
 }
 
-void Turned(std::vector<Vec2>& points, Vec2 center, float degrees) {
-  if (degrees == 0) return;
-  for (Vec2& p : points) p = center + Rotate(p - center, degrees);
-}
-
 Rect Inset(Rect r, float by) {
   by = std::min({by, r.w / 2, r.h / 2});
   return {r.x + by, r.y + by, r.w - 2 * by, r.h - 2 * by};
@@ -103,11 +98,10 @@ void StrokeShape(Painter& painter, Shape shape, Rect rect, Color color, float co
     case Shape::Diamond:
     case Shape::Hexagon: {
       std::vector<Vec2> points = PolygonOutline(shape, shape == Shape::Rect ? Inset(rect, widthPx / 2) : rect);
-      Turned(points, center, degrees);
       // Run past the start so the first corner is joined like the others.
       points.push_back(points[0]);
       points.push_back(points[1]);
-      painter.DrawPolyline(points, widthPx, color);
+      painter.DrawPolyline(points, widthPx, color, Turn{center, degrees});
       break;
     }
     case Shape::None:
