@@ -43,7 +43,7 @@ void Canvas::Fit(Vec2 pixels, Rect safeArea) {
     return;
   }
   // Without a scaler the canvas follows the game's reference layout, matched on width.
-  Vec2 reference{1080, 1920};
+  Vec2 reference = CanvasScaler::kDefaultReferenceResolution;
   float match = 0;
   if (const CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>()) {
     if (scaler->referenceResolution.x > 0 && scaler->referenceResolution.y > 0)

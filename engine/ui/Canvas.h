@@ -11,7 +11,8 @@ namespace eng {
 /// How the canvas follows the screen: matches the reference width (0), height (1) or a blend.
 class CanvasScaler : public Component {
  public:
-  Vec2 referenceResolution{1080, 1920};
+  static constexpr Vec2 kDefaultReferenceResolution{1080, 1920};
+  Vec2 referenceResolution = kDefaultReferenceResolution;
   float matchWidthOrHeight = 0;
 };
 

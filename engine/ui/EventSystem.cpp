@@ -65,6 +65,9 @@ Selectable* OwnerOf(Graphic& graphic) {
   return nullptr;
 }
 
+// The control a hit presses: none when the hit is blocked from interaction.
+Selectable* ControlOf(const Hit& hit) { return hit.graphic && hit.interactable ? OwnerOf(*hit.graphic) : nullptr; }
+
 }  // namespace
 
 Graphic* EventSystem::RaycastTop(GameObject& root, const Canvas& canvas, Vec2 screen) {
@@ -72,9 +75,7 @@ Graphic* EventSystem::RaycastTop(GameObject& root, const Canvas& canvas, Vec2 sc
 }
 
 Selectable* EventSystem::ControlAt(GameObject& root, const Canvas& canvas, Vec2 screen) {
-  const Hit hit = RaycastHit(root, canvas, screen);
-  if (!hit.graphic || !hit.interactable) return nullptr;
-  return OwnerOf(*hit.graphic);
+  return ControlOf(RaycastHit(root, canvas, screen));
 }
 
 bool EventSystem::PointerOverUI() {
@@ -106,10 +107,11 @@ void EventSystem::Update() {
   }
   const Touch touch = Input::GetTouch(0);
   if (touch.phase == TouchPhase::Began) {
+    const Hit hit = RaycastHit(root, *canvas, touch.position);
     gOverUIFrame = scene().time().frameCount;
-    gOverUI = RaycastTop(root, *canvas, touch.position) != nullptr;
+    gOverUI = hit.graphic != nullptr;
     if (Selectable* old = pressed_.Get()) old->OnPointerExit();
-    Selectable* target = ControlAt(root, *canvas, touch.position);
+    Selectable* target = ControlOf(hit);
     pressed_ = target;
     if (target) target->OnPointerDown();
   } else if (touch.phase == TouchPhase::Ended) {
