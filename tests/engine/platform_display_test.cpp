@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,12 +31,7 @@ const Color kBackground = Color::FromHex("#102030");
 const Rgba kBackgroundPixel{0x10, 0x20, 0x30, 255};
 
 ::testing::AssertionResult Near(Rgba actual, Rgba expected, int tolerance = 2) {
-  const bool near = std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-                    std::abs(actual.b - expected.b) <= tolerance && std::abs(actual.a - expected.a) <= tolerance;
-  if (near) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << actual.r << "," << actual.g << "," << actual.b << ","
-                                       << actual.a << ") expected (" << expected.r << "," << expected.g << ","
-                                       << expected.b << "," << expected.a << ")";
+  return testsupport::PixelNear(actual, expected, tolerance, /*compareAlpha=*/true);
 }
 
 // A 200x160 headless frame, cleared to the background, whose picture is read back from a PNG.

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <memory>
 
 #include "engine/platform/Display.h"
@@ -31,12 +30,7 @@ const Color kRed = Color::FromHex("#FF0000");
 const Rgba kRedPixel{255, 0, 0, 255};
 
 ::testing::AssertionResult Near(Rgba actual, Rgba expected, int tolerance = 3) {
-  if (std::abs(actual.r - expected.r) <= tolerance && std::abs(actual.g - expected.g) <= tolerance &&
-      std::abs(actual.b - expected.b) <= tolerance)
-    return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "pixel (" << actual.r << "," << actual.g << "," << actual.b
-                                       << ") expected (" << expected.r << "," << expected.g << "," << expected.b
-                                       << ")";
+  return testsupport::PixelNear(actual, expected, tolerance, /*compareAlpha=*/false);
 }
 
 // A 108 x 192 headless screen: the canvas is 1080 x 1920 units at a tenth of a pixel each, so a

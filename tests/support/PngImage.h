@@ -1,8 +1,10 @@
 #pragma once
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <vector>
 
@@ -13,6 +15,21 @@ struct Rgba {
   int r = 0, g = 0, b = 0, a = 0;
   bool operator==(const Rgba&) const = default;
 };
+
+/// Whether every channel of `actual` is within `tolerance` of `expected`; alpha counts only
+/// when `compareAlpha` is set.
+inline ::testing::AssertionResult PixelNear(Rgba actual, Rgba expected, int tolerance, bool compareAlpha) {
+  const auto close = [tolerance](int a, int b) { return std::abs(a - b) <= tolerance; };
+  if (close(actual.r, expected.r) && close(actual.g, expected.g) && close(actual.b, expected.b) &&
+      (!compareAlpha || close(actual.a, expected.a)))
+    return ::testing::AssertionSuccess();
+  auto failure = ::testing::AssertionFailure();
+  failure << "pixel (" << actual.r << "," << actual.g << "," << actual.b;
+  if (compareAlpha) failure << "," << actual.a;
+  failure << ") expected (" << expected.r << "," << expected.g << "," << expected.b;
+  if (compareAlpha) failure << "," << expected.a;
+  return failure << ")";
+}
 
 /// A PNG read back from disk with IMG_Load; empty (w == 0) when it cannot be read.
 class PngImage {
