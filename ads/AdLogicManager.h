@@ -11,7 +11,6 @@ class AdLogicManager : public Singleton<AdLogicManager> {
  public:
   /// Does nothing after the first call.
   void Init(eng::Transform& canvas);
-  [[nodiscard]] bool IsInited() const { return inited; }
 
  private:
   eng::Handle<eng::GameObject> canvasGo;

@@ -27,7 +27,6 @@ class AdSdk : public Singleton<AdSdk> {
   void SentToBack();
   void DebugFunction();
 
-  [[nodiscard]] bool IsAdInited() const { return isAdInited; }
   [[nodiscard]] bool WantsBanner() const { return showBanner; }
 
  private:

@@ -2,10 +2,11 @@
 
 #include <charconv>
 #include <iostream>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
-#include "engine/ui/Canvas.h"
 #include "scene/AppScene.h"
 #include "scene/GameInfo.h"
 #include "scene/Theme.h"

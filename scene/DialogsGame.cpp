@@ -20,6 +20,16 @@ constexpr float kStep = theme::kButtonHeight + dialogkit::kRowGap;
 const eng::Vec2 kWideButton{theme::kButtonWidth + 160, theme::kButtonHeight};
 const eng::Vec2 kSwitchRow{theme::kButtonWidth + 160, theme::kButtonHeight};
 
+/// The sound and music switches of the pause or options pop-up, the first at row `y`; returns the
+/// row of the second.
+template <class T>
+float AddSoundSwitches(eng::GameObject* panel, T* dialog, float y) {
+  dialog->ToggleSound = dialogkit::MakeSwitch(panel, "Sound", "Sound", Row(y, kSwitchRow));
+  y -= kStep - 20;
+  dialog->ToggleMusic = dialogkit::MakeSwitch(panel, "Music", "Music", Row(y, kSwitchRow));
+  return y;
+}
+
 eng::GameObject* BuildPause(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* pause = dialogkit::MakePopup<UIPause>(parent, "UIPause", "Paused", {theme::kPanelWidth, 1420}, &p);
@@ -38,19 +48,14 @@ eng::GameObject* BuildPause(eng::GameObject* parent) {
   MakeClickButton(p.panel, "HowToPlay", Row(y, kWideButton), theme::kButtonSecondary, "How to Play",
                   OnDialog(pause, &UIPause::HowToPlay));
   y -= kStep;
-  pause->ToggleSound = dialogkit::MakeSwitch(p.panel, "Sound", "Sound", Row(y, kSwitchRow));
-  y -= kStep - 20;
-  pause->ToggleMusic = dialogkit::MakeSwitch(p.panel, "Music", "Music", Row(y, kSwitchRow));
+  AddSoundSwitches(p.panel, pause, y);
   return p.root;
 }
 
 eng::GameObject* BuildOption(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1080}, &p);
-  float y = 250;
-  option->ToggleSound = dialogkit::MakeSwitch(p.panel, "Sound", "Sound", Row(y, kSwitchRow));
-  y -= kStep - 20;
-  option->ToggleMusic = dialogkit::MakeSwitch(p.panel, "Music", "Music", Row(y, kSwitchRow));
+  float y = AddSoundSwitches(p.panel, option, 250);
   y -= kStep;
   MakeClickButton(p.panel, "HowToPlay", Row(y, kWideButton), theme::kButton, "How to Play",
                   OnDialog(option, &UIOption::HowToPlay));

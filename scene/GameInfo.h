@@ -4,5 +4,4 @@ namespace game {
 inline constexpr const char* kGameTitle = "Brick Volley";
 inline constexpr const char* kOrgName = "BrickVolleyStudio";
 inline constexpr const char* kAppName = "BrickVolley";
-const char* GameTitle();
 }  // namespace game

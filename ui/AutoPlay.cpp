@@ -10,10 +10,11 @@
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
-#include "scene/ClassicScreen.h"
+#include "ui/AimGuide.h"
 #include "ui/UIContinue.h"
 #include "ui/UIControl.h"
 #include "ui/UIFloatDialog.h"
@@ -32,7 +33,6 @@ constexpr float kDialogPatienceSeconds = 1.0f;
 constexpr float kOpenRetrySeconds = 2.0f;
 constexpr float kStuckSeconds = 300;          // real seconds without a turn: give up and report
 constexpr float kMinAngle = 10, kMaxAngle = 170, kAngleStep = 2;
-constexpr float kCastDistanceWorld = 30;
 constexpr float kSpeedUpReadyFill = 0.9f;
 
 eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
@@ -66,7 +66,7 @@ AutoPlay* AutoPlay::Attach(eng::GameObject* canvas, int turns, eng::InputState* 
 }
 
 UIGame* AutoPlay::Game() const {
-  if (UIControl::gUIControl && UIControl::gUIControl->uiGame) return UIControl::gUIControl->uiGame.Get();
+  if (UIGame* game = ClassicScreen()) return game;
   return canvas_ ? canvas_->GetComponentInChildren<UIGame>(true) : nullptr;
 }
 
@@ -85,11 +85,13 @@ void AutoPlay::Finish() {
   if (onFinished_) onFinished_(Summary());
 }
 
-eng::Vec2 AutoPlay::ToInputPixels(eng::Vec2 world) const {
-  eng::Vec2 screen = eng::Camera::WorldToScreenPoint(eng::Vec3{world});
-  eng::Canvas* canvas = eng::Canvas::Main();
-  float height = canvas ? canvas->screenSize().y : 0;
-  return {screen.x, height - screen.y};  // the input state counts pixels from the top
+void AutoPlay::TapAt(eng::Transform& target) {
+  const eng::Canvas* canvas = eng::Canvas::Main();
+  if (!canvas) return;
+  // The input state counts pixels from the top, as the painter does.
+  tapAt_ = canvas->WorldToPainter(RectCentreWorld(target));
+  input_->InjectPointer(eng::PointerAction::Down, tapAt_);
+  tapPending_ = true;
 }
 
 void AutoPlay::OpenGameScreen(UIGame& game) {
@@ -110,9 +112,7 @@ void AutoPlay::OpenGameScreen(UIGame& game) {
 bool AutoPlay::TapButton(eng::GameObject* root, const std::string& name) {
   eng::Button* button = root ? FindButton(root->transform(), name) : nullptr;
   if (!button) return false;
-  tapAt_ = ToInputPixels(RectCentreWorld(button->transform()));
-  input_->InjectPointer(eng::PointerAction::Down, tapAt_);
-  tapPending_ = true;
+  TapAt(button->transform());
   return true;
 }
 
@@ -172,18 +172,19 @@ float AutoPlay::ChooseAngle() {
   Player* player = game ? game->mPlayer.Get() : nullptr;
   std::uniform_real_distribution<float> jitter(-1.5f, 1.5f);
   std::uniform_real_distribution<float> wide(30, 150);
-  if (!player || !player->mGun) return 90 + jitter(rng_);
+  // The launcher's own aim guide knows the ball's size and what it bounces off.
+  const AimGuide* guide = player && player->mLine ? player->mLine->GetComponent<AimGuide>() : nullptr;
+  if (!player || !player->mGun || !guide) return 90 + jitter(rng_);
 
   const eng::Vec2 origin = player->mGun->transform().position().xy();
-  const float radius = classic_layout::kBallRadius * eng::Canvas::kWorldUnitsPerCanvasUnit;
-  const uint32_t mask = eng::LayerMask({layers::kUI, layers::kBrick});
   std::uniform_real_distribution<float> tieBreak(0, 0.15f);  // world units
 
   std::optional<float> best;
   float bestScore = 0;
   for (float a = kMinAngle; a <= kMaxAngle; a += kAngleStep) {
     const eng::Vec2 direction{std::cos(a * eng::kDegToRad), std::sin(a * eng::kDegToRad)};
-    auto hit = eng::ScenePhysics::Current().CircleCast(origin, radius, direction, kCastDistanceWorld, mask);
+    auto hit = eng::ScenePhysics::Current().CircleCast(origin, guide->ballRadius, direction, guide->maxDistance,
+                                                       guide->layerMask);
     if (!hit || !hit->gameObject || hit->gameObject->layer() != layers::kBrick) continue;
     // The lower the brick, the nearer it is to the deadline.
     const float score = -hit->point.y + tieBreak(rng_);
@@ -277,9 +278,7 @@ void AutoPlay::Update() {
       // The speed-up button, tapped like a player would once its gauge is full.
       if (volley && !speedUpTapped_ && player->mBtnSpeedUpImage &&
           player->mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
-        tapAt_ = ToInputPixels(RectCentreWorld(player->mBtnSpeedUpImage->transform()));
-        input_->InjectPointer(eng::PointerAction::Down, tapAt_);
-        tapPending_ = true;
+        TapAt(player->mBtnSpeedUpImage->transform());
         speedUpTapped_ = true;
       }
       const bool ended = turnCounted_ ? !volley : stepFrames_ > kShotAcceptFrames;

@@ -44,11 +44,12 @@ class AutoPlay : public eng::Component {
   /// Closes tips and handles the game-over dialogs; true while something is in the way.
   bool HandleDialogs(UIGame& game);
   [[nodiscard]] bool ReadyToAim(UIGame& game) const;
-  [[nodiscard]] eng::Vec2 ToInputPixels(eng::Vec2 world) const;
   void RetryGame(UIGame& game);
   /// Presses the first active button named `name` under `root` with a finger (lifted on the next
   /// frame); false when there is none, so the caller can take the dialog's own path instead.
   bool TapButton(eng::GameObject* root, const std::string& name);
+  /// Presses a finger on the centre of `target`'s rect (lifted on the next frame).
+  void TapAt(eng::Transform& target);
   void Finish();
 
   eng::Handle<eng::GameObject> canvas_;

@@ -14,7 +14,7 @@ void UIButton::Click() {
 }
 
 void UIButton::OnClick() {
-  AudioSourcePool::Instance()->PlaySound(mAudioName.empty() ? kDefaultClickSound : mAudioName);
+  AudioSourcePool::Instance()->PlaySound(mAudioName);
   eng::Button::OnClick();
 }
 

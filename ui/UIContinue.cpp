@@ -1,5 +1,6 @@
 #include "ui/UIContinue.h"
 
+#include "play/FieldLinks.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
@@ -7,13 +8,6 @@
 #include "ui/UIPause.h"
 
 namespace game {
-
-namespace {
-UIGame* ClassicScreen() {
-  UIControl* control = UIControl::gUIControl;
-  return control ? control->uiGame.Get() : nullptr;
-}
-}  // namespace
 
 void UIContinue::Continue() {
   if (!mDialogButtonClickReady || !UIControl::gUIControl) return;

@@ -56,6 +56,15 @@ T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const 
   return OpenFloatDialog<T>(control, field, resourceName, [](T&) {});
 }
 
+/// The coin gift tip kept in `field`: the win sound, the tip showing the gift, then the coins.
+/// Nothing while that tip is up.
+void OpenGiftTip(UIControl& control, eng::Handle<UIFloatDialog>& field) {
+  if (field) return;
+  Speaker::Instance()->PlayWin();
+  if (OpenFloatDialog<UITipGetGift>(control, field, "UITipGetGift", [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }))
+    DataUser::Instance()->AddCoins(kGiftCoins);
+}
+
 void PlaceBurst(eng::GameObject* effect, eng::Vec3 position) {
   if (!effect) return;
   effect->transform().SetPosition(position);
@@ -217,20 +226,10 @@ void UIControl::ShowVideoToPay(Callback<> videoFinishedCallback) {
 
 void UIControl::ShowAdsGetGift() {
   if (uiVideoOpen) uiVideoOpen->Close(false);
-  if (uiGetGiftAds) return;
-  Speaker::Instance()->PlayWin();
-  if (OpenFloatDialog<UITipGetGift>(*this, uiGetGiftAds, "UITipGetGift",
-                                    [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }))
-    DataUser::Instance()->AddCoins(kGiftCoins);
+  OpenGiftTip(*this, uiGetGiftAds);
 }
 
-void UIControl::ShowDownloadsGetGift() {
-  if (uiGetGiftDownloads) return;
-  Speaker::Instance()->PlayWin();
-  if (OpenFloatDialog<UITipGetGift>(*this, uiGetGiftDownloads, "UITipGetGift",
-                                    [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }))
-    DataUser::Instance()->AddCoins(kGiftCoins);
-}
+void UIControl::ShowDownloadsGetGift() { OpenGiftTip(*this, uiGetGiftDownloads); }
 
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 

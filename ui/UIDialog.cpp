@@ -97,6 +97,10 @@ void UIDialog::OneByOneCloseAnim(int currentIndex, bool toJump) {
       return;
     }
   }
+  FinishClose(toJump);
+}
+
+void UIDialog::FinishClose(bool toJump) {
   if (toJump)
     DoCloseToJump();
   else
@@ -110,18 +114,11 @@ eng::Task UIDialog::AnimStep(int index, bool forward, bool toJump) {
   else
     clip->PlayBackwards();
   co_await WaitClipDuration(clip->Duration(), clip->unscaledTime);
-  if (forward) {
-    if (index + 1 < static_cast<int>(anims.size()))
-      OneByOneShowAnim(index + 1);
-    else
-      StartAfterShow();
-  } else if (index - 1 >= 0) {
+  // Past either end of the chain these go on to the after-show or the end of the close.
+  if (forward)
+    OneByOneShowAnim(index + 1);
+  else
     OneByOneCloseAnim(index - 1, toJump);
-  } else if (toJump) {
-    DoCloseToJump();
-  } else {
-    DoAfterClose();
-  }
 }
 
 void UIDialog::Close(bool playAnim) {

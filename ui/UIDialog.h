@@ -69,6 +69,8 @@ class UIDialog : public eng::Component {
   void OneByOneShowAnim(int currentIndex);
   void OneByOneCloseAnim(int currentIndex, bool toJump);
   void StartAfterShow();
+  /// The end of a close: DoCloseToJump for a jump, else DoAfterClose.
+  void FinishClose(bool toJump);
 
  private:
   eng::Task BeforeShowSequence();

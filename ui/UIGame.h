@@ -4,6 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Text.h"
+#include "play/FieldLinks.h"
 #include "ui/UIDialog.h"
 
 /// The screen of the endless classic mode: owns the board and the shooter, starts or resumes a
@@ -16,7 +17,8 @@ class Player;
 
 class UIGame : public UIDialog {
  public:
-  static constexpr int32_t kClassicType = 1000;
+  /// The mode code of the classic game, passed to the pause and one-more-chance dialogs.
+  static constexpr int32_t kClassicType = game::kClassicType;
   /// Highest checkpoint believed; a larger stored value is damage.
   static constexpr int32_t kMaxCheckPoint = 100000;
 

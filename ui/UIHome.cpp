@@ -5,6 +5,7 @@
 
 #include "ads/AdSdk.h"
 #include "engine/core/GameObject.h"
+#include "play/FieldLinks.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
@@ -37,9 +38,9 @@ void UIHome::OnBackKey() {
 }
 
 void UIHome::ShowGame() {
-  UIControl* control = UIControl::gUIControl;
-  if (!control || !control->uiGame) return;
-  SetSonDialog(control->uiGame.Get());
+  UIGame* game = ClassicScreen();
+  if (!game) return;
+  SetSonDialog(game);
   Close(true);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdSdk.h"
+#include "play/FieldLinks.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
@@ -31,7 +32,7 @@ eng::Task UIOneMoreChance::CountDown() {
   afterCloseCallback = [type] {
     UIControl* control = UIControl::gUIControl;
     if (!control) return;
-    if (type == UIGame::kClassicType)
+    if (type == kClassicType)
       control->ShowContinue();
     else
       control->ShowChallengeLose();
@@ -57,10 +58,9 @@ void UIOneMoreChance::WatchAd() {
     return;
   }
   eng::Handle<UIOneMoreChance> self = this;
-  int32_t type = mType;
-  control->ShowVideoToPay([self, type] {
-    UIControl* c = UIControl::gUIControl;
-    if (type == UIGame::kClassicType && c && c->uiGame) c->uiGame->GameContinue();
+  const bool classic = mType == kClassicType;
+  control->ShowVideoToPay([self, classic] {
+    if (UIGame* game = classic ? ClassicScreen() : nullptr) game->GameContinue();
     if (!self) return;
     self->mCountDownTimeCoroutine.Stop();
     self->Close(true);

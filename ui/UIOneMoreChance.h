@@ -3,6 +3,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "play/FieldLinks.h"
 #include "ui/UIFloatDialog.h"
 
 /// The offer after a lost game: five seconds (250 physics steps) to watch a rewarded video and
@@ -21,7 +22,7 @@ class UIOneMoreChance : public UIFloatDialog {
   int32_t mSeconds = 5;
   eng::CoroutineHandle mCountDownTimeCoroutine;
   bool mPauseCountDownTime = false;
-  int32_t mType = 1000;
+  int32_t mType = kClassicType;
 
   void SetType(int32_t type) { mType = type; }
   void BeforeShow() override;

@@ -1,6 +1,7 @@
 #include "ui/UIPause.h"
 
 #include "ads/AdSdk.h"
+#include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
 #include "ui/SoundToggles.h"
 #include "ui/UIControl.h"
@@ -16,31 +17,23 @@ void UIPause::Start() { InstallSoundToggles(ToggleSound, ToggleMusic); }
 void UIPause::ContinueGame() { Close(true); }
 
 void UIPause::Retry() {
-  int32_t type = mType;
-  afterCloseCallback += [type] {
+  const bool classic = mType == kClassicType;
+  afterCloseCallback += [classic] {
     OfferInterstitial();
-    UIControl* control = UIControl::gUIControl;
-    if (type == UIGame::kClassicType && control && control->uiGame) control->uiGame->GameRetry();
+    if (UIGame* game = classic ? ClassicScreen() : nullptr) game->GameRetry();
   };
   Close(true);
 }
 
-void UIPause::BackHome() {
-  int32_t type = mType;
-  afterJumpToCallback = [type] {
-    OfferInterstitial();
-    UIControl* control = UIControl::gUIControl;
-    if (type == UIGame::kClassicType && control && control->uiGame) control->uiGame->GameBackHome(true);
-  };
-  if (UIControl::gUIControl) DoJumpTo(UIControl::gUIControl->uiHome.Get());
-}
+void UIPause::BackHome() { LeaveGame(true); }
 
-void UIPause::Quit() {
-  int32_t type = mType;
-  afterJumpToCallback = [type] {
+void UIPause::Quit() { LeaveGame(false); }
+
+void UIPause::LeaveGame(bool saveProgress) {
+  const bool classic = mType == kClassicType;
+  afterJumpToCallback = [classic, saveProgress] {
     OfferInterstitial();
-    UIControl* control = UIControl::gUIControl;
-    if (type == UIGame::kClassicType && control && control->uiGame) control->uiGame->GameBackHome(false);
+    if (UIGame* game = classic ? ClassicScreen() : nullptr) game->GameBackHome(saveProgress);
   };
   if (UIControl::gUIControl) DoJumpTo(UIControl::gUIControl->uiHome.Get());
 }

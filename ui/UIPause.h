@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/ui/Controls.h"
+#include "play/FieldLinks.h"
 #include "ui/UIFloatDialog.h"
 
 /// The pause pop-up over a game: continue, retry, back home (the game is kept), quit (the game
@@ -10,7 +11,7 @@ namespace game {
 class UIPause : public UIFloatDialog {
  public:
   eng::Handle<eng::Toggle> ToggleSound, ToggleMusic;
-  int32_t mType = 1000;
+  int32_t mType = kClassicType;
 
   void SetType(int32_t type) { mType = type; }
   void Start() override;
@@ -20,6 +21,10 @@ class UIPause : public UIFloatDialog {
   void BackHome();
   void Quit();
   void HowToPlay();
+
+ private:
+  /// Jumps home; then, in the classic game, the interstitial offer and the game kept or dropped.
+  void LeaveGame(bool saveProgress);
 };
 
 /// Offers an interstitial paced by the number of games played.

@@ -11,6 +11,7 @@
 #include "scene/AppScene.h"
 #include "tests/support/SaveSandbox.h"
 #include "ui/UIControl.h"
+#include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UILoadingScene.h"
 
@@ -89,6 +90,14 @@ class AppHarness {
     });
     Frame();
     return done;
+  }
+  /// From the home screen into the classic game through the play button's handler; then a
+  /// second for the field to slide into place. Whether the game screen came up.
+  bool EnterClassicGame() {
+    control_->uiHome->ShowGame();
+    const bool shown = RunUntil([this] { return control_->uiGame->IsShow(); }, 120);
+    Frames(60);
+    return shown;
   }
 
  private:

@@ -219,9 +219,7 @@ class DialogOverGame : public testing::Test {
         }) {}
   void SetUp() override {
     ASSERT_TRUE(app.StartToHome());
-    c().uiHome->ShowGame();
-    ASSERT_TRUE(app.RunUntil([&] { return c().uiGame->IsShow(); }, 120));
-    app.Frames(60);
+    ASSERT_TRUE(app.EnterClassicGame());
   }
   game::UIControl& c() { return app.control(); }
   AppHarness app;

@@ -49,11 +49,7 @@ class ShellDialogs : public testing::Test {
 
   game::UIControl& c() { return app.control(); }
   int coins() { return game::DataUser::Instance()->GetDataUser().coins; }
-  void EnterGame() {
-    c().uiHome->ShowGame();
-    ASSERT_TRUE(app.RunUntil([&] { return c().uiGame->IsShow(); }, 120));
-    app.Frames(60);
-  }
+  void EnterGame() { ASSERT_TRUE(app.EnterClassicGame()); }
   /// Loses the classic game and waits until the offer's countdown runs.
   game::UIOneMoreChance* LoseGame() {
     c().uiGame->GameOver(c().uiGame->GetCurrentFloor());
