@@ -59,6 +59,20 @@ void UpdateEach(std::vector<eng::Handle<T>>& list) {
   for (auto& piece : list)
     if (piece) piece->UpdateState();
 }
+
+/// A classic item of kind T placed on cell (row, column); null when its template is missing.
+template <class T>
+T* PlaceItem(eng::GameObject* parent, int32_t row, int32_t column) {
+  T* piece = T::Create(kClassicType);
+  if (piece) piece->Init(parent, row, column);
+  return piece;
+}
+
+/// The same for the kinds the board keeps a list of.
+template <class T>
+void PlaceListedItem(std::vector<eng::Handle<T>>& list, eng::GameObject* parent, int32_t row, int32_t column) {
+  if (T* piece = PlaceItem<T>(parent, row, column)) list.emplace_back(piece);
+}
 }  // namespace
 
 // ---- Game start and turn -------------------------------------------------------------------
@@ -344,40 +358,25 @@ void Board::CreateCurrentFloor(const IntRow& floorList, const IntRow& brickValue
         }
         break;
       case kAddBall:
-        if (auto* piece = NewAddBall::Create(kClassicType)) piece->Init(parent, row, c);
+        PlaceItem<NewAddBall>(parent, row, c);
         break;
       case kAddCoin:
-        if (auto* piece = NewAddCoin::Create(kClassicType)) piece->Init(parent, row, c);
+        PlaceItem<NewAddCoin>(parent, row, c);
         break;
       case kDoubleLife:
-        if (auto* piece = NewDoubleLife::Create(kClassicType)) {
-          piece->Init(parent, row, c);
-          mDoubleLifeList.emplace_back(piece);
-        }
+        PlaceListedItem(mDoubleLifeList, parent, row, c);
         break;
       case kFaker:
-        if (auto* piece = NewFaker::Create(kClassicType)) {
-          piece->Init(parent, row, c);
-          mFakerList.emplace_back(piece);
-        }
+        PlaceListedItem(mFakerList, parent, row, c);
         break;
       case kRowLaser:
-        if (auto* piece = NewRowlaser::Create(kClassicType)) {
-          piece->Init(parent, row, c);
-          mRowLaserList.emplace_back(piece);
-        }
+        PlaceListedItem(mRowLaserList, parent, row, c);
         break;
       case kColumnLaser:
-        if (auto* piece = NewColumnLaser::Create(kClassicType)) {
-          piece->Init(parent, row, c);
-          mColumnLaserList.emplace_back(piece);
-        }
+        PlaceListedItem(mColumnLaserList, parent, row, c);
         break;
       case kCrossLaser:
-        if (auto* piece = NewCrossLaser::Create(kClassicType)) {
-          piece->Init(parent, row, c);
-          mCrossLaserList.emplace_back(piece);
-        }
+        PlaceListedItem(mCrossLaserList, parent, row, c);
         break;
       default:
         break;  // unknown codes make no piece and stay in the grid

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "play/Board.h"
 #include "play/Player.h"
@@ -20,6 +21,15 @@ Board* ClassicBoard() {
 Player* ClassicPlayer() {
   UIGame* screen = ClassicScreen();
   return screen ? screen->mPlayer.Get() : nullptr;
+}
+
+void PlaceOnCell(eng::GameObject& piece, eng::GameObject* parent, int32_t row, int32_t column, int32_t type) {
+  eng::Transform& t = piece.transform();
+  piece.SetParent(parent);
+  t.SetLocalPosition(eng::Vec3{0, 0, 0});
+  t.SetLocalScale(1);
+  const float cell = CellSize(type);
+  t.SetAnchoredPosition({static_cast<float>(column) * cell, static_cast<float>(row) * cell});
 }
 
 ChallengeLink* RequireChallengeLink(const char* who) {

@@ -1,6 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <utility>
 #include <vector>
+
+namespace eng {
+class GameObject;
+}
 
 /// How the shared pieces (bricks, items, balls) reach the field they belong to. Classic pieces
 /// (type 1000) report to the classic screen's board and shooter; the daily challenge installs
@@ -14,6 +19,13 @@ class NewBrick;
 class NewBall;
 
 inline constexpr int32_t kClassicType = 1000;
+
+/// Side of one cell in canvas units: 100 on the classic board, 80 on the challenge board.
+[[nodiscard]] constexpr float CellSize(int32_t type) { return type == kClassicType ? 100.0f : 80.0f; }
+
+/// Parents a brick or item under `parent` at scale one and stands it on cell (row, column) of
+/// the field its type belongs to.
+void PlaceOnCell(eng::GameObject& piece, eng::GameObject* parent, int32_t row, int32_t column, int32_t type);
 
 /// The classic screen, its board and its shooter; null before the app controller exists.
 [[nodiscard]] UIGame* ClassicScreen();
@@ -50,5 +62,19 @@ class ChallengeLink {
 
 /// The challenge link, or null with a warning naming the piece that needed it.
 [[nodiscard]] ChallengeLink* RequireChallengeLink(const char* who);
+
+/// Calls `report` with the field a piece of type `type` belongs to: the classic board, or the
+/// challenge link (warning as RequireChallengeLink when there is none). Both answer the pieces'
+/// calls under the same names. Without a field nothing is called and the result is empty.
+template <class Report>
+auto WithField(int32_t type, const char* who, Report&& report) -> decltype(report(std::declval<ChallengeLink&>())) {
+  using Result = decltype(report(std::declval<ChallengeLink&>()));
+  if (type == kClassicType) {
+    if (Board* board = ClassicBoard()) return report(*board);
+  } else if (ChallengeLink* link = RequireChallengeLink(who)) {
+    return report(*link);
+  }
+  return Result();
+}
 
 }  // namespace game

@@ -11,22 +11,13 @@
 #include "play/Speaker.h"
 
 namespace game {
-namespace {
-constexpr float kClassicCell = 100;
-constexpr float kChallengeCell = 80;
-}  // namespace
 
 bool ItemPiece::IsClassic() const { return mType == kClassicType; }
 
 void ItemPiece::Init(eng::GameObject* parent, int32_t row, int32_t column) {
-  eng::Transform& t = transform();
-  gameObject()->SetParent(parent);
-  t.SetLocalPosition(eng::Vec3{0, 0, 0});
-  t.SetLocalScale(1);
+  PlaceOnCell(*gameObject(), parent, row, column, mType);
   mRow = row;
   mColumn = column;
-  float cell = IsClassic() ? kClassicCell : kChallengeCell;
-  t.SetAnchoredPosition({static_cast<float>(column) * cell, static_cast<float>(row) * cell});
   OnPlaced();
 }
 
@@ -36,39 +27,20 @@ void ItemPiece::OnTriggerEnter2D(eng::Collider2D* other) {
 }
 
 void ItemPiece::RemoveFromField() {
-  if (IsClassic()) {
-    if (Board* board = ClassicBoard()) board->RemoveOtherItem(mRow, mColumn);
-  } else if (ChallengeLink* link = RequireChallengeLink("ItemPiece")) {
-    link->RemoveOtherItem(mRow, mColumn);
-  }
+  WithField(mType, "ItemPiece", [this](auto& field) { field.RemoveOtherItem(mRow, mColumn); });
   scene().Destroy(gameObject());
 }
 
 std::vector<NewBrick*> ItemPiece::RowBricks() {
-  if (IsClassic()) {
-    Board* board = ClassicBoard();
-    return board ? board->GetRowBricks(mRow) : std::vector<NewBrick*>{};
-  }
-  ChallengeLink* link = RequireChallengeLink("ItemPiece");
-  return link ? link->GetRowBricks(mRow) : std::vector<NewBrick*>{};
+  return WithField(mType, "ItemPiece", [this](auto& field) { return field.GetRowBricks(mRow); });
 }
 
 std::vector<NewBrick*> ItemPiece::ColumnBricks() {
-  if (IsClassic()) {
-    Board* board = ClassicBoard();
-    return board ? board->GetColumnBricks(mColumn) : std::vector<NewBrick*>{};
-  }
-  ChallengeLink* link = RequireChallengeLink("ItemPiece");
-  return link ? link->GetColumnBricks(mColumn) : std::vector<NewBrick*>{};
+  return WithField(mType, "ItemPiece", [this](auto& field) { return field.GetColumnBricks(mColumn); });
 }
 
 std::vector<NewBrick*> ItemPiece::CrossBricks() {
-  if (IsClassic()) {
-    Board* board = ClassicBoard();
-    return board ? board->GetCrossBricks(mRow, mColumn) : std::vector<NewBrick*>{};
-  }
-  ChallengeLink* link = RequireChallengeLink("ItemPiece");
-  return link ? link->GetCrossBricks(mRow, mColumn) : std::vector<NewBrick*>{};
+  return WithField(mType, "ItemPiece", [this](auto& field) { return field.GetCrossBricks(mRow, mColumn); });
 }
 
 bool CollectItemPiece::TakeUse() {
@@ -81,13 +53,20 @@ void TurnItemPiece::UpdateState() {
   if (mUpdate) mUpdate();
 }
 
-void LaserItemPiece::Fire(std::vector<NewBrick*> bricks) {
+void LaserItemPiece::Fire(const std::vector<NewBrick*>& bricks) {
   Speaker::Instance()->PlayHitLaser();
-  ShowBeams();
+  ShowLaser();
   // Handles: a brick broken by this walk is gone before the walk reaches the next one.
   std::vector<eng::Handle<NewBrick>> targets(bricks.begin(), bricks.end());
   for (auto& brick : targets)
     if (brick) brick->BrickHit();
+}
+
+void LaserItemPiece::CentreRowBeam(eng::TweenClip* beam) const {
+  if (!beam) return;
+  const float cell = CellSize(mType);
+  eng::Vec2 at = beam->transform().anchoredPosition();
+  beam->transform().SetAnchoredPosition({static_cast<float>(kMiddleColumn - mColumn) * cell, at.y});
 }
 
 void LaserItemPiece::HideBeam(eng::TweenClip* beam, bool rowBeam) {

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -68,9 +67,11 @@ class TurnItemPiece : public ItemPiece {
   void UpdateState();
 
  protected:
-  /// Sets the end-of-turn action to `removal` (the piece's own …Dead operation).
+  /// Sets the end-of-turn action to `removal` (the piece's own …Dead operation). Later balls of
+  /// the turn find it set already: nothing is rebuilt per contact.
   template <class T>
   void ArmRemoval(void (T::*removal)()) {
+    if (mUpdate) return;
     T* self = static_cast<T*>(this);
     mUpdate = [self, removal] { (self->*removal)(); };
   }
@@ -78,13 +79,29 @@ class TurnItemPiece : public ItemPiece {
 
 /// The beams of the lasers: each flashes across its floor or column when the laser fires.
 class LaserItemPiece : public TurnItemPiece {
+ public:
+  /// Every beam hidden / every beam's flash restarted from its start.
+  virtual void HideLaser() = 0;
+  virtual void ShowLaser() = 0;
+
  protected:
-  /// Sound, beams, one point of damage to each of `bricks` (a copy: bricks break as it walks).
-  void Fire(std::vector<NewBrick*> bricks);
-  virtual void ShowBeams() = 0;
+  /// Instantiates `path` like CreatePiece, with the beams hidden.
+  template <class T>
+  static T* CreateLaser(const char* path, int32_t type) {
+    T* laser = CreatePiece<T>(path, type);
+    if (laser) laser->HideLaser();
+    return laser;
+  }
+  /// Sound, beams, one point of damage to each of `bricks` (walked safely while bricks break).
+  void Fire(const std::vector<NewBrick*>& bricks);
+  /// A row beam spans the whole floor whatever the laser's column: centres it on the middle column.
+  void CentreRowBeam(eng::TweenClip* beam) const;
   /// Hides a beam: scale (1, 0, 1) for a row beam, (0, 1, 1) for a column beam.
   static void HideBeam(eng::TweenClip* beam, bool rowBeam);
   static void RestartBeam(eng::TweenClip* beam);
+
+ private:
+  static constexpr int32_t kMiddleColumn = 3;
 };
 
 }  // namespace game

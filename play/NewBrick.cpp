@@ -17,8 +17,6 @@
 
 namespace game {
 namespace {
-constexpr float kClassicCell = 100;
-constexpr float kChallengeCell = 80;
 constexpr float kWarningScale = 1.5f;
 constexpr float kWarningSeconds = 0.5f;
 
@@ -48,19 +46,14 @@ bool NewBrick::IsClassic() const { return mType == kClassicType; }
 eng::Color NewBrick::FaceColor() const { return mFace ? mFace->color : eng::colors::kWhite; }
 
 void NewBrick::Init(eng::GameObject* parent, int32_t row, int32_t column, int32_t rank) {
-  eng::Transform& t = transform();
-  gameObject()->SetParent(parent);
-  t.SetLocalPosition(eng::Vec3{0, 0, 0});
-  t.SetLocalScale(1);
+  PlaceOnCell(*gameObject(), parent, row, column, mType);
   if (mRankText) mRankText->transform().SetLocalScale(1);
   mRow = row;
   mColumn = column;
   mRank = rank <= 0 ? 1 : rank;
   mIsDouble = mRank > row + 1;
   UpdateState();
-  float cell = IsClassic() ? kClassicCell : kChallengeCell;
-  t.SetAnchoredPosition({static_cast<float>(column) * cell, static_cast<float>(row) * cell});
-  t.SetLocalScale(0);
+  transform().SetLocalScale(0);
   eng::tween::Scale(gameObject(), {1, 1}, IsClassic() ? kClassicGrowSeconds : kChallengeGrowSeconds,
                     eng::Ease::OutBack);
 }
@@ -98,11 +91,7 @@ void NewBrick::BrickHit() {
   Speaker::Instance()->PlayHitBrick();
   if (mTextScaleAnim) mTextScaleAnim->Restart();
   UpdateState();
-  if (IsClassic()) {
-    if (Board* board = ClassicBoard()) board->UpdateBrickValue(mRow, mColumn);
-  } else if (ChallengeLink* link = RequireChallengeLink("NewBrick")) {
-    link->UpdateBrickValue(mRow, mColumn);
-  }
+  WithField(mType, "NewBrick", [this](auto& field) { field.UpdateBrickValue(mRow, mColumn); });
 }
 
 void NewBrick::ShowBreakEffect() {
@@ -117,11 +106,7 @@ void NewBrick::ShowBreakEffect() {
 
 void NewBrick::BrickDead(Callback<> checkPoint) {
   ShowBreakEffect();
-  if (IsClassic()) {
-    if (Board* board = ClassicBoard()) board->RemoveBrickItem(mRow, mColumn);
-  } else if (ChallengeLink* link = RequireChallengeLink("NewBrick")) {
-    link->RemoveBrickItem(mRow, mColumn);
-  }
+  WithField(mType, "NewBrick", [this](auto& field) { field.RemoveBrickItem(mRow, mColumn); });
   if (checkPoint) checkPoint();
   scene().Destroy(gameObject());
 }
@@ -131,11 +116,7 @@ void NewBrick::CutValue() {
   if (mRank < 2) return;
   mRank = static_cast<int32_t>(std::ceil(mRank * 0.5));
   UpdateState();
-  if (IsClassic()) {
-    if (Board* board = ClassicBoard()) board->SetBrickValue(mRow, mColumn, mRank);
-  } else if (ChallengeLink* link = RequireChallengeLink("NewBrick")) {
-    link->SetBrickValue(mRow, mColumn, mRank);
-  }
+  WithField(mType, "NewBrick", [this](auto& field) { field.SetBrickValue(mRow, mColumn, mRank); });
 }
 
 void NewBrick::UpdateWarningState(int32_t currentFloor) {

@@ -9,15 +9,14 @@ class NewColumnLaser : public LaserItemPiece {
  public:
   eng::Handle<eng::TweenClip> mColumnLaserAnimation;
 
-  static NewColumnLaser* Create(int32_t type);
+  static NewColumnLaser* Create(int32_t type) { return CreateLaser<NewColumnLaser>("Prefabs/NewColumnLaser", type); }
   void ColumnLaserHit(NewBall* ball);
   void ColumnLaserDead() { RemoveFromField(); }
-  void HideLaser() { HideBeam(mColumnLaserAnimation.Get(), false); }
-  void ShowLaser() { RestartBeam(mColumnLaserAnimation.Get()); }
+  void HideLaser() override { HideBeam(mColumnLaserAnimation.Get(), false); }
+  void ShowLaser() override { RestartBeam(mColumnLaserAnimation.Get()); }
 
  protected:
   void OnBallEnter(NewBall* ball) override { ColumnLaserHit(ball); }
-  void ShowBeams() override { ShowLaser(); }
 };
 
 }  // namespace game

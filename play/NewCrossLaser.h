@@ -11,16 +11,15 @@ class NewCrossLaser : public LaserItemPiece {
   eng::Handle<eng::TweenClip> mRowLaserAnimation;
   eng::Handle<eng::TweenClip> mColumnLaserAnimation;
 
-  static NewCrossLaser* Create(int32_t type);
+  static NewCrossLaser* Create(int32_t type) { return CreateLaser<NewCrossLaser>("Prefabs/NewCrossLaser", type); }
   void CrossLaserHit(NewBall* ball);
   void CrossLaserDead() { RemoveFromField(); }
-  void HideLaser();
-  void ShowLaser();
+  void HideLaser() override;
+  void ShowLaser() override;
 
  protected:
   void OnBallEnter(NewBall* ball) override { CrossLaserHit(ball); }
-  void OnPlaced() override;
-  void ShowBeams() override { ShowLaser(); }
+  void OnPlaced() override { CentreRowBeam(mRowLaserAnimation.Get()); }
 };
 
 }  // namespace game

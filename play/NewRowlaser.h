@@ -9,16 +9,15 @@ class NewRowlaser : public LaserItemPiece {
  public:
   eng::Handle<eng::TweenClip> mRowLaserAnimation;
 
-  static NewRowlaser* Create(int32_t type);
+  static NewRowlaser* Create(int32_t type) { return CreateLaser<NewRowlaser>("Prefabs/NewRowlaser", type); }
   void RowLaserHit(NewBall* ball);
   void RowLaserDead() { RemoveFromField(); }
-  void HideLaser() { HideBeam(mRowLaserAnimation.Get(), true); }
-  void ShowLaser() { RestartBeam(mRowLaserAnimation.Get()); }
+  void HideLaser() override { HideBeam(mRowLaserAnimation.Get(), true); }
+  void ShowLaser() override { RestartBeam(mRowLaserAnimation.Get()); }
 
  protected:
   void OnBallEnter(NewBall* ball) override { RowLaserHit(ball); }
-  void OnPlaced() override;
-  void ShowBeams() override { ShowLaser(); }
+  void OnPlaced() override { CentreRowBeam(mRowLaserAnimation.Get()); }
 };
 
 }  // namespace game

@@ -141,19 +141,23 @@ void Player::Shoot(float angle) {
   if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
   const int n = StockOfBalls();
   const eng::Vec2 velocity = GetBalllVelocity(angle);
-  eng::Handle<Player> self = this;
   for (int i = 0; i < n; ++i) {
     NewBall* ball = WidgetPool::Instance()->PopBall();
     if (!ball) break;
-    ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, velocity, [self](NewBall* b) {
-      if (self) self->GoNextFloor(b);
-    });
+    ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, velocity, LandingCallback());
     ball->SetType(kClassicType);
     mBalls.emplace_back(ball);
     ball->gameObject()->SetActive(false);
   }
   ShootBalls();
   ShowBallsDown();
+}
+
+Callback<NewBall*> Player::LandingCallback() {
+  eng::Handle<Player> self = this;
+  return [self](NewBall* ball) {
+    if (self) self->GoNextFloor(ball);
+  };
 }
 
 void Player::ShootBalls() {
@@ -261,7 +265,7 @@ void Player::GoNextFloor(NewBall* ball) {
 }
 
 void Player::EndTurn(eng::Handle<NewBall> target) {
-  StartCoroutine(DoCloseBallsDown());
+  CloseBallsDown();
   CloseSpeedUp();
   if (!mBall || !target) return;
   eng::Handle<Player> self = this;
@@ -287,10 +291,7 @@ void Player::CreateFakerBall(NewBall* ball) {
   if (ball->mRigibody) ball->mRigibody->SetVelocity(GetNewBalllVelocity(d + kSplitDegrees));
   NewBall* split = WidgetPool::Instance()->PopBall();
   if (!split) return;
-  eng::Handle<Player> self = this;
-  split->InitForFaker(mGun.Get(), eng::Vec3{1, 1, 1}, GetNewBalllVelocity(d - kSplitDegrees), [self](NewBall* b) {
-    if (self) self->GoNextFloor(b);
-  });
+  split->InitForFaker(mGun.Get(), eng::Vec3{1, 1, 1}, GetNewBalllVelocity(d - kSplitDegrees), LandingCallback());
   split->SetType(kClassicType);
   split->transform().SetPosition(ball->transform().position());
   split->Shoot();
@@ -320,7 +321,7 @@ void Player::StarNewGame() {
   if (mLine) mLine->SetActive(false);
   SetBallsLabel(StockOfBalls());
   mPause = false;
-  StartCoroutine(DoCloseBallsDown());
+  CloseBallsDown();
   CloseSpeedUp();
   if (mBall) mBall->transform().SetLocalPosition(eng::Vec3{0, 0, 0});
   if (mGun) mGun->transform().SetLocalPosition(eng::Vec3{0, 0, 0});

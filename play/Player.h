@@ -78,6 +78,8 @@ class Player : public eng::Component {
 
   /// Drags are read only between turns: not while balls wait to be fired, fly, or are gathered.
   [[nodiscard]] bool InputLocked() const;
+  /// Every ball's landing callback: GoNextFloor while this shooter exists.
+  [[nodiscard]] Callback<NewBall*> LandingCallback();
   void RecycleAll(std::vector<eng::Handle<NewBall>>& list);
   void SetBallsLabel(int count);
   void EndTurn(eng::Handle<NewBall> target);
