@@ -1,9 +1,5 @@
 #include "save/DataSetting.h"
 
-#include <string>
-
-#include "engine/services/Log.h"
-
 namespace game {
 
 void to_json(Json& j, const DataSetting::DataSettingSave& s) {
@@ -21,14 +17,7 @@ void from_json(const Json& j, DataSetting::DataSettingSave& s) {
 void DataSetting::InitData() {
   // A damaged record counts as a missing one: both switches come back on and the record is
   // written again, so a bad file never keeps the game from starting.
-  std::optional<DataSettingSave> loaded =
-      GameSaveData::Instance()->LoadOrForget<DataSettingSave>(SaveName, "InitData exception = ");
-  if (loaded) {
-    save = *loaded;
-    return;
-  }
-  save = DataSettingSave{};
-  Save();
+  save = GameSaveData::Instance()->LoadOrCreate<DataSettingSave>(SaveName, "InitData exception = ");
 }
 
 void DataSetting::SetGameSound(bool soun) {

@@ -1,9 +1,5 @@
 #include "save/DataStatistics.h"
 
-#include <string>
-
-#include "engine/services/Log.h"
-
 namespace game {
 
 void to_json(Json& j, const DataStatistics::DataStatisticsSave& s) {
@@ -23,14 +19,7 @@ void from_json(const Json& j, DataStatistics::DataStatisticsSave& s) {
 }
 
 void DataStatistics::InitData() {
-  std::optional<DataStatisticsSave> loaded =
-      GameSaveData::Instance()->LoadOrForget<DataStatisticsSave>(keyData, "InitData exception = ");
-  if (loaded) {
-    dataSave = *loaded;
-    return;
-  }
-  dataSave = DataStatisticsSave{};
-  Save();
+  dataSave = GameSaveData::Instance()->LoadOrCreate<DataStatisticsSave>(keyData, "InitData exception = ");
 }
 
 void DataStatistics::StartGame() {

@@ -42,6 +42,15 @@ class GameSaveData : public Singleton<GameSaveData> {
       return std::nullopt;
     }
   }
+  /// The record under `name` as LoadOrForget reads it; when it is missing or damaged, a fresh
+  /// record of defaults, written at once. A record that was read is not written back.
+  template <class T>
+  [[nodiscard]] T LoadOrCreate(const std::string& name, const std::string& logPrefix) {
+    if (std::optional<T> loaded = LoadOrForget<T>(name, logPrefix)) return *loaded;
+    T fresh{};
+    Save(name, fresh);
+    return fresh;
+  }
   /// Integers: 0 when missing or empty.
   [[nodiscard]] int LoadInt(const std::string& name) { return Load<int>(name).value_or(0); }
   [[nodiscard]] std::string GetData(const std::string& name) { return Store().GetString(name, ""); }
