@@ -106,11 +106,14 @@ eng::Image* Glyph(GameObject* parent, const char* name, float size, eng::Shape s
   return image;
 }
 
-void AddItemTrigger(GameObject* g) {
+/// An item's root: a piece root on the item layer with the trigger balls pass through.
+GameObject* ItemRoot(GameObject* parent, const char* name) {
+  GameObject* g = PieceRoot(parent, name, layers::kProperty);
   auto* trigger = g->AddComponent<eng::CircleCollider2D>();
   trigger->radius = kItemTriggerRadius;
   trigger->isTrigger = true;
   trigger->Rebuild();
+  return g;
 }
 
 // ---- Glyphs drawn with the painter (rect in painter pixels, y down) ----------------------
@@ -205,8 +208,7 @@ GameObject* MakeBrick(GameObject* parent) {
 }
 
 GameObject* MakeAddBall(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewAddBall", layers::kProperty);
-  AddItemTrigger(g);
+  GameObject* g = ItemRoot(parent, "NewAddBall");
   eng::Image* ring = Glyph(g, "Ring", 64, eng::Shape::Ring, eng::colors::kWhite);
   ring->ringWidth = 7;
   Label(g, "Plus", "+1", 28, eng::colors::kWhite);
@@ -215,8 +217,7 @@ GameObject* MakeAddBall(GameObject* parent) {
 }
 
 GameObject* MakeAddCoin(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewAddCoin", layers::kProperty);
-  AddItemTrigger(g);
+  GameObject* g = ItemRoot(parent, "NewAddCoin");
   eng::Image* coin = Glyph(g, "Coin", 58, eng::Shape::Circle, kGold);
   coin->outlineColor = Color::FromBytes(200, 140, 20);
   coin->outlineWidth = 4;
@@ -226,54 +227,56 @@ GameObject* MakeAddCoin(GameObject* parent) {
 }
 
 GameObject* MakeDoubleLife(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewDoubleLife", layers::kProperty);
-  AddItemTrigger(g);
+  GameObject* g = ItemRoot(parent, "NewDoubleLife");
   DecoratedGlyph(g, kLifeGreen, DrawHeart);
   g->AddComponent<NewDoubleLife>();
   return g;
 }
 
 GameObject* MakeFaker(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewFaker", layers::kProperty);
-  AddItemTrigger(g);
+  GameObject* g = ItemRoot(parent, "NewFaker");
   DecoratedGlyph(g, kFakerViolet, DrawFork);
   g->AddComponent<NewFaker>();
   return g;
 }
 
+/// A laser's root: the item trigger, its beams (row first, under the glyph) and one arrow per beam.
+struct LaserParts {
+  GameObject* root = nullptr;
+  eng::TweenClip* rowBeam = nullptr;
+  eng::TweenClip* columnBeam = nullptr;
+};
+
+LaserParts MakeLaserParts(GameObject* parent, const char* name, bool row, bool column) {
+  LaserParts parts;
+  parts.root = ItemRoot(parent, name);
+  if (row) parts.rowBeam = Beam(parts.root, "RowBeam", true);
+  if (column) parts.columnBeam = Beam(parts.root, "ColumnBeam", false);
+  DecoratedGlyph(parts.root, kLaserRed, [row, column](eng::DrawContext& ctx, Rect r, Color tint) {
+    if (row) DrawBeamArrow(ctx, r, tint, true);
+    if (column) DrawBeamArrow(ctx, r, tint, false);
+  });
+  return parts;
+}
+
 GameObject* MakeRowLaser(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewRowlaser", layers::kProperty);
-  AddItemTrigger(g);
-  eng::TweenClip* beam = Beam(g, "RowBeam", true);
-  DecoratedGlyph(g, kLaserRed, [](eng::DrawContext& ctx, Rect r, Color tint) { DrawBeamArrow(ctx, r, tint, true); });
-  auto* laser = g->AddComponent<NewRowlaser>();
-  laser->mRowLaserAnimation = beam;
-  return g;
+  LaserParts parts = MakeLaserParts(parent, "NewRowlaser", true, false);
+  parts.root->AddComponent<NewRowlaser>()->mRowLaserAnimation = parts.rowBeam;
+  return parts.root;
 }
 
 GameObject* MakeColumnLaser(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewColumnLaser", layers::kProperty);
-  AddItemTrigger(g);
-  eng::TweenClip* beam = Beam(g, "ColumnBeam", false);
-  DecoratedGlyph(g, kLaserRed, [](eng::DrawContext& ctx, Rect r, Color tint) { DrawBeamArrow(ctx, r, tint, false); });
-  auto* laser = g->AddComponent<NewColumnLaser>();
-  laser->mColumnLaserAnimation = beam;
-  return g;
+  LaserParts parts = MakeLaserParts(parent, "NewColumnLaser", false, true);
+  parts.root->AddComponent<NewColumnLaser>()->mColumnLaserAnimation = parts.columnBeam;
+  return parts.root;
 }
 
 GameObject* MakeCrossLaser(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewCrossLaser", layers::kProperty);
-  AddItemTrigger(g);
-  eng::TweenClip* rowBeam = Beam(g, "RowBeam", true);
-  eng::TweenClip* columnBeam = Beam(g, "ColumnBeam", false);
-  DecoratedGlyph(g, kLaserRed, [](eng::DrawContext& ctx, Rect r, Color tint) {
-    DrawBeamArrow(ctx, r, tint, true);
-    DrawBeamArrow(ctx, r, tint, false);
-  });
-  auto* laser = g->AddComponent<NewCrossLaser>();
-  laser->mRowLaserAnimation = rowBeam;
-  laser->mColumnLaserAnimation = columnBeam;
-  return g;
+  LaserParts parts = MakeLaserParts(parent, "NewCrossLaser", true, true);
+  auto* laser = parts.root->AddComponent<NewCrossLaser>();
+  laser->mRowLaserAnimation = parts.rowBeam;
+  laser->mColumnLaserAnimation = parts.columnBeam;
+  return parts.root;
 }
 
 GameObject* MakeBall(GameObject* parent) {
