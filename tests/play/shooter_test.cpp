@@ -19,7 +19,14 @@ using game::Player;
 
 namespace {
 
-using Shooter = playtest::PlayFixture;
+struct Shooter : playtest::PlayFixture {
+  /// A fresh game whose volleys hold `balls` balls, the launcher's label showing them.
+  void StartWithBalls(int balls) {
+    StartGame();
+    ui->mCurrentBallsNum = balls;
+    player->StarNewGame();
+  }
+};
 
 float Degrees(eng::Vec2 v) { return std::atan2(v.y, v.x) * eng::kRadToDeg; }
 std::string Label(const Player& p) { return p.mBallsNumText->text; }
@@ -63,9 +70,7 @@ TEST_F(Shooter, DraggingTurnsTheLauncherAndShowsTheGuide) {
 }
 
 TEST_F(Shooter, VolleyLeavesEveryTenthOfASecondAndTheLabelCountsDown) {
-  StartGame();
-  ui->mCurrentBallsNum = 5;
-  player->StarNewGame();
+  StartWithBalls(5);
   EXPECT_EQ(Label(*player), "x5");
   DragAt(90);
   EXPECT_EQ(player->mBalls.size(), 5u);
@@ -86,9 +91,7 @@ TEST_F(Shooter, VolleyLeavesEveryTenthOfASecondAndTheLabelCountsDown) {
 }
 
 TEST_F(Shooter, TurnEndsAtTheFirstLandedBallAndAddsAFloor) {
-  StartGame();
-  ui->mCurrentBallsNum = 4;
-  player->StarNewGame();
+  StartWithBalls(4);
   ASSERT_TRUE(PlayTurn(60));
   EXPECT_EQ(board->mCurrentFloorIndex, 1);
   EXPECT_EQ(ui->mCurrentScore, 2);
@@ -103,9 +106,7 @@ TEST_F(Shooter, TurnEndsAtTheFirstLandedBallAndAddsAFloor) {
 }
 
 TEST_F(Shooter, ADragMadeDuringATurnIsDiscarded) {
-  StartGame();
-  ui->mCurrentBallsNum = 2;
-  player->StarNewGame();
+  StartWithBalls(2);
   DragAt(80);
   Frames(20);
   ASSERT_TRUE(player->TurnInProgress());
@@ -120,9 +121,7 @@ TEST_F(Shooter, ADragMadeDuringATurnIsDiscarded) {
 }
 
 TEST_F(Shooter, SpeedUpWorksOnceTheGaugePassesNineTenths) {
-  StartGame();
-  ui->mCurrentBallsNum = 60;  // six seconds of firing: the turn outlasts the gauge
-  player->StarNewGame();
+  StartWithBalls(60);  // six seconds of firing: the turn outlasts the gauge
   player->Shoot(89);
   RunSeconds(0.5f);  // the gauge starts with the in-turn buttons
   RunSeconds(4.4f);
@@ -137,9 +136,7 @@ TEST_F(Shooter, SpeedUpWorksOnceTheGaugePassesNineTenths) {
 }
 
 TEST_F(Shooter, RecallReturnsUnfiredBallsAndDropsTheFlyingOnes) {
-  StartGame();
-  ui->mCurrentBallsNum = 30;
-  player->StarNewGame();
+  StartWithBalls(30);
   DragAt(70);
   RunSeconds(1.0f);
   const size_t flying = player->mShootedBalls.size();
@@ -157,9 +154,7 @@ TEST_F(Shooter, RecallReturnsUnfiredBallsAndDropsTheFlyingOnes) {
 }
 
 TEST_F(Shooter, PauseFreezesTheVolleyAndResumeCarriesOn) {
-  StartGame();
-  ui->mCurrentBallsNum = 10;
-  player->StarNewGame();
+  StartWithBalls(10);
   DragAt(75);
   RunSeconds(0.35f);
   const size_t firedBeforePause = player->mShootedBalls.size();
@@ -195,9 +190,7 @@ TEST_F(Shooter, ResumeAfterTwoPausesGivesFlyingBallsTheirVelocityAndLeavesLanded
 }
 
 TEST_F(Shooter, EndingTheFieldRightAfterTheShotKeepsTheInTurnButtonsOut) {
-  StartGame();
-  ui->mCurrentBallsNum = 3;
-  player->StarNewGame();
+  StartWithBalls(3);
   const float gauge = player->mBtnSpeedUpImage->fillAmount();
   DragAt(90);
   RunSeconds(0.2f);  // before the balls-down and speed-up buttons come in
@@ -207,9 +200,7 @@ TEST_F(Shooter, EndingTheFieldRightAfterTheShotKeepsTheInTurnButtonsOut) {
 }
 
 TEST_F(Shooter, EndingTheFieldWhileBallsSlideNeverEndsATurn) {
-  StartGame();
-  ui->mCurrentBallsNum = 6;
-  player->StarNewGame();
+  StartWithBalls(6);
   DragAt(100);
   ASSERT_TRUE(RunUntil([&] { return !player->mRecycleBalls.empty(); }, 30));
   ui->GameGiveUp();
@@ -223,11 +214,7 @@ TEST_F(Shooter, EndingTheFieldWhileBallsSlideNeverEndsATurn) {
 
 TEST_F(Shooter, FakerSplitTurnsTheBallAndLaunchesASmallOne) {
   StartGame();
-  NewBall* ball = game::WidgetPool::Instance()->PopBall();
-  ball->InitForNormal(player->mGun.Get(), {1, 1, 1}, player->GetNewBalllVelocity(60), nullptr);
-  ball->SetType(1000);
-  player->mShootedBalls.emplace_back(ball);
-  ball->Shoot();
+  NewBall* ball = FlyingBall(player->GetNewBalllVelocity(60));
   ball->CreateFaker();
   ASSERT_EQ(player->mShootedBalls.size(), 2u);
   NewBall* split = player->mShootedBalls[1].Get();

@@ -11,7 +11,6 @@
 #include "play/NewBrick.h"
 #include "play/Player.h"
 #include "play/WidgetPool.h"
-#include "save/GameSaveData.h"
 #include "scene/ClassicScreen.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/PiecePrefabs.h"
@@ -21,8 +20,6 @@
 namespace playtest {
 
 void PlayFixture::SetUp() {
-  store.Open(dir.Path());
-  game::GameSaveData::SetStore(&store);
   audio.Open(eng::AudioDef{.enabled = false, .dummyDevice = false, .record = true});
   eng::SetAudioOutput(&audio);
   eng::Input::SetState(&input);
@@ -56,7 +53,6 @@ void PlayFixture::TearDown() {
   scene.reset();
   eng::Input::SetState(nullptr);
   eng::SetAudioOutput(nullptr);
-  game::GameSaveData::SetStore(nullptr);
 }
 
 void PlayFixture::Frame(const std::function<void()>& inject) {

@@ -9,8 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Input.h"
-#include "engine/services/PrefsStore.h"
-#include "tests/support/TempDir.h"
+#include "tests/support/SaveSandbox.h"
 
 namespace game {
 class Board;
@@ -67,8 +66,7 @@ class PlayFixture : public ::testing::Test {
   game::NewBall* FlyingBall(eng::Vec2 velocity = {0, 8});
 
   std::unique_ptr<eng::Scene> scene;
-  testsupport::TempDir dir;
-  eng::PrefsStore store;
+  testsupport::SaveSandbox sandbox;
   eng::Audio audio;
   eng::InputState input;
   eng::GameObject* canvas = nullptr;
