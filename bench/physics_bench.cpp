@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <map>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -66,10 +67,11 @@ struct FieldCheck {
 std::map<int, FieldCheck> gOurChecks, gBox2DChecks;
 
 bool OutsideField(float x, float y) {
+  static const std::vector<Box> bricks = Bricks();
   const float slack = 1e-3f;
   if (x < -kHalfWidth + kBallRadius - slack || x > kHalfWidth - kBallRadius + slack) return true;
   if (y < kBallRadius - slack || y > kHeight - kBallRadius + slack) return true;
-  for (const Box& b : Bricks()) {
+  for (const Box& b : bricks) {
     float dx = std::max(std::fabs(x - b.cx) - b.hx, 0.0f), dy = std::max(std::fabs(y - b.cy) - b.hy, 0.0f);
     bool inside = std::fabs(x - b.cx) < b.hx && std::fabs(y - b.cy) < b.hy;
     if (inside || dx * dx + dy * dy < (kBallRadius - slack) * (kBallRadius - slack)) return true;
@@ -186,6 +188,13 @@ void StockBox2D(benchmark::State& state) {
   state.counters["speeds_changed"] = check.speedChanged;
 }
 
+std::string Describe(const FieldCheck& check) {
+  char text[96];
+  std::snprintf(text, sizeof text, "left field %d, speed changed %d (worst %.2g)", check.left, check.speedChanged,
+                check.worstSpeedError);
+  return text;
+}
+
 void PrintSummary() {
   std::printf("\n%-8s %14s %14s %10s   %-44s %s\n", "balls", "ours ms/step", "box2d ms/step", "box2d/ours",
               "ours after 10000 steps", "box2d after its steps");
@@ -195,13 +204,8 @@ void PrintSummary() {
     double stock = gMsPerStep.count({1, count}) ? gMsPerStep[{1, count}] : 0;
     const FieldCheck& o = gOurChecks[count];
     const FieldCheck& s = gBox2DChecks[count];
-    char ourText[96], stockText[96];
-    std::snprintf(ourText, sizeof ourText, "left field %d, speed changed %d (worst %.2g)", o.left, o.speedChanged,
-                  o.worstSpeedError);
-    std::snprintf(stockText, sizeof stockText, "left field %d, speed changed %d (worst %.2g)", s.left,
-                  s.speedChanged, s.worstSpeedError);
-    std::printf("%-8d %14.4f %14.4f %10.1f   %-44s %s\n", count, ours, stock, ours > 0 ? stock / ours : 0.0, ourText,
-                stockText);
+    std::printf("%-8d %14.4f %14.4f %10.1f   %-44s %s\n", count, ours, stock, ours > 0 ? stock / ours : 0.0,
+                Describe(o).c_str(), Describe(s).c_str());
     ok = ok && o.left == 0 && o.speedChanged == 0;
   }
   std::printf("goals: 1000 balls < 0.5 ms, 5000 balls < 3 ms per step; our field check %s\n",

@@ -46,7 +46,8 @@ bool BuildPolygon(const b2Vec2* points, int count, ColliderGeometry& g) {
   return true;
 }
 
-bool BuildBox(const ColliderDef& def, const PhysicsTransform& t, ColliderGeometry& g) {
+bool BuildBox(const ColliderDef& def, ColliderGeometry& g) {
+  const PhysicsTransform& t = def.transform;
   const Vec2 h = def.halfExtents;
   const Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
   b2Vec2 points[4];
@@ -54,7 +55,8 @@ bool BuildBox(const ColliderDef& def, const PhysicsTransform& t, ColliderGeometr
   return BuildPolygon(points, 4, g);
 }
 
-bool BuildConvex(const ColliderDef& def, const PhysicsTransform& t, ColliderGeometry& g) {
+bool BuildConvex(const ColliderDef& def, ColliderGeometry& g) {
+  const PhysicsTransform& t = def.transform;
   int count = static_cast<int>(def.vertices.size());
   if (count > b2_maxPolygonVertices) return false;
   b2Vec2 points[b2_maxPolygonVertices];
@@ -62,7 +64,8 @@ bool BuildConvex(const ColliderDef& def, const PhysicsTransform& t, ColliderGeom
   return BuildPolygon(points, count, g);
 }
 
-bool BuildCircle(const ColliderDef& def, const PhysicsTransform& t, ColliderGeometry& g) {
+bool BuildCircle(const ColliderDef& def, ColliderGeometry& g) {
+  const PhysicsTransform& t = def.transform;
   float radius = def.radius * std::max(std::fabs(t.scale.x), std::fabs(t.scale.y));
   if (!(radius > 0)) return false;
   g.circle.m_p = ToB2(Place(t, def.offset));
@@ -73,7 +76,8 @@ bool BuildCircle(const ColliderDef& def, const PhysicsTransform& t, ColliderGeom
   return true;
 }
 
-bool BuildEdge(const ColliderDef& def, const PhysicsTransform& t, ColliderGeometry& g) {
+bool BuildEdge(const ColliderDef& def, ColliderGeometry& g) {
+  const PhysicsTransform& t = def.transform;
   Vec2 a = Place(t, def.edgeStart), b = Place(t, def.edgeEnd);
   Vec2 e = b - a;
   float len = e.Length();
@@ -97,14 +101,14 @@ const b2Shape& ColliderGeometry::Shape() const {
   return polygon;
 }
 
-ColliderGeometry BuildColliderGeometry(const ColliderDef& def, const PhysicsTransform& transform) {
+ColliderGeometry BuildColliderGeometry(const ColliderDef& def) {
   ColliderGeometry g;
   bool built = false;
   switch (def.shape) {
-    case ColliderShape::Box: built = BuildBox(def, transform, g); break;
-    case ColliderShape::Polygon: built = BuildConvex(def, transform, g); break;
-    case ColliderShape::Circle: built = BuildCircle(def, transform, g); break;
-    case ColliderShape::Edge: built = BuildEdge(def, transform, g); break;
+    case ColliderShape::Box: built = BuildBox(def, g); break;
+    case ColliderShape::Polygon: built = BuildConvex(def, g); break;
+    case ColliderShape::Circle: built = BuildCircle(def, g); break;
+    case ColliderShape::Edge: built = BuildEdge(def, g); break;
   }
   if (!built) {
     g.sweep.count = 0;

@@ -19,9 +19,9 @@ struct ColliderGeometry {
   [[nodiscard]] const b2Shape& Shape() const;
 };
 
-/// Places the shape of `def` with `transform`. A shape that collapses (fewer than three
+/// Places the shape of `def` with its transform. A shape that collapses (fewer than three
 /// distinct polygon points, zero radius or length, more than 8 points) comes back empty; an
 /// empty collider never touches anything.
-[[nodiscard]] ColliderGeometry BuildColliderGeometry(const ColliderDef& def, const PhysicsTransform& transform);
+[[nodiscard]] ColliderGeometry BuildColliderGeometry(const ColliderDef& def);
 
 }  // namespace eng

@@ -3,12 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
+#include <string>
 
 #include <box2d/box2d.h>
 
 #include "engine/physics/BallSweep.h"
 #include "engine/physics/ColliderGeometry.h"
+#include "engine/services/Log.h"
 
 namespace eng {
 namespace {
@@ -20,7 +21,9 @@ constexpr int kMaxImpactsPerStep = 32;
 constexpr int kMaxPushOutPasses = 4;
 constexpr float kQueryMarginUnits = 0.01f;
 
-void Warn(const char* text, int value) { std::fprintf(stderr, "[physics] warning: %s (%d)\n", text, value); }
+void Warn(const char* text, int value) {
+  Log::Warning(std::string("Physics: ") + text + " (" + std::to_string(value) + ")");
+}
 
 int CheckedLayer(int layer) {
   if (layer >= 0 && layer < kPhysicsLayerCount) return layer;
@@ -68,6 +71,19 @@ template <class F>
 void QueryTree(const b2DynamicTree& tree, const b2AABB& box, F&& visit) {
   TreeVisitor<F&> visitor{visit};
   tree.Query(&visitor, box);
+}
+
+// `visit(input, proxy)` returns the fraction to clip the ray to (the input's own to go on unclipped).
+template <class F>
+struct RayVisitor {
+  F visit;
+  float RayCastCallback(const b2RayCastInput& input, int32 proxy) { return visit(input, proxy); }
+};
+
+template <class F>
+void RayTree(const b2DynamicTree& tree, const b2RayCastInput& input, F&& visit) {
+  RayVisitor<F&> visitor{visit};
+  tree.RayCast(&visitor, input);
 }
 
 struct ColliderSlot {
@@ -162,6 +178,16 @@ struct PhysicsWorld::State {
   const BallSlot* Find(BallId id) const { return const_cast<State*>(this)->Find(id); }
 
   ColliderId IdOf(uint32_t index) const { return {index, colliders[index].generation}; }
+  // A query hit on a collider with the collider's own fields filled in.
+  CastHit HitOn(uint32_t index) const {
+    const ColliderDef& def = colliders[index].def;
+    CastHit hit;
+    hit.collider = IdOf(index);
+    hit.userData = def.userData;
+    hit.layer = def.layer;
+    hit.isTrigger = def.isTrigger;
+    return hit;
+  }
   uint32_t IndexOf(int32 proxy) const {
     return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree.GetUserData(proxy)));
   }
@@ -374,8 +400,8 @@ struct PhysicsWorld::State {
     touched.clear();
     float remaining = dt;
     uint32_t lastHit = UINT32_MAX;
-    for (int impact = 0; impact <= kMaxImpactsPerStep && remaining > 0; ++impact) {
-      if (impact == kMaxImpactsPerStep) break;  // squeezed: stay put for the rest of this step
+    // Squeezed past the impact limit, the ball stays put for the rest of this step.
+    for (int impact = 0; impact < kMaxImpactsPerStep && remaining > 0; ++impact) {
       const Vec2 start = ball.position;
       const Vec2 d = ball.velocity * remaining;
       float best = 1;
@@ -461,7 +487,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {
   ColliderSlot& c = s.colliders[index];
   c.def = def;
   c.def.layer = CheckedLayer(def.layer);
-  c.geometry = BuildColliderGeometry(c.def, c.def.transform);
+  c.geometry = BuildColliderGeometry(c.def);
   if (c.geometry.IsEmpty())
     Warn("collider shape has no area or too many points, it will not collide; shape kind", static_cast<int>(def.shape));
   c.alive = true;
@@ -496,7 +522,7 @@ void PhysicsWorld::SetColliderTransform(ColliderId id, const PhysicsTransform& t
   if (!c || c->def.transform == transform) return;
   const b2AABB oldBounds = c->geometry.bounds;
   c->def.transform = transform;
-  c->geometry = BuildColliderGeometry(c->def, transform);
+  c->geometry = BuildColliderGeometry(c->def);
   s.SyncProxy(id.index, oldBounds);
   s.NoteChange(id.index, c->geometry.bounds);
 }
@@ -663,54 +689,34 @@ uint64_t PhysicsWorld::GetBallUserData(BallId id) const {
   return b ? b->userData : 0;
 }
 
-namespace {
-
-struct RayCollector {
-  const b2DynamicTree* tree;
-  const std::vector<ColliderSlot>* colliders;
-  uint32_t layerMask;
-  bool includeTriggers;
-  std::optional<CastHit> best;
-  b2Vec2 origin, travel;
-
-  float RayCastCallback(const b2RayCastInput& input, int32 proxy) {
-    uint32_t index = static_cast<uint32_t>(reinterpret_cast<uintptr_t>(tree->GetUserData(proxy)));
-    const ColliderSlot& c = (*colliders)[index];
-    if (!QuerySees(c, layerMask, includeTriggers)) return input.maxFraction;
-    b2Transform identity;
-    identity.SetIdentity();
-    b2RayCastOutput out;
-    if (!c.geometry.Shape().RayCast(&out, input, identity, 0)) return input.maxFraction;
-    CastHit hit;
-    hit.collider = {index, c.generation};
-    hit.userData = c.def.userData;
-    hit.layer = c.def.layer;
-    b2Vec2 p = origin + out.fraction * travel;
-    hit.point = hit.centre = {p.x, p.y};
-    hit.normal = {out.normal.x, out.normal.y};
-    hit.fraction = out.fraction;
-    hit.isTrigger = c.def.isTrigger;
-    best = hit;
-    return out.fraction;
-  }
-};
-
-}  // namespace
-
 std::optional<CastHit> PhysicsWorld::RayCast(Vec2 origin, Vec2 direction, float maxDistance, uint32_t layerMask,
                                              bool includeTriggers) const {
   const State& s = *state_;
   Vec2 dir = direction.Normalized();
   if (dir.IsZero() || !(maxDistance > 0)) return std::nullopt;
-  RayCollector collector{&s.tree, &s.colliders, layerMask, includeTriggers, std::nullopt,
-                         {origin.x, origin.y}, {dir.x * maxDistance, dir.y * maxDistance}};
+  const Vec2 travel = dir * maxDistance;
   b2RayCastInput input;
-  input.p1 = collector.origin;
-  input.p2 = collector.origin + collector.travel;
+  input.p1 = {origin.x, origin.y};
+  input.p2 = input.p1 + b2Vec2(travel.x, travel.y);
   input.maxFraction = 1;
-  s.tree.RayCast(&collector, input);
-  if (collector.best) collector.best->distance = collector.best->fraction * maxDistance;
-  return collector.best;
+  b2Transform identity;
+  identity.SetIdentity();
+  std::optional<CastHit> best;
+  RayTree(s.tree, input, [&](const b2RayCastInput& clipped, int32 proxy) {
+    uint32_t index = s.IndexOf(proxy);
+    const ColliderSlot& c = s.colliders[index];
+    b2RayCastOutput out;
+    if (!QuerySees(c, layerMask, includeTriggers) || !c.geometry.Shape().RayCast(&out, clipped, identity, 0))
+      return clipped.maxFraction;
+    CastHit hit = s.HitOn(index);
+    hit.point = hit.centre = origin + travel * out.fraction;
+    hit.normal = {out.normal.x, out.normal.y};
+    hit.fraction = out.fraction;
+    hit.distance = out.fraction * maxDistance;
+    best = hit;
+    return out.fraction;
+  });
+  return best;
 }
 
 std::optional<CastHit> PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 direction, float maxDistance,
@@ -729,16 +735,12 @@ std::optional<CastHit> PhysicsWorld::CircleCast(Vec2 origin, float radius, Vec2 
     if (!SweepCircle(c.geometry.sweep, origin, travel, radius, bestFraction, h)) return;
     if (best && (h.fraction > bestFraction || (h.fraction == bestFraction && index > best->collider.index))) return;
     bestFraction = h.fraction;
-    CastHit hit;
-    hit.collider = {index, c.generation};
-    hit.userData = c.def.userData;
-    hit.layer = c.def.layer;
+    CastHit hit = s.HitOn(index);
     hit.point = h.point;
     hit.normal = h.normal;
     hit.centre = origin + travel * h.fraction;
     hit.fraction = h.fraction;
     hit.distance = h.fraction * maxDistance;
-    hit.isTrigger = c.def.isTrigger;
     best = hit;
   });
   return best;

@@ -20,6 +20,10 @@ Object* UnpackUserData(uint64_t data) {
   return Object::Lookup(static_cast<uint32_t>(data >> 32), static_cast<uint32_t>(data & 0xffffffffu));
 }
 
+bool TakesPartInPhysics(const Component& component) {
+  return component.isActiveAndEnabled() && !component.IsDestroyRequested();
+}
+
 bool Collider2D::OwnedByBody() const {
   return dynamic_cast<const CircleCollider2D*>(this) && gameObject()->GetComponent<Rigidbody2D>();
 }
@@ -36,7 +40,7 @@ ColliderDef Collider2D::WorldDef() const {
   def.transform = WorldPlacement(transform());
   def.layer = gameObject()->layer();
   def.isTrigger = isTrigger;
-  def.enabled = isActiveAndEnabled() && !IsDestroyRequested();
+  def.enabled = TakesPartInPhysics(*this);
   def.userData = PackUserData(this);
   return def;
 }
@@ -64,7 +68,7 @@ void Collider2D::OnDestroy() {
 void Collider2D::Sync() {
   if (id_.IsNull()) return;
   PhysicsWorld& world = ScenePhysics::Of(scene()).world();
-  bool on = isActiveAndEnabled() && !IsDestroyRequested();
+  bool on = TakesPartInPhysics(*this);
   world.SetColliderEnabled(id_, on);
   if (!on) return;
   world.SetColliderTransform(id_, WorldPlacement(transform()));

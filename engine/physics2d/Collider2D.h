@@ -83,5 +83,7 @@ struct Collision2D {
 /// Packs and unpacks a component's handle into the physics user data.
 [[nodiscard]] uint64_t PackUserData(const Object* object);
 [[nodiscard]] Object* UnpackUserData(uint64_t data);
+/// Whether a component takes part in the physics: active, enabled and not being destroyed.
+[[nodiscard]] bool TakesPartInPhysics(const Component& component);
 
 }  // namespace eng

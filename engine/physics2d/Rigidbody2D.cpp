@@ -51,7 +51,7 @@ void Rigidbody2D::SetAngularVelocity(float d) { ScenePhysics::Of(scene()).world(
 void Rigidbody2D::SyncToWorld() {
   if (id_.IsNull()) return;
   PhysicsWorld& world = ScenePhysics::Of(scene()).world();
-  bool on = isActiveAndEnabled() && !IsDestroyRequested();
+  bool on = TakesPartInPhysics(*this);
   world.SetBallEnabled(id_, on);
   if (!on) return;
   // Whoever moved the object since the last step (a tween, game code) teleports the ball.
@@ -72,7 +72,7 @@ void Rigidbody2D::SyncToWorld() {
 }
 
 void Rigidbody2D::SyncFromWorld() {
-  if (id_.IsNull() || !isActiveAndEnabled() || IsDestroyRequested()) return;
+  if (id_.IsNull() || !TakesPartInPhysics(*this)) return;
   PhysicsWorld& world = ScenePhysics::Of(scene()).world();
   transform().SetPosition(world.GetBallPosition(id_));
   transform().SetRotation(world.GetBallAngle(id_));

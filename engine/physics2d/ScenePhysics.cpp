@@ -24,8 +24,8 @@ void ScenePhysics::Step(float dt) {
   world_.Step(dt);
   for (Rigidbody2D* b : bodies_) b->SyncFromWorld();
   // Handlers may change the world and the scene: work on a copy of the events.
-  std::vector<ContactEvent> events = world_.Events();
-  for (const ContactEvent& e : events) Dispatch(e);
+  dispatching_.assign(world_.Events().begin(), world_.Events().end());
+  for (const ContactEvent& e : dispatching_) Dispatch(e);
 }
 
 namespace {
@@ -40,18 +40,22 @@ Collider2D* SideA(const ContactEvent& e) {
   return ColliderOf(e.userDataA);
 }
 
+// Indexed: a handler may add components to the object while it is being told.
+template <class F>
+void TellComponents(GameObject* self, F&& tell) {
+  const auto& comps = self->components();
+  for (size_t i = 0; i < comps.size(); ++i)
+    if (TakesPartInPhysics(*comps[i])) tell(*comps[i]);
+}
+
 void TellCollision(GameObject* self, GameObject* other, Collider2D* otherCollider, int otherLayer,
                    const ContactEvent& e) {
   Collision2D c{other, otherCollider, otherLayer, e.point, e.normal};
-  const auto& comps = self->components();
-  for (size_t i = 0; i < comps.size(); ++i)
-    if (!comps[i]->IsDestroyRequested() && comps[i]->isActiveAndEnabled()) comps[i]->OnCollisionEnter2D(c);
+  TellComponents(self, [&](Component& comp) { comp.OnCollisionEnter2D(c); });
 }
 
 void TellTrigger(GameObject* self, Collider2D* other) {
-  const auto& comps = self->components();
-  for (size_t i = 0; i < comps.size(); ++i)
-    if (!comps[i]->IsDestroyRequested() && comps[i]->isActiveAndEnabled()) comps[i]->OnTriggerEnter2D(other);
+  TellComponents(self, [&](Component& comp) { comp.OnTriggerEnter2D(other); });
 }
 }  // namespace
 

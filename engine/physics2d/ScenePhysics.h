@@ -56,6 +56,7 @@ class ScenePhysics final : public FixedStepSystem {
   PhysicsWorld world_;
   std::vector<Collider2D*> colliders_;
   std::vector<Rigidbody2D*> bodies_;
+  std::vector<ContactEvent> dispatching_;  ///< The last step's events, kept to reuse their storage.
 };
 
 /// Layer mask with the given layers set.

@@ -11,7 +11,7 @@ SweepShape Box(Vec2 centre, Vec2 half, float degrees = 0) {
   def.halfExtents = half;
   def.transform.position = centre;
   def.transform.rotationDegrees = degrees;
-  return BuildColliderGeometry(def, def.transform).sweep;
+  return BuildColliderGeometry(def).sweep;
 }
 
 SweepShape Disc(Vec2 centre, float radius) {
@@ -19,7 +19,7 @@ SweepShape Disc(Vec2 centre, float radius) {
   def.shape = ColliderShape::Circle;
   def.radius = radius;
   def.transform.position = centre;
-  return BuildColliderGeometry(def, def.transform).sweep;
+  return BuildColliderGeometry(def).sweep;
 }
 
 SweepShape Edge(Vec2 a, Vec2 b) {
@@ -27,7 +27,7 @@ SweepShape Edge(Vec2 a, Vec2 b) {
   def.shape = ColliderShape::Edge;
   def.edgeStart = a;
   def.edgeEnd = b;
-  return BuildColliderGeometry(def, def.transform).sweep;
+  return BuildColliderGeometry(def).sweep;
 }
 
 struct SweepCase {
@@ -106,7 +106,7 @@ TEST(ColliderGeometry, ScaleRotationAndOffsetPlaceTheShape) {
   def.halfExtents = {0.5f, 0.5f};
   def.offset = {1, 0};
   def.transform = {{10, 0}, 90, {2, 1}};
-  ColliderGeometry g = BuildColliderGeometry(def, def.transform);
+  ColliderGeometry g = BuildColliderGeometry(def);
   // Local box x in [0.5, 1.5] * 2 = [1, 3], y in [-0.5, 0.5]; turned 90 degrees: x in [-0.5, 0.5], y in [1, 3].
   EXPECT_NEAR(g.bounds.lowerBound.x, 9.5f, 1e-5f);
   EXPECT_NEAR(g.bounds.upperBound.x, 10.5f, 1e-5f);
@@ -117,23 +117,23 @@ TEST(ColliderGeometry, ScaleRotationAndOffsetPlaceTheShape) {
 TEST(ColliderGeometry, CollapsedShapesComeBackEmpty) {
   ColliderDef box;
   box.transform.scale = {0, 1};
-  EXPECT_TRUE(BuildColliderGeometry(box, box.transform).IsEmpty());
+  EXPECT_TRUE(BuildColliderGeometry(box).IsEmpty());
 
   ColliderDef line;
   line.shape = ColliderShape::Polygon;
   line.vertices = {{0, 0}, {1, 0}, {2, 0}};
-  EXPECT_TRUE(BuildColliderGeometry(line, line.transform).IsEmpty());
+  EXPECT_TRUE(BuildColliderGeometry(line).IsEmpty());
 
   ColliderDef tooMany;
   tooMany.shape = ColliderShape::Polygon;
   for (int i = 0; i < 9; ++i) tooMany.vertices.push_back(Rotate({1, 0}, i * 40.0f));
-  EXPECT_TRUE(BuildColliderGeometry(tooMany, tooMany.transform).IsEmpty());
+  EXPECT_TRUE(BuildColliderGeometry(tooMany).IsEmpty());
 
   ColliderDef mirrored;
   mirrored.shape = ColliderShape::Polygon;
   mirrored.vertices = {{0, 0}, {1, 0}, {0, 1}};
   mirrored.transform.scale = {-1, 1};
-  ColliderGeometry g = BuildColliderGeometry(mirrored, mirrored.transform);
+  ColliderGeometry g = BuildColliderGeometry(mirrored);
   ASSERT_EQ(g.sweep.count, 3);
   EXPECT_NEAR(g.bounds.lowerBound.x, -1, 1e-6f);
 }

@@ -28,32 +28,26 @@ class PhysicsField : public ::testing::Test {
     bottom = Wall({0, -0.25f}, {kHalfWidth + 0.5f, 0.25f}, 104);
   }
 
-  ColliderId Wall(Vec2 centre, Vec2 half, uint64_t userData) {
-    ColliderDef def;
-    def.halfExtents = half;
-    def.transform.position = centre;
-    def.layer = kWallLayer;
-    def.userData = userData;
-    return world.CreateCollider(def);
-  }
-
-  ColliderId Brick(Vec2 centre, uint64_t userData, float size = 0.9f) {
-    ColliderDef def;
-    def.halfExtents = {size / 2, size / 2};
-    def.transform.position = centre;
-    def.layer = kBrickLayer;
-    def.userData = userData;
-    return world.CreateCollider(def);
-  }
-
-  ColliderId Trigger(Vec2 centre, Vec2 half, int layer, uint64_t userData) {
+  static ColliderDef BoxDef(Vec2 centre, Vec2 half, int layer, uint64_t userData, bool trigger = false) {
     ColliderDef def;
     def.halfExtents = half;
     def.transform.position = centre;
     def.layer = layer;
-    def.isTrigger = true;
+    def.isTrigger = trigger;
     def.userData = userData;
-    return world.CreateCollider(def);
+    return def;
+  }
+
+  ColliderId Wall(Vec2 centre, Vec2 half, uint64_t userData) {
+    return world.CreateCollider(BoxDef(centre, half, kWallLayer, userData));
+  }
+
+  ColliderId Brick(Vec2 centre, uint64_t userData, float size = 0.9f) {
+    return world.CreateCollider(BoxDef(centre, {size / 2, size / 2}, kBrickLayer, userData));
+  }
+
+  ColliderId Trigger(Vec2 centre, Vec2 half, int layer, uint64_t userData) {
+    return world.CreateCollider(BoxDef(centre, half, layer, userData, true));
   }
 
   BallId Ball(Vec2 position, Vec2 velocity, uint64_t userData = 1) {
@@ -213,10 +207,7 @@ TEST_P(DenseField, BallsStayInsideTheFieldAndOutsideBricks) {
     for (int col = 0; col < 7; ++col) {
       Vec2 centre{-3 + col * 1.0f, 2.5f + row * 1.0f};
       Brick(centre, 1000 + row * 7 + col);
-      ColliderDef def;
-      def.halfExtents = {0.45f, 0.45f};
-      def.transform.position = centre;
-      bricks.push_back(BuildColliderGeometry(def, def.transform).sweep);
+      bricks.push_back(BuildColliderGeometry(BoxDef(centre, {0.45f, 0.45f}, kBrickLayer, 0)).sweep);
     }
   std::mt19937 rng(1234);
   std::uniform_real_distribution<float> angle(0, 360), x(-3.3f, 3.3f);
@@ -246,7 +237,7 @@ TEST_F(PhysicsField, BallSqueezedBetweenTwoBricksStaysBetweenThem) {
     ColliderDef def;
     def.transform.position = {x, 6};
     (void)world.CreateCollider(def);
-    sides.push_back(BuildColliderGeometry(def, def.transform).sweep);
+    sides.push_back(BuildColliderGeometry(def).sweep);
   }
   BallId ball = Ball({0, 6}, Rotate({100, 0}, 2));
   for (int step = 0; step < 400; ++step) {
@@ -316,13 +307,7 @@ TEST_F(PhysicsField, BricksSlidingIntoTheDeadlineEachReportOnce) {
   ColliderId deadline = Trigger({0, 1}, kDeadlineHalf, 0, 500);
   std::vector<ColliderId> bricks;
   for (int col = 0; col < 3; ++col) bricks.push_back(Brick({-2.0f + 2 * col, 2}, 10 + col));
-  ColliderDef itemDef;
-  itemDef.halfExtents = {0.2f, 0.2f};
-  itemDef.transform.position = {3, 2};
-  itemDef.isTrigger = true;
-  itemDef.layer = kItemLayer;
-  itemDef.userData = 20;
-  ColliderId item = world.CreateCollider(itemDef);
+  ColliderId item = Trigger({3, 2}, {0.2f, 0.2f}, kItemLayer, 20);
   world.Step(kDt);
   ASSERT_TRUE(world.Events().empty());
 
