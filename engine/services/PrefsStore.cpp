@@ -50,11 +50,15 @@ std::string DumpObject(const nlohmann::json& object) {
   }
 }
 
+// The stored text of `key` read as a number; text that is not one gives `fallback` and a warning naming `kind`.
 template <typename Number>
-bool ParseNumber(std::string_view text, Number& out) {
+Number ParseStored(std::string_view key, const std::string& text, Number fallback, const char* kind) {
+  Number value{};
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return ec == std::errc() && ptr == end;
+  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec == std::errc() && ptr == end) return value;
+  Log::Warning("Prefs: key \"" + std::string(key) + "\" holds \"" + text + "\", not " + kind);
+  return fallback;
 }
 
 }  // namespace
@@ -200,11 +204,7 @@ void PrefsStore::SetInt(std::string_view key, long long value) { SetString(key, 
 
 long long PrefsStore::GetInt(std::string_view key, long long fallback) const {
   const auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  long long value = 0;
-  if (ParseNumber(it->second, value)) return value;
-  Log::Warning("Prefs: key \"" + std::string(key) + "\" holds \"" + it->second + "\", not an integer");
-  return fallback;
+  return it == values_.end() ? fallback : ParseStored(key, it->second, fallback, "an integer");
 }
 
 void PrefsStore::SetFloat(std::string_view key, double value) {
@@ -215,11 +215,7 @@ void PrefsStore::SetFloat(std::string_view key, double value) {
 
 double PrefsStore::GetFloat(std::string_view key, double fallback) const {
   const auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
-  double value = 0.0;
-  if (ParseNumber(it->second, value)) return value;
-  Log::Warning("Prefs: key \"" + std::string(key) + "\" holds \"" + it->second + "\", not a number");
-  return fallback;
+  return it == values_.end() ? fallback : ParseStored(key, it->second, fallback, "a number");
 }
 
 PrefsStore& Prefs() {
