@@ -68,6 +68,9 @@ class Player : public eng::Component {
   [[nodiscard]] static float ClampAngle(float angle);
   /// True while a turn is in progress (fired balls not all landed).
   [[nodiscard]] bool TurnInProgress() const { return !mShootedBalls.empty(); }
+  /// Drags are read only between turns: not while paused, nor while balls wait to be fired,
+  /// fly, or are gathered.
+  [[nodiscard]] bool InputLocked() const;
 
  private:
   eng::Task DoShootBalls();
@@ -76,8 +79,6 @@ class Player : public eng::Component {
   eng::Task FillSpeedUpBtn();
   eng::Task DoWaitFor(float time, Callback<> cb);
 
-  /// Drags are read only between turns: not while balls wait to be fired, fly, or are gathered.
-  [[nodiscard]] bool InputLocked() const;
   /// Every ball's landing callback: GoNextFloor while this shooter exists.
   [[nodiscard]] Callback<NewBall*> LandingCallback();
   void RecycleAll(std::vector<eng::Handle<NewBall>>& list);

@@ -163,8 +163,7 @@ bool AutoPlay::HandleDialogs(UIGame& game) {
 
 bool AutoPlay::ReadyToAim(UIGame& game) const {
   Player* player = game.mPlayer.Get();
-  return player && game.gameOverFloorIndex == -1 && !player->mPause && !player->TurnInProgress() &&
-         player->mBalls.empty() && player->mRecycleBalls.empty() && game.LiveFloatSonCount() == 0;
+  return player && game.gameOverFloorIndex == -1 && !player->InputLocked() && game.LiveFloatSonCount() == 0;
 }
 
 float AutoPlay::ChooseAngle() {

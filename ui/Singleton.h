@@ -24,6 +24,8 @@ class Singleton : public eng::Component {
                         "' already destroyed on application quit. Won't create again - returning null.");
       return nullptr;
     }
+    // The manager already found: no search and no lock (contact handlers ask every step).
+    if (T* found = _instance.Get()) return found;
     std::lock_guard<std::mutex> lock(_lock);
     if (!_instance) {
       auto found = scene.FindObjectsOfType<T>();

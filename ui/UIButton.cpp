@@ -8,11 +8,6 @@ void UIButton::Awake() {
   if (mAudioName.empty()) mAudioName = kDefaultClickSound;
 }
 
-void UIButton::Click() {
-  if (!interactable || !isActiveAndEnabled()) return;
-  OnClick();
-}
-
 void UIButton::OnClick() {
   AudioSourcePool::Instance()->PlaySound(mAudioName);
   eng::Button::OnClick();

@@ -13,8 +13,6 @@ class UIButton : public eng::Button {
   std::string mAudioName;
 
   void Awake() override;
-  /// A simulated tap (tests, bots): sound first, like a real one.
-  void Click();
 
  protected:
   void OnClick() override;

@@ -55,7 +55,7 @@ class Button : public Selectable {
   UnityEventLike<> onClick;
   float pressedScale = 0.94f;
   /// Simulates a tap (tests, the autoplay bot).
-  void Click() { if (interactable && isActiveAndEnabled()) onClick.Invoke(); }
+  void Click() { if (interactable && isActiveAndEnabled()) OnClick(); }
 
   void OnPointerDown() override;
   void OnPointerUp(bool inside) override;
