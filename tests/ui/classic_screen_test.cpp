@@ -375,7 +375,9 @@ TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnd
     r.Pointer(eng::PointerAction::Up, end);
     r.Frame();
     ASSERT_FALSE(r.player().mBalls.empty());
-    game::NewBall* ball = r.player().mBalls.front().Get();
+    // The first ball is watched from the frame it leaves, before its first step.
+    ASSERT_TRUE(r.RunUntil([&] { return !r.player().mShootedBalls.empty(); }, 1));
+    game::NewBall* ball = r.player().mShootedBalls.front().Get();
     auto* contact = ball->gameObject()->AddComponent<FirstContact>();
     contact->radius = ball->gameObject()->GetComponent<eng::CircleCollider2D>()->radius * ball->transform().lossyScale().x;
     ASSERT_TRUE(r.RunUntil([&] { return contact->centre.has_value(); }, 4));
