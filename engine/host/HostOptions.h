@@ -25,6 +25,8 @@ struct HostOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;
   std::string inputFile;
+  std::string remoteSettingsFile;      // empty: the data folder's copy, else the bundled one
+  std::optional<int> adFillPercent;    // the sandbox ad network's fill rate
 };
 
 /// Result of reading the command line: go on, or stop with an exit status (help: 0, bad: 2).
