@@ -1,10 +1,16 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/InputScript.h"
+#include "engine/services/ServiceSequences.h"
+#include "engine/services/TimedScheduler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "ads/AdSdk.h"
@@ -34,7 +40,10 @@ class AppHarness {
   explicit AppHarness(SaveSandbox& shared, eng::Vec2 screenPixels = {1080, 1920}) : save_(&shared) {
     Build(screenPixels);
   }
-  ~AppHarness() { eng::Input::SetState(nullptr); }
+  ~AppHarness() {
+    eng::Input::SetState(nullptr);
+    eng::UrlOpener::SetBackend(nullptr);
+  }
   AppHarness(const AppHarness&) = delete;
   AppHarness& operator=(const AppHarness&) = delete;
 
@@ -43,6 +52,9 @@ class AppHarness {
   [[nodiscard]] SaveSandbox& save() { return *save_; }
   /// Seconds of frames run so far, the clock scripted input follows.
   [[nodiscard]] double elapsed() const { return elapsed_; }
+  /// Links the app handed to the platform's link opener (none is really opened).
+  [[nodiscard]] const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+  [[nodiscard]] eng::InputState& input() { return input_; }
 
   void Frame() {
     input_.NewFrame();
@@ -102,11 +114,22 @@ class AppHarness {
 
  private:
   void Build(eng::Vec2 screenPixels) {
+    // A new run of the app: the timed-call scheduler starts from 0 and nobody listens to pauses yet.
+    eng::Scheduler().Reset();
+    eng::ServiceSequencer().StopAll();
+    eng::AppPause::Reset();
+    eng::UrlOpener::SetBackend([this](const std::string& url) {
+      openedLinks_.push_back(url);
+      return true;
+    });
     eng::Input::SetState(&input_);
     control_ = game::BuildAppScene(scene_, screenPixels);
   }
+  // As the host: the frame, then the timed calls on the frame's game time, then the service sequences.
   void Step() {
     scene_.Update(kFrameSeconds);
+    eng::Scheduler().Advance(scene_.time().deltaTime);
+    eng::ServiceSequencer().Advance();
     scene_.EndFrame();
     elapsed_ += kFrameSeconds;
   }
@@ -117,6 +140,7 @@ class AppHarness {
   eng::InputState input_;
   game::UIControl* control_ = nullptr;
   double elapsed_ = 0;
+  std::vector<std::string> openedLinks_;
 };
 
 }  // namespace testsupport
