@@ -8,7 +8,7 @@
 
 namespace game {
 
-bool PlayerChallenge::Blocked() const {
+bool PlayerChallenge::InputLocked() const {
   // Balls queued for the volley block too: a second release before the first ball left would
   // send a second volley.
   const UIGameChallenge* screen = ChallengeScreen();
@@ -17,7 +17,7 @@ bool PlayerChallenge::Blocked() const {
 }
 
 void PlayerChallenge::Update() {
-  if (Blocked()) {
+  if (InputLocked()) {
     if (drag::Released()) {
       ClearLine();
       if (mLine) mLine->SetActive(false);

@@ -17,7 +17,7 @@ class PlayerChallenge : public Player {
   void ClearLine();
   /// Blocked while balls wait to be fired, fly or are gathered, while paused, and once the
   /// level is won.
-  [[nodiscard]] bool Blocked() const;
+  [[nodiscard]] bool InputLocked() const override;
 
  protected:
   [[nodiscard]] int32_t StockOfBalls() const override;

@@ -72,7 +72,7 @@ class Player : public eng::Component {
   [[nodiscard]] bool TurnInProgress() const { return !mShootedBalls.empty(); }
   /// Drags are read only between turns: not while paused, nor while balls wait to be fired,
   /// fly, or are gathered.
-  [[nodiscard]] bool InputLocked() const;
+  [[nodiscard]] virtual bool InputLocked() const;
 
  protected:
   // What differs between the classic shooter and the daily challenge's twin: the screen whose
