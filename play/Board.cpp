@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "engine/tween/Tween.h"
+#include "challenge/CellCodes.h"
 #include "play/FieldLinks.h"
 #include "play/NewAddBall.h"
 #include "play/NewAddCoin.h"
@@ -23,17 +24,7 @@
 
 namespace game {
 namespace {
-enum CellCode : int32_t {
-  kEmpty = 0,
-  kBrick = 1,
-  kAddBall = 2,
-  kAddCoin = 3,
-  kDoubleLife = 5,
-  kFaker = 6,
-  kRowLaser = 8,
-  kColumnLaser = 9,
-  kCrossLaser = 10,
-};
+using namespace cell;
 
 constexpr int32_t kLaserWindowFloors = 9;
 constexpr int32_t kContinueClearedFloors = 3;

@@ -8,6 +8,8 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 #include "engine/ui/ParticleSystem.h"
+#include "levels/DataLevelManager.h"
+#include "levels/LevelDatabaseFile.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "save/DataSetting.h"
@@ -101,6 +103,7 @@ void UIControl::Awake() {
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
+UIControl::UIControl() = default;
 UIControl::~UIControl() { Detach(); }
 
 void UIControl::OnDestroy() { Detach(); }
@@ -126,6 +129,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 10;
   co_await eng::NextFrame();
 
+  InitLevelData();
   mLoadingProgress = 20;
   co_await eng::NextFrame();
 
@@ -162,6 +166,11 @@ eng::Task UIControl::StartUp() {
   co_await eng::NextFrame();
 
   DataStatistics::Instance()->OpenApp();
+}
+
+void UIControl::InitLevelData() {
+  if (!dbLevelManager) dbLevelManager = OpenInstalledLevelDatabase();
+  if (DataLevelManager* levels = DataLevelManager::Instance()) levels->Init(std::move(dbLevelManager));
 }
 
 void UIControl::ShowHomeAfterLoading() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -16,6 +17,9 @@
 /// Everything reaches it through UIControl::gUIControl.
 namespace game {
 
+namespace sql {
+class Database;
+}
 class UIDialog;
 class UIHome;
 class UIGame;
@@ -33,6 +37,8 @@ class UIControl : public eng::Component {
   eng::Handle<eng::GameObject> canvas;
   eng::Handle<eng::CanvasScaler> canvasScaler;
   eng::Handle<UILoadingScene> uiLoadingScene;
+  /// The level database handed to the level store at start-up; when none was set, the installed one.
+  std::unique_ptr<sql::Database> dbLevelManager;
   int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
           mDailyChallengeId = 0;
@@ -52,6 +58,7 @@ class UIControl : public eng::Component {
   eng::Handle<UIDialog> mCurrentTopDialog;
   int32_t mLoadingProgress = 0;
 
+  UIControl();
   ~UIControl() override;
   void Awake() override;
   void Start() override;
@@ -89,6 +96,7 @@ class UIControl : public eng::Component {
   eng::Task StartUp();
   /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
   void ReplacePopupsOverTheGame();
+  void InitLevelData();
   void ShowHomeAfterLoading();
   /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).
   void Detach();

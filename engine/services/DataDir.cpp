@@ -23,6 +23,14 @@ std::string DefaultDataDir(const std::string& org, const std::string& app) {
   return dir;
 }
 
+std::filesystem::path ExecutableDir() {
+  char* basePath = SDL_GetBasePath();
+  if (basePath == nullptr) return {};
+  std::filesystem::path dir = basePath;
+  SDL_free(basePath);
+  return dir;
+}
+
 bool EnsureDir(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);

@@ -8,6 +8,10 @@ namespace eng {
 /// separator. Falls back to "./data" with a warning when the platform gives none.
 [[nodiscard]] std::string DefaultDataDir(const std::string& org, const std::string& app);
 
+/// The folder of the running executable (where installed read-only files sit beside it); empty
+/// when the platform cannot tell.
+[[nodiscard]] std::filesystem::path ExecutableDir();
+
 /// Creates `path` and its parents when missing. Returns false, with an error line, when it cannot.
 bool EnsureDir(const std::filesystem::path& path);
 
