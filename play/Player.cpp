@@ -167,6 +167,8 @@ eng::Task Player::DoShootBalls() {
 // ---- In-turn buttons ---------------------------------------------------------------------
 
 void Player::ShowBallsDown() {
+  // A shot right after a game starts: the start's closing must not bring the props back mid-turn.
+  mCloseBallsDownCoroutine.Stop();
   mShowBallsDownCoroutine.Stop();
   mShowBallsDownCoroutine = StartCoroutine(DoShowBallsDown());
 }
@@ -178,7 +180,10 @@ eng::Task Player::DoShowBallsDown() {
   ShowSpeedUp();
 }
 
-void Player::CloseBallsDown() { StartCoroutine(DoCloseBallsDown()); }
+void Player::CloseBallsDown() {
+  mCloseBallsDownCoroutine.Stop();
+  mCloseBallsDownCoroutine = StartCoroutine(DoCloseBallsDown());
+}
 
 eng::Task Player::DoCloseBallsDown() {
   // A turn shorter than the buttons' delay: they must not come in after it ended.
