@@ -190,6 +190,8 @@ eng::Task Player::DoShootBalls() {
 // ---- In-turn buttons ---------------------------------------------------------------------
 
 void Player::ShowBallsDown() {
+  // A shot right after a game starts: the start's closing must not bring the props back mid-turn.
+  mCloseBallsDownCoroutine.Stop();
   mShowBallsDownCoroutine.Stop();
   mShowBallsDownCoroutine = StartCoroutine(DoShowBallsDown());
 }
@@ -201,7 +203,10 @@ eng::Task Player::DoShowBallsDown() {
   ShowSpeedUp();
 }
 
-void Player::CloseBallsDown() { StartCoroutine(DoCloseBallsDown()); }
+void Player::CloseBallsDown() {
+  mCloseBallsDownCoroutine.Stop();
+  mCloseBallsDownCoroutine = StartCoroutine(DoCloseBallsDown());
+}
 
 eng::Task Player::DoCloseBallsDown() {
   // A turn shorter than the buttons' delay: they must not come in after it ended.

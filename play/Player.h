@@ -86,6 +86,7 @@ class Player : public eng::Component {
   void EndTurn(eng::Handle<NewBall> target);
 
   eng::CoroutineHandle mShowBallsDownCoroutine;
+  eng::CoroutineHandle mCloseBallsDownCoroutine;
   eng::TweenHandle mGatherTween;  // the resting ball's slide to the gathering point
   uint32_t mTurnSerial = 0;       // changes when the field is ended: stale completions do nothing
   bool mGameStarted = false;      // a game started before the first frame keeps its resting ball

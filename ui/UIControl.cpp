@@ -42,6 +42,11 @@ template <class T, class SetUp>
 T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const std::string& resourceName,
                    SetUp&& setUp) {
   if (field) return nullptr;
+  // Over a screen that is closing there is nothing the pop-up could stay on.
+  if (control.mCurrentTopDialog && !UIDialog::PopupHost()) {
+    eng::Log::Warning("UIControl does not open " + resourceName + ": no dialog on top takes it");
+    return nullptr;
+  }
   T* dialog = Create<T>(control.canvas.Get(), resourceName);
   if (!dialog) {
     eng::Log::Error("UIControl cannot open dialog " + resourceName);
@@ -183,8 +188,19 @@ void UIControl::ShowPause(int32_t type) {
 }
 
 void UIControl::ShowOneMoreChance(int32_t type) {
+  if (uiOneMoreChance) return;
+  ReplacePopupsOverTheGame();
   OpenFloatDialog<UIOneMoreChance>(*this, uiOneMoreChance, "UIOneMoreChance",
                                    [type](UIOneMoreChance& d) { d.SetType(type); });
+}
+
+void UIControl::ReplacePopupsOverTheGame() {
+  UIDialog* screen = UIFloatDialog::ScreenUnder(mCurrentTopDialog.Get());
+  if (!screen) return;
+  // Also those already closing: their pending choices (a purchase, a retry) must not follow.
+  for (UIFloatDialog* popup : gameObject()->scene().FindObjectsOfType<UIFloatDialog>())
+    if (UIFloatDialog::ScreenUnder(popup) == screen) popup->Dismiss();
+  mCurrentTopDialog = screen;
 }
 
 void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, "UIContinue"); }

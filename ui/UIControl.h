@@ -94,6 +94,8 @@ class UIControl : public eng::Component {
 
  private:
   eng::Task StartUp();
+  /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
+  void ReplacePopupsOverTheGame();
   void InitLevelData();
   void ShowHomeAfterLoading();
   /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).

@@ -13,6 +13,7 @@
 #include "engine/platform/Painter.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/services/DataDir.h"
+#include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
 #include "engine/services/Random.h"
@@ -61,6 +62,10 @@ bool Host::OpenServices() {
   Log::OpenFile(dataDir_);
   Log::Info(def_.title + " starting; data folder " + dataDir_);
   Prefs().Open(dataDir_);
+  if (options_.date) {
+    LocalClock::ShiftToDate(*options_.date);
+    Log::Info("Local date set to " + FormatIsoDate(*options_.date));
+  }
 
   uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
   Random::Seed(seed);

@@ -18,6 +18,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"--seed", "N", "seed the game's random generator (default: a random seed, logged)"},
     {"--screenshot", "FILE", "save the last frame as a PNG picture"},
     {"--input", "FILE", "scripted input: lines 'SECONDS down|move|up X Y' (canvas units) or 'SECONDS back'"},
+    {"--date", "YYYY-MM-DD", "the local clock shows this day from start-up on (its time of day stays real)"},
     {"--help", "", "show this help"},
 };
 
@@ -81,6 +82,10 @@ ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& out
     } else if (arg == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file name");
       out.inputFile = v;
+    } else if (arg == "--date") {
+      if (!value(v)) return fail("--date needs a day as YYYY-MM-DD");
+      out.date = ParseIsoDate(v);
+      if (!out.date) return fail("--date needs a real day as YYYY-MM-DD, not " + v);
     } else {
       const ExtraOption* extra = nullptr;
       for (const ExtraOption& e : extras)

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/LocalClock.h"
+
 /// The desktop host's command line: the engine's own options plus any the game adds.
 namespace eng {
 
@@ -25,6 +27,7 @@ struct HostOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;
   std::string inputFile;
+  std::optional<CivilDate> date;  // the day the local clock shows from start-up on
 };
 
 /// Result of reading the command line: go on, or stop with an exit status (help: 0, bad: 2).
