@@ -2,7 +2,9 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "levels/UIDailyChallenge.h"
 #include "scene/ClassicScreen.h"
+#include "scene/DailyChallengeScreen.h"
 #include "scene/Dialogs.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/PiecePrefabs.h"
@@ -17,6 +19,7 @@ namespace game {
 UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   RegisterPiecePrefabs();
   RegisterDialogPrefabs();
+  RegisterCalendarPrefabs();
   ConfigurePhysicsLayers();
 
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
@@ -26,6 +29,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   canvas->Fit(screenPixels);
 
   UIHome* home = BuildHomeScreen(canvasObject);
+  UIDailyChallenge* daily = BuildDailyChallengeScreen(canvasObject);
   UIGame* classic = BuildClassicScreen(canvasObject);
   UILoadingScene* loading = BuildLoadingScreen(canvasObject);
 
@@ -34,6 +38,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   control->canvas = canvasObject;
   control->canvasScaler = scaler;
   control->uiHome = home;
+  control->uiDailyChallenge = daily;
   control->uiGame = classic;
   control->uiLoadingScene = loading;
   return control;

@@ -235,14 +235,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   ui->mScore = widgets::AddText(scoreObject, "", theme::kFontTitle + 20, theme::kText, true);
   eng::GameObject* bestObject = widgets::RectChild(top, "Best", {{0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -195}});
   ui->mBestScore = widgets::AddText(bestObject, "Best :  ", theme::kFontSmall, theme::kGold);
-  eng::GameObject* coins = widgets::RectChild(top, "Coins", {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
-  auto* coinsBack = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, theme::kIconButton / 2);
-  coinsBack->outlineColor = theme::kPanelBorder;
-  coinsBack->outlineWidth = theme::kBorderWidth;
-  dialogkit::MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
-  eng::GameObject* coinText = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {150, 80}, {-24, 0}});
-  ui->mCoin = widgets::AddText(coinText, "", theme::kFontBody, theme::kText, true);
-  ui->mCoin->alignment = eng::HAlign::Right;
+  ui->mCoin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
 
   // Bottom bar: the props between turns, recall and speed-up during a turn.
   eng::GameObject* bottom = widgets::RectChild(screen, "BottomBar", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, {0, 0}});

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
+#include "levels/DataLevel.h"
 #include "ui/Callback.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
@@ -42,6 +43,8 @@ class UIControl : public eng::Component {
   int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
           mDailyChallengeId = 0;
+  /// The level of the day chosen on the calendar.
+  DataLevel mChallengeLevel;
 
   eng::Handle<UIHome> uiHome;
   eng::Handle<UIDailyChallenge> uiDailyChallenge;
@@ -54,6 +57,8 @@ class UIControl : public eng::Component {
   eng::Handle<UIFloatDialog> uiGetGiftAds, uiGetGiftDownloads;
   eng::Handle<UIFloatDialog> uiGuide, uiPropsGuide, uiNoStars, uiPayConfirm, uiRate, uiVideoOpen,
       uiVideoUnavailable;
+  /// Our own tip for a daily level that cannot be played.
+  eng::Handle<UIFloatDialog> uiLevelUnavailable;
 
   eng::Handle<UIDialog> mCurrentTopDialog;
   int32_t mLoadingProgress = 0;
@@ -78,6 +83,7 @@ class UIControl : public eng::Component {
   void ShowPropsGuide(const std::string& type);
   void ShowVideoOpen();
   void ShowVideoUnavailable();
+  void ShowLevelUnavailable();
   void ShowVideoToPay(Callback<> videoFinishedCallback);
   void ShowAdsGetGift();
   void ShowDownloadsGetGift();

@@ -65,6 +65,18 @@ class AppHarness {
     input_.InjectBack();
     Step();
   }
+  /// A finger pressed on the centre of `target`'s rect during one frame and lifted the next.
+  void Tap(eng::Transform& target) {
+    const eng::Canvas* canvas = eng::Canvas::Main();
+    const eng::Vec2 at = canvas->WorldToPainter(target.TransformPoint(target.LocalRect().Center()));
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Down, at);
+    Step();
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Up, at);
+    Step();
+  }
+  void Tap(eng::GameObject* target) { Tap(target->transform()); }
   /// Runs frames until `seconds` have elapsed, injecting the script's events that are due at the
   /// start of each frame. Script positions are canvas units from the lower-left corner, y up.
   void Replay(eng::InputScript& script, double seconds) {
