@@ -4,7 +4,7 @@
 
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
-#include "levels/ChallengeGameScreen.h"
+#include "challenge/UIGameChallenge.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
 #include "levels/UIDailyChallengeCalendarMonthItem.h"
@@ -111,7 +111,7 @@ void UIDailyChallenge::PlayDailyChallenge(int32_t calendarPageIndex, int32_t mon
   control->mDailyChallengeDate = date;
   control->mDailyChallengeId = id;
   control->mChallengeLevel = std::move(level->level);
-  UIDialog* game = ChallengeGameScreen();
+  UIGameChallenge* game = control->uiGameChallenge.Get();
   if (!game) {
     eng::Log::Error("The daily challenge cannot start: there is no challenge game screen");
     return;

@@ -1,6 +1,7 @@
 #include "levels/UIDailyChallengeLose.h"
 
-#include "levels/ChallengeGameScreen.h"
+#include "challenge/UIGameChallenge.h"
+#include "play/FieldLinks.h"
 #include "levels/UIDailyChallenge.h"
 #include "ui/UIControl.h"
 
@@ -9,8 +10,10 @@ namespace game {
 void UIDailyChallengeLose::Retry() {
   if (IsClosing()) return;
   afterCloseCallback = [] {
-    GiveUpChallenge();
-    StartNewChallenge();
+    UIGameChallenge* game = ChallengeScreen();
+    if (!game) return;
+    game->GameGiveUp();
+    game->startNewGame();
   };
   Close(true);
 }
@@ -18,7 +21,9 @@ void UIDailyChallengeLose::Retry() {
 void UIDailyChallengeLose::Quit() {
   UIControl* control = UIControl::gUIControl;
   if (!control || IsClosing()) return;
-  afterJumpToCallback = [] { GiveUpChallenge(); };
+  afterJumpToCallback = [] {
+    if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
+  };
   JumpTo(control->uiDailyChallenge.Get());
 }
 

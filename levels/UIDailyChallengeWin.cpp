@@ -3,7 +3,8 @@
 #include <string>
 
 #include "ads/AdSdk.h"
-#include "levels/ChallengeGameScreen.h"
+#include "challenge/UIGameChallenge.h"
+#include "play/FieldLinks.h"
 #include "levels/UIDailyChallenge.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -56,7 +57,7 @@ void UIDailyChallengeWin::GetReward() {
     AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
     DataUser::Instance()->AddCoins(reward);
     if (UIControl* c = UIControl::gUIControl) c->UpdateCionsState();
-    GiveUpChallenge();
+    if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
   };
   JumpTo(control->uiDailyChallenge.Get());
 }

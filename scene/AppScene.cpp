@@ -3,6 +3,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 #include "levels/UIDailyChallenge.h"
+#include "challenge/UIGameChallenge.h"
+#include "scene/ChallengeScreen.h"
 #include "scene/ClassicScreen.h"
 #include "scene/DailyChallengeScreen.h"
 #include "scene/Dialogs.h"
@@ -31,6 +33,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   UIHome* home = BuildHomeScreen(canvasObject);
   UIDailyChallenge* daily = BuildDailyChallengeScreen(canvasObject);
   UIGame* classic = BuildClassicScreen(canvasObject);
+  UIGameChallenge* challenge = BuildChallengeScreen(canvasObject);
   UILoadingScene* loading = BuildLoadingScreen(canvasObject);
 
   // The controller's creation fits the scaler to the screen's aspect and refits the canvas.
@@ -40,6 +43,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   control->uiHome = home;
   control->uiDailyChallenge = daily;
   control->uiGame = classic;
+  control->uiGameChallenge = challenge;
   control->uiLoadingScene = loading;
   return control;
 }

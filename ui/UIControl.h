@@ -43,7 +43,7 @@ class UIControl : public eng::Component {
   int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
           mDailyChallengeId = 0;
-  /// The level of the day chosen on the calendar.
+  /// The level row of the chosen daily challenge, decoded by the challenge screen.
   DataLevel mChallengeLevel;
 
   eng::Handle<UIHome> uiHome;
@@ -100,6 +100,8 @@ class UIControl : public eng::Component {
 
  private:
   eng::Task StartUp();
+  /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
+  void ReplacePopupsOverTheGame();
   void InitLevelData();
   void ShowHomeAfterLoading();
   /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).

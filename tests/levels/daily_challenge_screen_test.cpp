@@ -5,6 +5,7 @@
 
 #include "engine/services/LocalClock.h"
 #include "engine/services/LogCapture.h"
+#include "challenge/UIGameChallenge.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
 #include "levels/UIDailyChallenge.h"
@@ -245,9 +246,14 @@ TEST_F(DailyChallengePlayTest, PlayingADayStoresTheDayAndTheLevelAtItsPosition) 
   EXPECT_EQ(app->control().mDailyChallengeDate, 3);
   EXPECT_EQ(app->control().mDailyChallengeId, 65);
   EXPECT_EQ(app->control().mChallengeLevel.level_id, 1065);
+  EXPECT_TRUE(app->RunUntil([&] { return app->control().uiGameChallenge->IsShow() && !screen()->IsShow(); }, 120));
+  EXPECT_EQ(app->control().uiGameChallenge->parentDialog.Get(), screen());
 }
 
-TEST_F(DailyChallengeScreenTest, WithoutALevelStoreTheDayShowsTheLevelUnavailableTip) {
+TEST_F(DailyChallengeScreenTest, WithoutLevelsTheDayShowsTheLevelUnavailableTip) {
+  testsupport::TempDir dir;
+  app = std::make_unique<testsupport::AppHarness>(save);
+  app->control().dbLevelManager = game::sql::Database::Open(dir.Path() / "empty.db", game::sql::OpenMode::ReadWriteCreate);
   Open();
   app->Tap(month().mPlayButton.Get());
   app->Frames(30);
