@@ -36,15 +36,17 @@ constexpr float kBoardStartY = 790;
 // Pieces stand with their centre at (100 c, 100 r) in the container; the board moves 100 down per
 // floor from 790, so an offset of 90 puts the newest floor's centre at 780.
 constexpr Vec2 kPieceContainerOffset{L::kCell / 2, L::kNewestFloorCentreY - (kBoardStartY - L::kCell)};
-constexpr float kButtonsCentreY = 170;  // above the canvas bottom
+constexpr float kButtonsCentreY = field_layout::kButtonBarHeight / 2;  // above the block's bottom
 constexpr float kInTurnButtonWidth = 400;
 constexpr float kPropButtonWidth = 400;
 constexpr float kButtonGap = 40;
-constexpr float kOffScreenDrop = 420;   // how far the bottom buttons travel out
+constexpr float kOffScreenDrop = 700;   // how far the bottom buttons travel out, below the tallest screens
 constexpr float kButtonSlideSeconds = 0.3f;
 constexpr float kBannerPopSeconds = 0.35f;
-// Wider than the field: "Level   1234   Checkpoint" fits on one line.
+// "Level   1234   Checkpoint" fits on one line.
 constexpr float kBannerWidth = 940;
+// Banners stand over the field's upper half (field units).
+constexpr float kBannerFieldY = 520;
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.
 eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre, Vec2 size, int layer,
@@ -65,9 +67,9 @@ eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to) {
 }
 
 eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string text, eng::Color color,
-                      float centreY, eng::TweenClip** clipOut) {
-  eng::GameObject* banner = widgets::RectChild(
-      parent, std::move(name), {{0, 0}, {0.5f, 0.5f}, {kBannerWidth, 150}, {L::kFieldWidth / 2, centreY}});
+                      Vec2 centre, eng::TweenClip** clipOut) {
+  eng::GameObject* banner =
+      widgets::RectChild(parent, std::move(name), {{0.5f, 0.5f}, {0.5f, 0.5f}, {kBannerWidth, 150}, centre});
   // A solid plate, so the words read over the bricks and pick-ups behind them.
   auto* plate = widgets::AddImage(banner, eng::Shape::RoundedRect, theme::kPanel, theme::kRadiusPanel);
   plate->outlineColor = color;
@@ -89,12 +91,10 @@ struct FieldParts {
 FieldParts BuildField(eng::GameObject* screen) {
   FieldParts parts;
   // The field's own rect: lower-left corner at the launcher line's left end.
-  parts.field = widgets::RectChild(screen, "Field",
-                                   {{0.5f, 0.5f}, {0, 0}, {L::kFieldWidth, L::kFieldHeight},
-                                    {-L::kFieldWidth / 2, L::kLauncherCanvasY}});
+  parts.field = field_layout::BuildFieldRoot(screen, L::kField);
   eng::GameObject* field = parts.field;
 
-  const float pad = 12;
+  const float pad = L::kField.framePad;
   eng::GameObject* back = widgets::RectChild(
       field, "FieldBack",
       {{0, 0}, {0, 0}, {L::kFieldWidth + 2 * pad, L::kFieldHeight + L::kBelowLine + pad}, {-pad, -L::kBelowLine}});
@@ -168,7 +168,7 @@ LauncherParts BuildLauncher(eng::GameObject* field) {
   aimLine->endAlpha = 0.35f;
   auto* guide = parts.aim->AddComponent<AimGuide>();
   guide->line = aimLine;
-  guide->ballRadius = L::kBallRadius * eng::Canvas::kWorldUnitsPerCanvasUnit;
+  guide->ballRadius = L::kBallRadius * field_layout::kWorldUnitsPerFieldUnit;
   guide->layerMask = eng::LayerMask({layers::kUI, layers::kBrick});
   parts.aim->SetActive(false);
 
@@ -183,10 +183,11 @@ LauncherParts BuildLauncher(eng::GameObject* field) {
   return parts;
 }
 
-// Under the field, between it and the prop buttons, so it never covers a brick of a resumed game.
-eng::GameObject* BuildDragGuide(eng::GameObject* field) {
+// Over the deadline zone just above the launcher, where no brick of a game in play can stand.
+eng::GameObject* BuildDragGuide(eng::GameObject* screen, const field_layout::Placement& placement) {
   eng::GameObject* hint = widgets::RectChild(
-      field, "DragGuide", {{0, 0}, {0.5f, 1}, {L::kFieldWidth, 190}, {L::kFieldWidth / 2, -L::kBelowLine - 14}});
+      screen, "DragGuide",
+      {{0.5f, 0.5f}, {0.5f, 0}, {placement.frameSize.x, 190}, placement.FieldToCanvas({L::kFieldWidth / 2, 0})});
   eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -40}});
   auto* fingertip = widgets::AddImage(hand, eng::Shape::Circle, theme::kText.WithAlpha(0.85f));
   fingertip->outlineColor = theme::kAccent;
@@ -198,7 +199,7 @@ eng::GameObject* BuildDragGuide(eng::GameObject* field) {
   sway->autoPlay = true;
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, -40}, {120, -40}, 0, 0.9f, eng::Ease::InOutSine});
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, -40}, {-120, -40}, 0.9f, 0.9f, eng::Ease::InOutSine});
-  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {L::kFieldWidth + 200, 60}, {0, 6}});
+  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {placement.frameSize.x, 60}, {0, 6}});
   widgets::AddText(textObject, "Drag to aim, release to shoot", theme::kFontBody, theme::kTextMuted);
   return hint;
 }
@@ -213,29 +214,31 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
 
   widgets::AddImage(widgets::FullRectChild(screen, "Background"), eng::Shape::Rect, theme::kBackground);
 
+  const field_layout::Placement placement = field_layout::Place(L::kField);
   FieldParts field = BuildField(screen);
   ui->mBoard = BuildBoard(field.clip);
   LauncherParts launcher = BuildLauncher(field.field);
-  ui->mDragGuide = BuildDragGuide(field.field);
+  ui->mDragGuide = BuildDragGuide(screen, placement);
 
+  const Vec2 bannerCentre = placement.FieldToCanvas({L::kFieldWidth / 2, kBannerFieldY});
   eng::TweenClip* clip = nullptr;
-  BannerText(field.field, "CheckpointBanner", "New  Checkpoint!", theme::kSuccess, 520, &clip);
+  BannerText(screen, "CheckpointBanner", "New  Checkpoint!", theme::kSuccess, bannerCentre, &clip);
   ui->mCheckpointAnim = clip;
-  BannerText(field.field, "ResumeBanner", "Welcome  Back!", theme::kAccent, 520, &clip);
+  BannerText(screen, "ResumeBanner", "Welcome  Back!", theme::kAccent, bannerCentre, &clip);
   ui->mResumeChallengeAnim = clip;
-  ui->mStartCheckpointText = BannerText(field.field, "StartCheckpointBanner", "", theme::kGold, 520, &clip);
+  ui->mStartCheckpointText = BannerText(screen, "StartCheckpointBanner", "", theme::kGold, bannerCentre, &clip);
   ui->mStartCheckpointAnim = clip;
 
-  // Top bar: pause, score and best in the middle, coins.
-  eng::GameObject* top = widgets::RectChild(screen, "TopBar", {{0.5f, 1}, {0.5f, 1}, {1080, 300}, {0, 0}});
+  // Top bar, as wide as the field's frame: pause, score and best in the middle, coins.
+  eng::GameObject* top = field_layout::BlockBar(screen, "TopBar", placement, 1, field_layout::kHudHeight);
   dialogkit::MakeClickButton(top, "PauseButton",
-                             {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70}}, theme::kButton,
+                             {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {0, -30}}, theme::kButton,
                              "II", [game] { if (game) game->PauseGame(); }, theme::kFontHeading);
-  eng::GameObject* scoreObject = widgets::RectChild(top, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -60}});
+  eng::GameObject* scoreObject = widgets::RectChild(top, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -16}});
   ui->mScore = widgets::AddText(scoreObject, "", theme::kFontTitle + 20, theme::kText, true);
-  eng::GameObject* bestObject = widgets::RectChild(top, "Best", {{0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -195}});
+  eng::GameObject* bestObject = widgets::RectChild(top, "Best", {{0.5f, 1}, {0.5f, 1}, {500, 56}, {0, -146}});
   ui->mBestScore = widgets::AddText(bestObject, "Best :  ", theme::kFontSmall, theme::kGold);
-  eng::GameObject* coins = widgets::RectChild(top, "Coins", {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
+  eng::GameObject* coins = widgets::RectChild(top, "Coins", {{1, 1}, {1, 1}, {260, theme::kIconButton}, {0, -30}});
   auto* coinsBack = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, theme::kIconButton / 2);
   coinsBack->outlineColor = theme::kPanelBorder;
   coinsBack->outlineWidth = theme::kBorderWidth;
@@ -245,10 +248,12 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   ui->mCoin->alignment = eng::HAlign::Right;
 
   // Bottom bar: the props between turns, recall and speed-up during a turn.
-  eng::GameObject* bottom = widgets::RectChild(screen, "BottomBar", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, {0, 0}});
+  eng::GameObject* bottom =
+      field_layout::BlockBar(screen, "BottomBar", placement, 0, field_layout::kButtonBarHeight);
   const float leftX = -(kPropButtonWidth + kButtonGap) / 2, rightX = (kPropButtonWidth + kButtonGap) / 2;
   const Vec2 propsIn{0, 0}, propsOut{0, -kOffScreenDrop};
-  eng::GameObject* props = widgets::RectChild(bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, propsIn});
+  eng::GameObject* props = widgets::RectChild(
+      bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {placement.frameSize.x, field_layout::kButtonBarHeight}, propsIn});
   auto* propsClip = SlideClip(props, propsIn, propsOut);
   const Vec2 propSize{kPropButtonWidth, theme::kButtonHeight};
   auto propButton = [&](const char* name, float x, const char* title, int price, std::function<void()> onClick) {

@@ -11,7 +11,7 @@ Transform* Transform::parent() const {
 
 Vec2 Transform::RectSize() const {
   if (!isRect_) return {};
-  Transform* p = parent();
+  Transform* p = placementParent();
   Vec2 parentSize = p ? p->RectSize() : Vec2{};
   return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
           parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
@@ -23,7 +23,7 @@ Rect Transform::LocalRect() const {
 }
 
 Vec2 Transform::AnchorReference() const {
-  Transform* p = parent();
+  Transform* p = placementParent();
   if (!p) return {};
   Rect pr = p->LocalRect();
   Vec2 anchorSpan = anchorMax_ - anchorMin_;
@@ -54,13 +54,13 @@ void Transform::MakeRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDe
 }
 
 Affine2 Transform::ParentToWorld() const {
-  Transform* p = parent();
+  Transform* p = placementParent();
   return p ? p->LocalToWorld() : Affine2{};
 }
 
 Affine2 Transform::LocalToWorld() const {
   Affine2 local = Affine2::TRS(localPosition().xy(), rotation_, {scale_.x, scale_.y});
-  Transform* p = parent();
+  Transform* p = placementParent();
   return p ? p->LocalToWorld() * local : local;
 }
 
@@ -72,12 +72,12 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
-  Transform* p = parent();
+  Transform* p = placementParent();
   return rotation_ + (p ? p->rotation() : 0.0f);
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  Transform* p = parent();
+  Transform* p = placementParent();
   rotation_ = worldDegrees - (p ? p->rotation() : 0.0f);
 }
 

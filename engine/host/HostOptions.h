@@ -25,6 +25,8 @@ struct HostOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;
   std::string inputFile;
+  int windowWidth = 0;  // 0: the game's own window size; headless, the offscreen picture's size
+  int windowHeight = 0;
 };
 
 /// Result of reading the command line: go on, or stop with an exit status (help: 0, bad: 2).
