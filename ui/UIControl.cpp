@@ -8,11 +8,14 @@
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
 #include "engine/ui/ParticleSystem.h"
+#include "levels/DataLevelManager.h"
+#include "levels/LevelDatabaseFile.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
+#include "challenge/UIGameChallenge.h"
 #include "ui/UIContinue.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -41,6 +44,11 @@ template <class T, class SetUp>
 T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const std::string& resourceName,
                    SetUp&& setUp) {
   if (field) return nullptr;
+  // Over a screen that is closing there is nothing the pop-up could stay on.
+  if (control.mCurrentTopDialog && !UIDialog::PopupHost()) {
+    eng::Log::Warning("UIControl does not open " + resourceName + ": no dialog on top takes it");
+    return nullptr;
+  }
   T* dialog = Create<T>(control.canvas.Get(), resourceName);
   if (!dialog) {
     eng::Log::Error("UIControl cannot open dialog " + resourceName);
@@ -98,6 +106,7 @@ void UIControl::Awake() {
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
 
+UIControl::UIControl() = default;
 UIControl::~UIControl() { Detach(); }
 
 void UIControl::OnDestroy() { Detach(); }
@@ -123,6 +132,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 10;
   co_await eng::NextFrame();
 
+  InitLevelData();
   mLoadingProgress = 20;
   co_await eng::NextFrame();
 
@@ -144,6 +154,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 70;
   co_await eng::NextFrame();
 
+  if (uiGameChallenge) uiGameChallenge->InitWidgets();
   mLoadingProgress = 80;
   co_await eng::NextFrame();
 
@@ -161,6 +172,11 @@ eng::Task UIControl::StartUp() {
   DataStatistics::Instance()->OpenApp();
 }
 
+void UIControl::InitLevelData() {
+  if (!dbLevelManager) dbLevelManager = OpenInstalledLevelDatabase();
+  if (DataLevelManager* levels = DataLevelManager::Instance()) levels->Init(std::move(dbLevelManager));
+}
+
 void UIControl::ShowHomeAfterLoading() {
   if (UIHome* home = uiHome.Get()) {
     home->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
@@ -176,8 +192,19 @@ void UIControl::ShowPause(int32_t type) {
 }
 
 void UIControl::ShowOneMoreChance(int32_t type) {
+  if (uiOneMoreChance) return;
+  ReplacePopupsOverTheGame();
   OpenFloatDialog<UIOneMoreChance>(*this, uiOneMoreChance, "UIOneMoreChance",
                                    [type](UIOneMoreChance& d) { d.SetType(type); });
+}
+
+void UIControl::ReplacePopupsOverTheGame() {
+  UIDialog* screen = UIFloatDialog::ScreenUnder(mCurrentTopDialog.Get());
+  if (!screen) return;
+  // Also those already closing: their pending choices (a purchase, a retry) must not follow.
+  for (UIFloatDialog* popup : gameObject()->scene().FindObjectsOfType<UIFloatDialog>())
+    if (UIFloatDialog::ScreenUnder(popup) == screen) popup->Dismiss();
+  mCurrentTopDialog = screen;
 }
 
 void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, "UIContinue"); }
@@ -237,6 +264,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
   if (uiGame) uiGame->UpdateDataState();
+  if (uiGameChallenge) uiGameChallenge->UpdateDataState();
 }
 
 void UIControl::ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -8,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
+#include "levels/DataLevel.h"
 #include "ui/Callback.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
@@ -16,6 +18,9 @@
 /// Everything reaches it through UIControl::gUIControl.
 namespace game {
 
+namespace sql {
+class Database;
+}
 class UIDialog;
 class UIHome;
 class UIGame;
@@ -33,9 +38,13 @@ class UIControl : public eng::Component {
   eng::Handle<eng::GameObject> canvas;
   eng::Handle<eng::CanvasScaler> canvasScaler;
   eng::Handle<UILoadingScene> uiLoadingScene;
+  /// The level database handed to the level store at start-up; when none was set, the installed one.
+  std::unique_ptr<sql::Database> dbLevelManager;
   int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
           mDailyChallengeId = 0;
+  /// The level row of the chosen daily challenge, decoded by the challenge screen.
+  DataLevel mChallengeLevel;
 
   eng::Handle<UIHome> uiHome;
   eng::Handle<UIDailyChallenge> uiDailyChallenge;
@@ -52,6 +61,7 @@ class UIControl : public eng::Component {
   eng::Handle<UIDialog> mCurrentTopDialog;
   int32_t mLoadingProgress = 0;
 
+  UIControl();
   ~UIControl() override;
   void Awake() override;
   void Start() override;
@@ -87,6 +97,9 @@ class UIControl : public eng::Component {
 
  private:
   eng::Task StartUp();
+  /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
+  void ReplacePopupsOverTheGame();
+  void InitLevelData();
   void ShowHomeAfterLoading();
   /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).
   void Detach();

@@ -1,27 +1,17 @@
 #include "ui/UIHome.h"
 
-#include <ctime>
 #include <string>
 
 #include "ads/AdSdk.h"
 #include "engine/core/GameObject.h"
+#include "engine/services/LocalClock.h"
+#include "levels/DataCalendarChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
 namespace game {
-
-namespace {
-
-int TodayDayOfMonth() {
-  std::time_t now = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  return local.tm_mday;
-}
-
-}  // namespace
 
 std::string UIHome::CheckpointLine(int32_t checkpoint) {
   if (checkpoint < 2) return "";
@@ -30,7 +20,8 @@ std::string UIHome::CheckpointLine(int32_t checkpoint) {
 
 void UIHome::BeforeShow() {
   if (mCheckpointText) mCheckpointText->SetText(CheckpointLine(DataUser::Instance()->GetCheckPoint()));
-  if (mDailyChallengeDate) mDailyChallengeDate->SetText(std::to_string(TodayDayOfMonth()));
+  if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
+  if (mDailyChallengeDate) mDailyChallengeDate->SetText(std::to_string(eng::LocalClock::Today().day));
 }
 
 void UIHome::OnBackKey() {

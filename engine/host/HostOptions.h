@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/LocalClock.h"
+
 /// The desktop host's command line: the engine's own options plus any the game adds.
 namespace eng {
 
@@ -25,6 +27,9 @@ struct HostOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;
   std::string inputFile;
+  std::string remoteSettingsFile;      // empty: the data folder's copy, else the bundled one
+  std::optional<int> adFillPercent;    // the sandbox ad network's fill rate
+  std::optional<CivilDate> date;  // the day the local clock shows from start-up on
   int windowWidth = 0;  // 0: the game's own window size; headless, the offscreen picture's size
   int windowHeight = 0;
 };

@@ -207,7 +207,7 @@ struct PhysicsWorld::State {
   }
 
   // Keeps the tree proxy in step with the collider: present only while enabled and not empty.
-  void SyncProxy(uint32_t index, const b2AABB& oldBounds) {
+  void SyncProxy(uint32_t index) {
     ColliderSlot& s = colliders[index];
     bool wanted = s.alive && s.def.enabled && !s.geometry.IsEmpty();
     if (!wanted) {
@@ -219,7 +219,9 @@ struct PhysicsWorld::State {
     if (s.proxy == b2_nullNode) {
       s.proxy = tree.CreateProxy(box, reinterpret_cast<void*>(static_cast<uintptr_t>(index)));
     } else {
-      tree.MoveProxy(s.proxy, box, box.GetCenter() - oldBounds.GetCenter());
+      // No look-ahead from the displacement: colliders are placed by the scene, not integrated, and a field
+      // slid down thousands of floors in one tween would otherwise get boxes spanning hundreds of floors.
+      tree.MoveProxy(s.proxy, box, b2Vec2_zero);
     }
   }
 
@@ -492,7 +494,7 @@ ColliderId PhysicsWorld::CreateCollider(const ColliderDef& def) {
     Warn("collider shape has no area or too many points, it will not collide; shape kind", static_cast<int>(def.shape));
   c.alive = true;
   c.proxy = b2_nullNode;
-  s.SyncProxy(index, c.geometry.bounds);
+  s.SyncProxy(index);
   s.NoteChange(index, c.geometry.bounds);
   ++s.colliderCount;
   if (c.def.isTrigger) ++s.triggerCount;
@@ -520,10 +522,9 @@ void PhysicsWorld::SetColliderTransform(ColliderId id, const PhysicsTransform& t
   State& s = *state_;
   ColliderSlot* c = s.Find(id);
   if (!c || c->def.transform == transform) return;
-  const b2AABB oldBounds = c->geometry.bounds;
   c->def.transform = transform;
   c->geometry = BuildColliderGeometry(c->def);
-  s.SyncProxy(id.index, oldBounds);
+  s.SyncProxy(id.index);
   s.NoteChange(id.index, c->geometry.bounds);
 }
 
@@ -537,7 +538,7 @@ void PhysicsWorld::SetColliderEnabled(ColliderId id, bool enabled) {
   ColliderSlot* c = s.Find(id);
   if (!c || c->def.enabled == enabled) return;
   c->def.enabled = enabled;
-  s.SyncProxy(id.index, c->geometry.bounds);
+  s.SyncProxy(id.index);
   s.NoteChange(id.index, c->geometry.bounds);
 }
 

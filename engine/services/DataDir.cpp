@@ -23,6 +23,14 @@ std::string DefaultDataDir(const std::string& org, const std::string& app) {
   return dir;
 }
 
+std::filesystem::path ExecutableDir() {
+  char* basePath = SDL_GetBasePath();
+  if (basePath == nullptr) return {};
+  std::filesystem::path dir = basePath;
+  SDL_free(basePath);
+  return dir;
+}
+
 bool EnsureDir(const std::filesystem::path& path) {
   std::error_code ec;
   std::filesystem::create_directories(path, ec);
@@ -33,5 +41,15 @@ bool EnsureDir(const std::filesystem::path& path) {
   }
   return true;
 }
+
+namespace {
+std::string& DataDirOfRun() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+const std::string& CurrentDataDir() { return DataDirOfRun(); }
+void SetCurrentDataDir(std::string dir) { DataDirOfRun() = std::move(dir); }
 
 }  // namespace eng

@@ -66,3 +66,17 @@ TEST(HostOptionsTest, HelpExitsWithZero) {
   EXPECT_NE(text.find("--autoplay N"), std::string::npos);
   EXPECT_NE(text.find("--screenshot FILE"), std::string::npos);
 }
+
+TEST(HostOptionsTest, DateTakesOnlyARealDay) {
+  HostOptions o;
+  EXPECT_TRUE(Parse({"--date", "2025-03-31"}, o).run);
+  ASSERT_TRUE(o.date.has_value());
+  EXPECT_EQ(*o.date, (CivilDate{2025, 3, 31}));
+  for (const char* bad : {"2025-02-30", "tomorrow", "2025-3-1"}) {
+    HostOptions rejected;
+    std::string err;
+    ParseResult r = Parse({"--date", bad}, rejected, {}, &err);
+    EXPECT_FALSE(r.run) << bad;
+    EXPECT_EQ(r.exitCode, 2) << bad;
+  }
+}

@@ -1,11 +1,11 @@
-#include "scene/FieldLayout.h"
+#include "scene/PlayLayout.h"
 
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
 #include "scene/Widgets.h"
 
-namespace game::field_layout {
+namespace game::play_layout {
 
 eng::Vec2 Placement::WorldAtCanvasCentre(const FieldSize& field) const {
   return field.worldOrigin - fieldOrigin * WorldUnitsPerCanvasUnit();
@@ -49,4 +49,4 @@ eng::GameObject* BlockBar(eng::GameObject* screen, const char* name, const Place
                             {{0.5f, 0.5f}, {0.5f, anchorY}, {placement.frameSize.x, height}, {0, y}});
 }
 
-}  // namespace game::field_layout
+}  // namespace game::play_layout

@@ -11,7 +11,7 @@
 /// A field keeps its own units (cells of 100 in the classic game, 80 in the challenge) and its
 /// world placement, so physics, speeds and rules never see the layout: the field's root is a
 /// world root, and the canvas camera is pointed so that the field lands in its slot.
-namespace game::field_layout {
+namespace game::play_layout {
 
 /// The layout block: the reference canvas, centred (canvas units, origin at the canvas centre).
 inline constexpr eng::Vec2 kBlockSize{1080, 1920};
@@ -74,4 +74,4 @@ eng::GameObject* BuildFieldRoot(eng::GameObject* screen, const FieldSize& field)
 eng::GameObject* BlockBar(eng::GameObject* screen, const char* name, const Placement& placement, float anchorY,
                           float height);
 
-}  // namespace game::field_layout
+}  // namespace game::play_layout

@@ -1,0 +1,143 @@
+#include "levels/DataCalendar.h"
+
+#include <algorithm>
+#include <numeric>
+
+#include "engine/services/LocalClock.h"
+
+namespace game {
+
+namespace {
+
+/// Months counted from year 0, so that (year, month) pages compare and subtract as numbers.
+int64_t MonthSerial(int32_t year, int32_t month) { return int64_t{year} * 12 + (month - 1); }
+
+struct Page {
+  int32_t year = 0;
+  int32_t month = 0;
+  std::vector<int32_t> flags;
+};
+
+std::vector<int32_t> OpenDays(int32_t year, int32_t month) {
+  return std::vector<int32_t>(static_cast<size_t>(DataCalendar::GetDaysOfMonth(year, month)), 0);
+}
+
+bool YearInRange(int32_t year) { return year >= kCalendarMinYear && year <= kCalendarMaxYear; }
+
+}  // namespace
+
+int32_t FirstPageOfMonth(const std::vector<int32_t>& months, int32_t month) {
+  auto found = std::find(months.begin(), months.end(), month);
+  return found == months.end() ? -1 : static_cast<int32_t>(found - months.begin());
+}
+
+DataCalendar::DataCalendar(int32_t /*temp*/) {
+  const int32_t year = eng::LocalClock::Today().year;
+  for (int32_t month = 1; month <= kCalendarPages; ++month) {
+    months.push_back(month);
+    years.push_back(year);
+    dateReward.push_back(OpenDays(year, month));
+  }
+}
+
+int32_t DataCalendar::GetDaysOfMonth(int32_t year, int32_t month) { return eng::DaysInMonth(year, month); }
+
+void DataCalendar::CheckUpdateMonths() {
+  const eng::CivilDate today = eng::LocalClock::Today();
+  const int32_t Y = today.year, M = today.month;
+  // A page twelve or more months old has been replaced by the same month of the last year.
+  // Opened every month this is the page of this month a year ago; after a longer absence the
+  // whole leading run of stale pages goes, so the window always ends with today's month.
+  const int64_t newestStale = MonthSerial(Y, M) - 12;
+  size_t n = 0;
+  while (n < years.size() && n < static_cast<size_t>(kCalendarPages) && MonthSerial(years[n], months[n]) <= newestStale)
+    ++n;
+  if (n == 0) return;
+
+  std::vector<Page> rolled;
+  for (size_t i = 0; i < n; ++i) {
+    const int32_t month = months[i];
+    const int32_t year = month <= M ? Y : Y - 1;
+    rolled.push_back({year, month, OpenDays(year, month)});
+  }
+  std::stable_sort(rolled.begin(), rolled.end(),
+                   [](const Page& a, const Page& b) { return MonthSerial(a.year, a.month) < MonthSerial(b.year, b.month); });
+  years.erase(years.begin(), years.begin() + static_cast<std::ptrdiff_t>(n));
+  months.erase(months.begin(), months.begin() + static_cast<std::ptrdiff_t>(n));
+  dateReward.erase(dateReward.begin(), dateReward.begin() + static_cast<std::ptrdiff_t>(std::min(n, dateReward.size())));
+  for (Page& page : rolled) {
+    years.push_back(page.year);
+    months.push_back(page.month);
+    dateReward.push_back(std::move(page.flags));
+  }
+}
+
+void DataCalendar::Repair(std::vector<std::string>& faults) {
+  // The window itself: twelve pages, every month once, years in range.
+  bool windowSound = years.size() == static_cast<size_t>(kCalendarPages) && months.size() == years.size();
+  if (!windowSound) faults.push_back("the window does not hold 12 pages");
+  if (windowSound) {
+    std::vector<int32_t> sorted = months;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<int32_t> expected(kCalendarPages);
+    std::iota(expected.begin(), expected.end(), 1);
+    if (sorted != expected) {
+      windowSound = false;
+      faults.push_back("the months are not January to December once each");
+    } else if (!std::all_of(years.begin(), years.end(), YearInRange)) {
+      windowSound = false;
+      faults.push_back("a year is out of range");
+    }
+  }
+  if (!windowSound) {
+    // A new window; the flags of any old page it still shows are kept.
+    DataCalendar fresh;
+    for (size_t i = 0; i < fresh.years.size(); ++i) {
+      for (size_t old = 0; old < years.size() && old < months.size() && old < dateReward.size(); ++old) {
+        if (years[old] == fresh.years[i] && months[old] == fresh.months[i]) {
+          fresh.dateReward[i] = dateReward[old];
+          break;
+        }
+      }
+    }
+    years = std::move(fresh.years);
+    months = std::move(fresh.months);
+    dateReward = std::move(fresh.dateReward);
+  }
+  if (dateReward.size() != years.size()) {
+    faults.push_back("the day lists do not match the pages");
+    dateReward.resize(years.size());
+  }
+  // Every page: one flag per day, each 0 or 1.
+  bool flagsSound = true;
+  for (size_t i = 0; i < years.size(); ++i) {
+    std::vector<int32_t>& flags = dateReward[i];
+    const size_t days = static_cast<size_t>(GetDaysOfMonth(years[i], months[i]));
+    if (flags.size() != days) {
+      flags.resize(days, 0);
+      flagsSound = false;
+    }
+    for (int32_t& flag : flags) {
+      if (flag != 0 && flag != 1) {
+        flag = 0;
+        flagsSound = false;
+      }
+    }
+  }
+  if (!flagsSound) faults.push_back("a page's day flags were mended");
+}
+
+void to_json(Json& j, const DataCalendar& c) {
+  j = Json::object();
+  j["years"] = c.years;
+  j["months"] = c.months;
+  j["dateReward"] = c.dateReward;
+}
+
+void from_json(const Json& j, DataCalendar& c) {
+  c.years = j.at("years").get<std::vector<int32_t>>();
+  c.months = j.at("months").get<std::vector<int32_t>>();
+  c.dateReward = j.at("dateReward").get<std::vector<std::vector<int32_t>>>();
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "levels/DataCalendarChallenge.h"
+
+#include <string>
+
+#include "engine/services/LocalClock.h"
+#include "engine/services/Log.h"
+
+namespace game {
+
+namespace {
+
+bool DayOnPage(const DataCalendar& calendar, int32_t calendarIndex, int32_t date) {
+  return calendarIndex >= 0 && static_cast<size_t>(calendarIndex) < calendar.dateReward.size() && date >= 1 &&
+         static_cast<size_t>(date) <= calendar.dateReward[static_cast<size_t>(calendarIndex)].size();
+}
+
+}  // namespace
+
+void DataCalendarChallenge::Init() {
+  std::optional<DataCalendar> loaded =
+      GameSaveData::Instance()->LoadOrForget<DataCalendar>(DataCalendarName, "DataCalendar cannot be read: ");
+  if (loaded) {
+    std::vector<std::string> faults;
+    loaded->Repair(faults);
+    for (const std::string& fault : faults) eng::Log::Warning("DataCalendar mended: " + fault);
+    dataCalendar = std::move(*loaded);
+  } else {
+    dataCalendar = DataCalendar(0);
+  }
+  dataCalendar.CheckUpdateMonths();
+  Save();
+}
+
+void DataCalendarChallenge::Save() { GameSaveData::Instance()->Save(DataCalendarName, dataCalendar); }
+
+const std::vector<int32_t>& DataCalendarChallenge::GetDates(int32_t calendarIndex) const {
+  static const std::vector<int32_t> kNoDays;
+  if (calendarIndex < 0 || static_cast<size_t>(calendarIndex) >= dataCalendar.dateReward.size()) return kNoDays;
+  return dataCalendar.dateReward[static_cast<size_t>(calendarIndex)];
+}
+
+bool DataCalendarChallenge::GetDateComplete(int32_t calendarIndex, int32_t date) const {
+  return DayOnPage(dataCalendar, calendarIndex, date) && GetDates(calendarIndex)[static_cast<size_t>(date - 1)] == 1;
+}
+
+void DataCalendarChallenge::CompleteDate(int32_t calendarIndex, int32_t date) {
+  if (!DayOnPage(dataCalendar, calendarIndex, date)) {
+    eng::Log::Error("CompleteDate: no day " + std::to_string(date) + " on calendar page " +
+                    std::to_string(calendarIndex));
+    return;
+  }
+  dataCalendar.dateReward[static_cast<size_t>(calendarIndex)][static_cast<size_t>(date - 1)] = 1;
+  Save();
+}
+
+bool DataCalendarChallenge::GetTodayChallenge() {
+  const eng::CivilDate today = eng::LocalClock::Today();
+  const int32_t page = FirstPageOfMonth(dataCalendar.months, today.month);
+  if (page < 0 || !DayOnPage(dataCalendar, page, today.day)) return false;
+  return !GetDateComplete(page, today.day);
+}
+
+}  // namespace game

@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Scene.h"
+#include "engine/services/LocalClock.h"
+#include "engine/services/LogCapture.h"
+#include "levels/DataCalendar.h"
+#include "levels/DataCalendarChallenge.h"
+#include "tests/support/SaveSandbox.h"
+
+namespace {
+
+using eng::CivilDate;
+using game::DataCalendar;
+using game::DataCalendarChallenge;
+
+/// A window of twelve consecutive months starting at (year, month), with the flags given per
+/// page index (others all open).
+DataCalendar Window(int year, int month) {
+  DataCalendar c;
+  c.years.clear();
+  c.months.clear();
+  c.dateReward.clear();
+  for (int i = 0; i < 12; ++i) {
+    c.years.push_back(year);
+    c.months.push_back(month);
+    c.dateReward.emplace_back(static_cast<size_t>(DataCalendar::GetDaysOfMonth(year, month)), 0);
+    if (++month > 12) {
+      month = 1;
+      ++year;
+    }
+  }
+  return c;
+}
+
+std::vector<std::pair<int, int>> Pages(const DataCalendar& c) {
+  std::vector<std::pair<int, int>> pages;
+  for (size_t i = 0; i < c.years.size(); ++i) pages.emplace_back(c.years[i], c.months[i]);
+  return pages;
+}
+
+std::vector<std::pair<int, int>> Consecutive(int year, int month) { return Pages(Window(year, month)); }
+
+struct CalendarTest : ::testing::Test {
+  /// Runs one app start on `today`: the owner loads, rolls and saves the window.
+  DataCalendar StartOn(CivilDate today) {
+    clock.SetDate(today);
+    eng::Scene scene;
+    return DataCalendarChallenge::Instance()->dataCalendar;
+  }
+  void Store(const DataCalendar& c) { sandbox.Put("DataCalendar", game::Json(c).dump()); }
+
+  testsupport::SaveSandbox sandbox;
+  eng::ScopedLocalClock clock{CivilDate{2025, 3, 15}};
+  eng::LogCapture log;
+};
+
+TEST_F(CalendarTest, FirstStartBuildsThisYearAndSavesItAtOnce) {
+  DataCalendar c = StartOn({2025, 3, 15});
+  EXPECT_EQ(Pages(c), Consecutive(2025, 1));
+  for (size_t i = 0; i < 12; ++i) {
+    EXPECT_EQ(c.dateReward[i].size(), static_cast<size_t>(DataCalendar::GetDaysOfMonth(2025, static_cast<int>(i) + 1)));
+    for (int flag : c.dateReward[i]) EXPECT_EQ(flag, 0);
+  }
+  const std::string saved = sandbox.OnDisk("DataCalendar");
+  EXPECT_EQ(saved.rfind(R"({"years":[2025,2025,)", 0), 0u) << saved;
+  EXPECT_NE(saved.find(R"("months":[1,2,3,4,5,6,7,8,9,10,11,12],"dateReward":[[0,0,)"), std::string::npos) << saved;
+}
+
+TEST_F(CalendarTest, RollOverHistories) {
+  struct Case {
+    const char* history;
+    CivilDate windowStart;  // (year, month) of the saved window's first page
+    CivilDate today;
+    CivilDate expectedStart;
+  };
+  const Case cases[] = {
+      {"same month again", {2025, 1, 1}, {2025, 12, 31}, {2025, 1, 1}},
+      {"January of the next year", {2025, 1, 1}, {2026, 1, 10}, {2025, 2, 1}},
+      {"opened every month: one page a month", {2025, 2, 1}, {2026, 2, 1}, {2025, 3, 1}},
+      {"a gap of a few months", {2025, 1, 1}, {2026, 3, 5}, {2025, 4, 1}},
+      {"a gap of a year and more: the window ends with today's month", {2025, 3, 1}, {2027, 2, 20}, {2026, 3, 1}},
+      {"years away", {2019, 6, 1}, {2025, 9, 9}, {2024, 10, 1}},
+      {"the clock set back a year: nothing rolls", {2025, 1, 1}, {2024, 6, 1}, {2025, 1, 1}},
+  };
+  for (const Case& c : cases) {
+    DataCalendar window = Window(c.windowStart.year, c.windowStart.month);
+    window.dateReward[11][0] = 1;  // the newest page's first day was played
+    Store(window);
+    sandbox.Reopen();
+    DataCalendar after = StartOn(c.today);
+    EXPECT_EQ(Pages(after), Consecutive(c.expectedStart.year, c.expectedStart.month)) << c.history;
+    // The newest old page keeps its flag wherever it still is in the window.
+    const int newestYear = window.years[11], newestMonth = window.months[11];
+    for (size_t i = 0; i < 12; ++i) {
+      const bool kept = after.years[i] == newestYear && after.months[i] == newestMonth;
+      EXPECT_EQ(after.dateReward[i][0], kept ? 1 : 0) << c.history << " page " << i;
+      EXPECT_EQ(after.dateReward[i].size(), static_cast<size_t>(DataCalendar::GetDaysOfMonth(after.years[i], after.months[i])))
+          << c.history << " page " << i;
+    }
+    EXPECT_EQ(sandbox.OnDisk("DataCalendar"), game::Json(after).dump()) << c.history;
+  }
+}
+
+TEST_F(CalendarTest, JanuaryRollKeepsTheOtherPagesFlags) {
+  DataCalendar window = Window(2025, 1);
+  window.dateReward[5][9] = 1;  // 10 June 2025
+  Store(window);
+  sandbox.Reopen();
+  DataCalendar after = StartOn({2026, 1, 10});
+  ASSERT_EQ(after.years[11], 2026);
+  ASSERT_EQ(after.months[11], 1);
+  EXPECT_EQ(after.dateReward[11], std::vector<int32_t>(31, 0));
+  EXPECT_EQ(after.months[4], 6);
+  EXPECT_EQ(after.dateReward[4][9], 1);
+}
+
+TEST_F(CalendarTest, FebruaryCountsLeapYears) {
+  EXPECT_EQ(DataCalendar::GetDaysOfMonth(2024, 2), 29);
+  EXPECT_EQ(DataCalendar::GetDaysOfMonth(2025, 2), 28);
+  EXPECT_EQ(DataCalendar::GetDaysOfMonth(2000, 2), 29);
+  EXPECT_EQ(DataCalendar::GetDaysOfMonth(2100, 2), 28);
+  DataCalendar c = StartOn({2024, 2, 29});
+  EXPECT_EQ(c.dateReward[1].size(), 29u);
+}
+
+TEST_F(CalendarTest, DayToLevelRule) {
+  EXPECT_EQ(game::DailyLevelId(1, 1), 1);
+  EXPECT_EQ(game::DailyLevelId(3, 31), 93);
+  EXPECT_EQ(game::DailyLevelId(3, 3), 65);
+  EXPECT_EQ(game::DailyLevelId(2, 28), 59);
+  EXPECT_EQ(game::DailyLevelId(12, 31), 372);
+  EXPECT_EQ(game::DailyLevelId(12, 31), game::kDailyLevelCount);
+}
+
+TEST_F(CalendarTest, CompletingTodayClosesTodaysChallengeAndIsSavedAtOnce) {
+  clock.SetDate({2025, 3, 15});
+  eng::Scene scene;
+  DataCalendarChallenge& calendar = *DataCalendarChallenge::Instance();
+  EXPECT_TRUE(calendar.GetTodayChallenge());
+  const std::vector<int32_t>& march = calendar.GetDates(2);
+  calendar.CompleteDate(2, 15);
+  EXPECT_EQ(march[14], 1) << "the page's own list, seen at once";
+  EXPECT_TRUE(calendar.GetDateComplete(2, 15));
+  EXPECT_FALSE(calendar.GetDateComplete(2, 14));
+  EXPECT_FALSE(calendar.GetTodayChallenge());
+  sandbox.Reopen();
+  DataCalendar saved = *game::GameSaveData::Instance()->Load<DataCalendar>("DataCalendar");
+  EXPECT_EQ(saved.dateReward[2][14], 1);
+  // The next day is open again; the clock is read at each call.
+  clock.SetDate({2025, 3, 16});
+  EXPECT_TRUE(calendar.GetTodayChallenge());
+}
+
+TEST_F(CalendarTest, DaysOutsideTheWindowAreRefusedWithALogLine) {
+  eng::Scene scene;
+  DataCalendarChallenge& calendar = *DataCalendarChallenge::Instance();
+  calendar.CompleteDate(12, 1);
+  calendar.CompleteDate(1, 29);  // February 2025 has 28 days
+  calendar.CompleteDate(0, 0);
+  EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 3u);
+  EXPECT_FALSE(calendar.GetDateComplete(12, 1));
+  EXPECT_TRUE(calendar.GetDates(-1).empty());
+}
+
+TEST_F(CalendarTest, DamagedRecordsAreMendedKeepingWhatCanBeKept) {
+  struct Case {
+    const char* what;
+    std::string json;
+    int keptPage;  // page of 2025 whose first day must still read completed; -1: none
+  };
+  DataCalendar sound = Window(2025, 1);
+  sound.dateReward[2][0] = 1;  // 1 March 2025
+  auto with = [&](auto change) {
+    game::Json j = sound;
+    change(j);
+    return j.dump();
+  };
+  const Case cases[] = {
+      {"not JSON", "{years:", -1},
+      {"wrong types", R"({"years":"many","months":[],"dateReward":[]})", -1},
+      {"a day list too short", with([](game::Json& j) { j["dateReward"][2] = {1, 0}; }), 2},
+      {"a day list too long", with([](game::Json& j) { j["dateReward"][2].push_back(0); }), 2},
+      {"flags other than 0 and 1", with([](game::Json& j) { j["dateReward"][4][0] = 7; }), 2},
+      {"a month twice", with([](game::Json& j) { j["months"][5] = 3; }), 2},
+      {"eleven pages", with([](game::Json& j) { j["years"].erase(j["years"].begin()); }), 2},
+      {"a year far off", with([](game::Json& j) { j["years"][0] = 123456789; }), 2},
+      {"day lists missing", with([](game::Json& j) { j["dateReward"] = game::Json::array(); }), -1},
+  };
+  for (const Case& c : cases) {
+    sandbox.Put("DataCalendar", c.json);
+    sandbox.Reopen();
+    log.Clear();
+    DataCalendar after = StartOn({2025, 5, 2});
+    EXPECT_GT(log.CountAt(eng::LogLevel::Warning) + log.CountAt(eng::LogLevel::Error), 0u) << c.what;
+    EXPECT_EQ(Pages(after), Consecutive(2025, 1)) << c.what;
+    for (size_t i = 0; i < 12; ++i) {
+      ASSERT_EQ(after.dateReward[i].size(), static_cast<size_t>(DataCalendar::GetDaysOfMonth(2025, static_cast<int>(i) + 1)))
+          << c.what;
+      for (int flag : after.dateReward[i]) EXPECT_TRUE(flag == 0 || flag == 1) << c.what;
+    }
+    EXPECT_EQ(after.dateReward[2][0], c.keptPage == 2 ? 1 : 0) << c.what;
+    EXPECT_EQ(after.dateReward[4][0], 0) << c.what;
+  }
+}
+
+TEST(LocalClockTest, DateShiftKeepsTheTimeOfDayAndMovesOnAtMidnight) {
+  eng::ScopedLocalClock clock{eng::LocalDateTime{{2026, 12, 24}, 23, 59, 30}};
+  eng::LocalClock::ShiftToDate({2025, 2, 28});
+  eng::LocalDateTime now = eng::LocalClock::Now();
+  EXPECT_EQ(now.date, (CivilDate{2025, 2, 28}));
+  EXPECT_EQ(now.hour, 23);
+  EXPECT_EQ(now.minute, 59);
+  clock.Set(eng::LocalDateTime{{2026, 12, 25}, 0, 0, 10});
+  EXPECT_EQ(eng::LocalClock::Today(), (CivilDate{2025, 3, 1}));
+}
+
+TEST(LocalClockTest, CalendarArithmetic) {
+  EXPECT_EQ(eng::DaysSinceEpoch({1970, 1, 1}), 0);
+  EXPECT_EQ(eng::DaysSinceEpoch({1970, 1, 2}), 1);
+  EXPECT_EQ(eng::DateFromDaysSinceEpoch(eng::DaysSinceEpoch({2024, 2, 29})), (CivilDate{2024, 2, 29}));
+  EXPECT_EQ(eng::WeekdayOf({1970, 1, 1}), 4);  // a Thursday
+  EXPECT_EQ(eng::WeekdayOf({2025, 6, 1}), 0);  // a Sunday
+  EXPECT_EQ(eng::WeekdayOf({2025, 2, 1}), 6);  // a Saturday
+  EXPECT_EQ(eng::FormatIsoDate({2025, 3, 9}), "2025-03-09");
+}
+
+TEST(LocalClockTest, OnlyRealDaysParse) {
+  EXPECT_EQ(eng::ParseIsoDate("2024-02-29"), (CivilDate{2024, 2, 29}));
+  for (const char* bad : {"2025-02-29", "2025-13-01", "2025-00-10", "2025-1-01", "25-01-01", "2025-01-01x",
+                          "2025/01/01", "+025-01-01", "2025-01-3 ", ""})
+    EXPECT_FALSE(eng::ParseIsoDate(bad).has_value()) << bad;
+}
+
+}  // namespace
