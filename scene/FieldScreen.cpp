@@ -163,15 +163,7 @@ eng::Text* BuildTopBar(eng::GameObject* screen, eng::GameObject** bar, const Fie
   *bar = top;
   dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70}},
                              theme::kButton, "II", buttons.pause, theme::kFontHeading);
-  eng::GameObject* coins = widgets::RectChild(top, "Coins", {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
-  auto* coinsBack = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, theme::kIconButton / 2);
-  coinsBack->outlineColor = theme::kPanelBorder;
-  coinsBack->outlineWidth = theme::kBorderWidth;
-  dialogkit::MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
-  eng::GameObject* coinText = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {150, 80}, {-24, 0}});
-  eng::Text* coin = widgets::AddText(coinText, "", theme::kFontBody, theme::kText, true);
-  coin->alignment = eng::HAlign::Right;
-  return coin;
+  return dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
 }
 
 Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& launcher, const FieldButtons& buttons,

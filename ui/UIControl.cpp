@@ -9,6 +9,9 @@
 #include "engine/services/Log.h"
 #include "engine/ui/ParticleSystem.h"
 #include "levels/DataLevelManager.h"
+#include "levels/UIDailyChallenge.h"
+#include "levels/UIDailyChallengeLose.h"
+#include "levels/UIDailyChallengeWin.h"
 #include "levels/LevelDatabaseFile.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
@@ -145,6 +148,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 50;
   co_await eng::NextFrame();
 
+  if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
   mLoadingProgress = 60;
   co_await eng::NextFrame();
 
@@ -210,11 +214,12 @@ void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, 
 void UIControl::ShowChallengeWin(int32_t score) {
   if (uiDailyChallengeWin) return;
   Speaker::Instance()->PlayWin();
-  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChallengeWin, "UIDailyChallengeWin");
+  OpenFloatDialog<UIDailyChallengeWin>(*this, uiDailyChallengeWin, "UIDailyChallengeWin",
+                                       [score](UIDailyChallengeWin& d) { d.SetData(score); });
 }
 
 void UIControl::ShowChallengeLose() {
-  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
+  OpenFloatDialog<UIDailyChallengeLose>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
 }
 
 void UIControl::ShowRate() { OpenFloatDialog<UITipRate>(*this, uiRate, "UITipRate"); }
@@ -241,6 +246,10 @@ void UIControl::ShowVideoUnavailable() {
   OpenFloatDialog<UITipVideoUnavailable>(*this, uiVideoUnavailable, "UITipVideoUnavailable");
 }
 
+void UIControl::ShowLevelUnavailable() {
+  OpenFloatDialog<UITipLevelUnavailable>(*this, uiLevelUnavailable, "UITipLevelUnavailable");
+}
+
 void UIControl::ShowVideoToPay(Callback<> videoFinishedCallback) {
   eng::Handle<UIControl> self = this;
   Callback<> finish = [self, videoFinishedCallback] {
@@ -262,6 +271,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
   if (uiGame) uiGame->UpdateDataState();
+  if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
   if (uiGameChallenge) uiGameChallenge->UpdateDataState();
 }
 

@@ -103,6 +103,7 @@ class AppHarness {
     Touch(eng::PointerAction::Down, at);
     Touch(eng::PointerAction::Up, at);
   }
+  void Tap(eng::GameObject* target) { Tap(target->transform()); }
   /// Taps the first active button named `name` under `root`; false when there is none.
   bool TapButton(eng::GameObject* root, const std::string& name) {
     eng::GameObject* button = root ? FindButton(*root, name) : nullptr;
