@@ -38,6 +38,7 @@ namespace game {
 namespace {
 
 constexpr float kNarrowestHeightMatchRatio = 0.5625f;  // 9:16
+constexpr float kWidestShownAspect = 0.75f;            // 3:4; wider screens letter-box the canvas
 constexpr int32_t kGiftCoins = 10;
 
 /// Creates the pop-up T from "Prefabs/" + `resourceName` under the canvas when `field` holds no
@@ -100,9 +101,10 @@ void UIControl::Awake() {
   eng::Canvas* fitted = gameObject()->GetComponent<eng::Canvas>();
   if (!fitted) fitted = eng::Canvas::Main();
   if (!canvasScaler || !fitted) return;
-  const eng::Vec2 screen = fitted->screenSize();
-  canvasScaler->matchWidthOrHeight = CheckCanvasScalerMatch(screen.x, screen.y);
-  fitted->Fit(screen, fitted->safeArea());
+  // Every later fit (a resized window) chooses again; landscape windows show the portrait canvas.
+  canvasScaler->matchForScreen = [](eng::Vec2 screen) { return CheckCanvasScalerMatch(screen.x, screen.y); };
+  canvasScaler->maxAspect = kWidestShownAspect;
+  fitted->Fit(fitted->screenSize(), fitted->safeArea());
 }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
