@@ -54,8 +54,10 @@ eng::GameObject* BuildPause(eng::GameObject* parent) {
 
 eng::GameObject* BuildOption(eng::GameObject* parent) {
   dialogkit::Popup p;
-  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1080}, &p);
-  float y = AddSoundSwitches(p.panel, option, 250);
+  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1240}, &p);
+  float y = AddSoundSwitches(p.panel, option, 330);
+  y -= kStep - 20;
+  option->mToggleFastVolleys = dialogkit::MakeSwitch(p.panel, "FastVolleys", "Fast volleys", Row(y, kSwitchRow));
   y -= kStep;
   MakeClickButton(p.panel, "HowToPlay", Row(y, kWideButton), theme::kButton, "How to Play",
                   OnDialog(option, &UIOption::HowToPlay));
