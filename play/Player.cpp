@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "play/Board.h"
+#include "play/DragInput.h"
 #include "play/FieldLinks.h"
 #include "play/NewBall.h"
 #include "play/Speaker.h"
@@ -22,7 +23,6 @@ namespace game {
 namespace {
 constexpr float kMinAimDegrees = 8;
 constexpr float kMaxAimDegrees = 172;
-constexpr float kLineDepth = 90;
 constexpr float kFireIntervalSeconds = 0.1f;
 constexpr float kButtonsDelaySeconds = 0.5f;
 constexpr float kGatherSeconds = 0.5f;
@@ -41,11 +41,6 @@ float BallSpeed() {
   return static_cast<float>(UIControl::gUIControl ? UIControl::gUIControl->mBallSpeed : kDefaultBallSpeed);
 }
 
-int StockOfBalls() {
-  UIGame* screen = ClassicScreen();
-  return screen ? screen->mCurrentBallsNum : 1;
-}
-
 bool Contains(const std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
   return std::any_of(list.begin(), list.end(), [ball](const auto& h) { return h.Get() == ball; });
 }
@@ -62,25 +57,6 @@ size_t BallsPerInterval(size_t stock) {
   return FastVolleys() ? std::max<size_t>(1, (stock + kFastVolleyIntervals - 1) / kFastVolleyIntervals) : 1;
 }
 
-bool PointerDown() { return eng::Input::GetMouseButton(0) || eng::Input::touchCount() > 0; }
-
-bool PointerReleased() {
-  if (eng::Input::GetMouseButtonUp(0)) return true;
-  return eng::Input::touchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended;
-}
-
-eng::Vec2 PointerPosition() {
-  return eng::Input::touchCount() > 0 ? eng::Input::GetTouch(0).position : eng::Input::mousePosition();
-}
-
-bool CountsAsAim(eng::Vec2 begin, eng::Vec2 end) {
-  return std::fabs(end.x - begin.x) >= Player::kDragThresholdPixels ||
-         std::fabs(end.y - begin.y) >= Player::kDragThresholdPixels;
-}
-
-float DragAngle(eng::Vec2 begin, eng::Vec2 end) {
-  return std::atan2(end.y - begin.y, end.x - begin.x) * eng::kRadToDeg;
-}
 }  // namespace
 
 // ---- Lifecycle and input -----------------------------------------------------------------
@@ -96,23 +72,24 @@ bool Player::InputLocked() const {
 }
 
 void Player::Update() {
-  const bool released = PointerReleased();
+  const bool released = drag::Released();
   if (InputLocked()) {
     if (released) beginDragPosition = endDragPosition = {};
     return;
   }
-  if (PointerDown()) {
-    eng::Vec2 at = PointerPosition();
+  if (drag::Held()) {
+    eng::Vec2 at = drag::Position();
     if (beginDragPosition.IsZero()) beginDragPosition = at;
     endDragPosition = at;
-    DrawLine({eng::Camera::ScreenToWorldPoint(beginDragPosition, kLineDepth),
-              eng::Camera::ScreenToWorldPoint(endDragPosition, kLineDepth)});
-    if (CountsAsAim(beginDragPosition, endDragPosition)) ReadyToShoot(DragAngle(beginDragPosition, endDragPosition));
+    DrawLine(drag::LinePoints(beginDragPosition, endDragPosition));
+    if (drag::PassedThreshold(beginDragPosition, endDragPosition))
+      ReadyToShoot(drag::Angle(beginDragPosition, endDragPosition));
   }
   if (released) {
     if (mLine) mLine->SetActive(false);
     DrawLine({});
-    if (CountsAsAim(beginDragPosition, endDragPosition)) Shoot(DragAngle(beginDragPosition, endDragPosition));
+    if (drag::PassedThreshold(beginDragPosition, endDragPosition))
+      Shoot(drag::Angle(beginDragPosition, endDragPosition));
     beginDragPosition = endDragPosition = {};
   }
 }
@@ -150,14 +127,14 @@ eng::Vec2 Player::GetBalllVelocity(float angle) const { return GetNewBalllVeloci
 
 void Player::Shoot(float angle) {
   Speaker::Instance()->PlayShoot();
-  if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
+  CloseScreenDragGuide();
   const int n = StockOfBalls();
   const eng::Vec2 velocity = GetBalllVelocity(angle);
   for (int i = 0; i < n; ++i) {
     NewBall* ball = WidgetPool::Instance()->PopBall();
     if (!ball) break;
     ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, velocity, LandingCallback());
-    ball->SetType(kClassicType);
+    ball->SetType(BallType());
     mBalls.emplace_back(ball);
     ball->gameObject()->SetActive(false);
   }
@@ -299,10 +276,10 @@ void Player::EndTurn(eng::Handle<NewBall> target) {
                                      Player& p = *self;
                                      if (target) WidgetPool::Instance()->RecycleBall(target.Get());
                                      p.mRecycleBalls.clear();
-                                     p.SetBallsLabel(StockOfBalls());
+                                     p.SetBallsLabel(p.StockOfBalls());
                                      if (p.mGun && p.mBall)
                                        p.mGun->transform().SetLocalPosition(p.mBall->transform().localPosition());
-                                     if (Board* board = ClassicBoard()) board->NextFloor();
+                                     p.AskNextFloor();
                                      if (UIControl::gUIControl) UIControl::gUIControl->mBallSpeed = kDefaultBallSpeed;
                                    });
 }
@@ -315,7 +292,7 @@ void Player::CreateFakerBall(NewBall* ball) {
   NewBall* split = WidgetPool::Instance()->PopBall();
   if (!split) return;
   split->InitForFaker(mGun.Get(), eng::Vec3{1, 1, 1}, GetNewBalllVelocity(d - kSplitDegrees), LandingCallback());
-  split->SetType(kClassicType);
+  split->SetType(BallType());
   split->transform().SetPosition(ball->transform().position());
   split->Shoot();
   mShootedBalls.emplace_back(split);
@@ -371,6 +348,21 @@ void Player::DestroyAllBalls() {
   RecycleAll(mRecycleBalls);
   if (mBall) mBall->SetActive(false);
   if (mBallsNumText) mBallsNumText->gameObject()->SetActive(false);
+}
+
+// ---- What the classic field answers --------------------------------------------------------
+
+int32_t Player::StockOfBalls() const {
+  UIGame* screen = ClassicScreen();
+  return screen ? screen->mCurrentBallsNum : 1;
+}
+
+void Player::CloseScreenDragGuide() {
+  if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
+}
+
+void Player::AskNextFloor() {
+  if (Board* board = ClassicBoard()) board->NextFloor();
 }
 
 eng::Task Player::DoWaitFor(float time, Callback<> cb) {

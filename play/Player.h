@@ -10,6 +10,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "play/DragInput.h"
+#include "play/FieldGrid.h"
 #include "ui/Callback.h"
 
 /// The classic shooter: reads the drag, aims the launcher, fires the volley, offers the recall
@@ -21,7 +23,7 @@ class NewBall;
 
 class Player : public eng::Component {
  public:
-  static constexpr float kDragThresholdPixels = 80;
+  static constexpr float kDragThresholdPixels = drag::kThresholdPixels;
 
   eng::Handle<eng::GameObject> mGun;
   eng::Handle<eng::GameObject> mBall;
@@ -70,7 +72,15 @@ class Player : public eng::Component {
   [[nodiscard]] bool TurnInProgress() const { return !mShootedBalls.empty(); }
   /// Drags are read only between turns: not while paused, nor while balls wait to be fired,
   /// fly, or are gathered.
-  [[nodiscard]] bool InputLocked() const;
+  [[nodiscard]] virtual bool InputLocked() const;
+
+ protected:
+  // What differs between the classic shooter and the daily challenge's twin: the screen whose
+  // stock and drag hint they use, the board they ask for the next floor, their balls' type code.
+  [[nodiscard]] virtual int32_t StockOfBalls() const;
+  [[nodiscard]] virtual int32_t BallType() const { return kClassicType; }
+  virtual void CloseScreenDragGuide();
+  virtual void AskNextFloor();
 
  private:
   eng::Task DoShootBalls();

@@ -1,15 +1,13 @@
 #include "ui/AutoPlay.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics2d/ScenePhysics.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "play/AimRule.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
@@ -32,7 +30,6 @@ constexpr float kGameOverFallbackSeconds = 12;  // no dialog answered the loss: 
 constexpr float kDialogPatienceSeconds = 1.0f;
 constexpr float kOpenRetrySeconds = 2.0f;
 constexpr float kStuckSeconds = 300;          // real seconds without a turn: give up and report
-constexpr float kMinAngle = 10, kMaxAngle = 170, kAngleStep = 2;
 constexpr float kSpeedUpReadyFill = 0.9f;
 
 eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
@@ -169,30 +166,12 @@ bool AutoPlay::ReadyToAim(UIGame& game) const {
 float AutoPlay::ChooseAngle() {
   UIGame* game = Game();
   Player* player = game ? game->mPlayer.Get() : nullptr;
-  std::uniform_real_distribution<float> jitter(-1.5f, 1.5f);
-  std::uniform_real_distribution<float> wide(30, 150);
   // The launcher's own aim guide knows the ball's size and what it bounces off.
   const AimGuide* guide = player && player->mLine ? player->mLine->GetComponent<AimGuide>() : nullptr;
-  if (!player || !player->mGun || !guide) return 90 + jitter(rng_);
-
-  const eng::Vec2 origin = player->mGun->transform().position().xy();
-  std::uniform_real_distribution<float> tieBreak(0, 0.15f);  // world units
-
-  std::optional<float> best;
-  float bestScore = 0;
-  for (float a = kMinAngle; a <= kMaxAngle; a += kAngleStep) {
-    const eng::Vec2 direction{std::cos(a * eng::kDegToRad), std::sin(a * eng::kDegToRad)};
-    auto hit = eng::ScenePhysics::Current().CircleCast(origin, guide->ballRadius, direction, guide->maxDistance,
-                                                       guide->layerMask);
-    if (!hit || !hit->gameObject || hit->gameObject->layer() != layers::kBrick) continue;
-    // The lower the brick, the nearer it is to the deadline.
-    const float score = -hit->point.y + tieBreak(rng_);
-    if (!best || score > bestScore) {
-      best = a;
-      bestScore = score;
-    }
-  }
-  return std::clamp(best.value_or(wide(rng_)) + jitter(rng_), kMinAngle, kMaxAngle);
+  if (!player || !player->mGun || !guide) return 90 + std::uniform_real_distribution<float>(-1.5f, 1.5f)(rng_);
+  return ChooseAimAngle({player->mGun->transform().position().xy(), guide->ballRadius, guide->maxDistance,
+                         guide->layerMask},
+                        rng_);
 }
 
 void AutoPlay::Update() {
@@ -243,12 +222,10 @@ void AutoPlay::Update() {
         Finish();
         return;
       }
-      const float angle = ChooseAngle();
       eng::Canvas* canvas = eng::Canvas::Main();
-      const eng::Vec2 screen = canvas ? canvas->screenSize() : eng::Vec2{540, 960};
-      const float length = 0.3f * std::min(screen.x, screen.y);
-      dragStart_ = screen * 0.5f;
-      dragEnd_ = dragStart_ + eng::Vec2{std::cos(angle * eng::kDegToRad), -std::sin(angle * eng::kDegToRad)} * length;
+      const AimDrag drag = DragForAngle(ChooseAngle(), canvas ? canvas->screenSize() : eng::Vec2{540, 960});
+      dragStart_ = drag.start;
+      dragEnd_ = drag.end;
       input_->InjectPointer(eng::PointerAction::Down, dragStart_);
       step_ = Step::Pressed;
       stepFrames_ = 0;

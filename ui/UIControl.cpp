@@ -15,6 +15,7 @@
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
+#include "challenge/UIGameChallenge.h"
 #include "ui/UIContinue.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -151,6 +152,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 70;
   co_await eng::NextFrame();
 
+  if (uiGameChallenge) uiGameChallenge->InitWidgets();
   mLoadingProgress = 80;
   co_await eng::NextFrame();
 
@@ -260,6 +262,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
   if (uiGame) uiGame->UpdateDataState();
+  if (uiGameChallenge) uiGameChallenge->UpdateDataState();
 }
 
 void UIControl::ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) {
