@@ -49,7 +49,10 @@ void Erase(std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
   std::erase_if(list, [ball](const auto& h) { return h.Get() == ball; });
 }
 
-bool FastVolleys() { return DataFastVolleys::Instance()->IsOn(); }
+bool FastVolleys() {
+  const DataFastVolleys* setting = DataFastVolleys::Instance();
+  return setting && setting->IsOn();
+}
 
 /// Balls leaving together at each firing interval: one, or with fast volleys enough that a
 /// stock of any size is out within its hundred intervals.

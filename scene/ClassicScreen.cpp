@@ -9,8 +9,10 @@
 #include "play/DeadLineCheck.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
+#include "scene/FieldFeedback.h"
 #include "scene/FieldScreen.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/PickupGuides.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 #include "ui/UIGame.h"
@@ -59,6 +61,11 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   auto* board = BuildBoardObject(field.clip, L, &pieces)->AddComponent<Board>();
   board->mBrickParent = pieces;
   ui->mBoard = board;
+  auto* alarm = field.field->AddComponent<DeadlineAlarm>();
+  alarm->mark = field.deadlineMark;
+  alarm->glow = field.deadlineGlow;
+  eng::Handle<Board> boardHandle = board;
+  alarm->warning = [boardHandle] { return boardHandle && ClassicWarningRowTaken(*boardHandle); };
   LauncherParts launcher = BuildLauncher(field.field, L);
   ui->mDragGuide = BuildDragGuide(field.field, L);
 
@@ -85,6 +92,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   eng::GameObject* bestObject = widgets::RectChild(top, "Best", {{0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -195}});
   ui->mBestScore = widgets::AddText(bestObject, "Best :  ", theme::kFontSmall, theme::kGold);
 
+  screen->AddComponent<PickupGuides>()->game = ui;
   ui->mPlayer = &BuildBottomBarAndShooter(screen, launcher, buttons,
                                           [](eng::GameObject* g) -> Player& { return *g->AddComponent<Player>(); });
   return ui;

@@ -42,13 +42,11 @@ void DeadlineAlarm::Start() {
   }
 }
 
-bool DeadlineAlarm::AnyWarningBrick() const {
-  const Board* b = board.Get();
-  if (!b) return false;
-  const int32_t floors = static_cast<int32_t>(b->mAllBricks.size());
-  const int32_t warningRow = b->mCurrentFloorIndex - NewBrick::kClassicWarningDistance;
+bool ClassicWarningRowTaken(const Board& board) {
+  const int32_t floors = static_cast<int32_t>(board.mAllBricks.size());
+  const int32_t warningRow = board.mCurrentFloorIndex - NewBrick::kClassicWarningDistance;
   for (int32_t row = std::max(0, warningRow - kFloorsLookedAt + 1); row <= warningRow && row < floors; ++row)
-    for (const auto& brick : b->mAllBricks[row])
+    for (const auto& brick : board.mAllBricks[row])
       if (brick && brick->IsWarning()) return true;
   return false;
 }
@@ -56,7 +54,7 @@ bool DeadlineAlarm::AnyWarningBrick() const {
 void DeadlineAlarm::Update() {
   eng::Image* m = mark.Get();
   if (!m) return;
-  const bool lit = AnyWarningBrick();
+  const bool lit = warning && warning();
   if (lit) {
     time_ += scene().time().deltaTime;
     const float beat = 0.5f + 0.5f * std::cos(2 * eng::kPi * time_ / kPulseSeconds);  // 1 at each beat
@@ -73,7 +71,8 @@ void DeadlineAlarm::Update() {
 }
 
 void SpeedUpCaption::OnEnable() {
-  if (eng::Text* text = label.Get()) text->SetText(DataFastVolleys::Instance()->IsOn() ? "Speed  x4" : "Speed  x2");
+  const DataFastVolleys* fast = DataFastVolleys::Instance();
+  if (eng::Text* text = label.Get()) text->SetText(fast && fast->IsOn() ? "Speed  x4" : "Speed  x2");
 }
 
 }  // namespace game

@@ -36,13 +36,13 @@ class LabelPop : public eng::Component {
   float popLeft_ = 0;
 };
 
-/// Lights the deadline mark (brighter, thicker, pulsing) while a brick of the board stands in the
-/// warning row, and returns it to its quiet look otherwise.
+/// Lights the deadline mark (brighter, thicker, pulsing with a glow) while `warning` holds, and
+/// returns it to its quiet look otherwise.
 class DeadlineAlarm : public eng::Component {
  public:
   static constexpr float kPulseSeconds = 0.5f;  // the warning bricks' own pulse
 
-  eng::Handle<Board> board;
+  std::function<bool()> warning;
   eng::Handle<eng::Image> mark;
   eng::Handle<eng::Image> glow;
 
@@ -51,12 +51,14 @@ class DeadlineAlarm : public eng::Component {
   [[nodiscard]] bool IsLit() const { return lit_; }
 
  private:
-  [[nodiscard]] bool AnyWarningBrick() const;
   eng::Color quietColor_{};
   float quietHeight_ = 0;
   float time_ = 0;
   bool lit_ = false;
 };
+
+/// Whether a brick of the classic board pulses in the warning row.
+[[nodiscard]] bool ClassicWarningRowTaken(const Board& board);
 
 /// The speed-up button's caption: "Speed  x4" with fast volleys, "Speed  x2" otherwise, set
 /// whenever the screen shows (the switch lives on the home screen's options).

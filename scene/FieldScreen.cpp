@@ -11,6 +11,7 @@
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "scene/DialogKit.h"
+#include "scene/FieldFeedback.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -73,9 +74,13 @@ FieldParts BuildField(eng::GameObject* screen, const FieldLayout& layout) {
         {{0, 0}, {0.5f, 0}, {2, height - layout.deadlineTopY}, {c * cell, layout.deadlineTopY}});
     widgets::AddImage(guide, eng::Shape::Rect, theme::kFieldBorder.WithAlpha(0.25f));
   }
+  eng::GameObject* deadlineGlow = widgets::RectChild(
+      field, "DeadlineGlow",
+      {{0, 0}, {0, 0}, {width, layout.deadlineTopY - layout.deadlineBottomY}, {0, layout.deadlineBottomY}});
+  parts.deadlineGlow = widgets::AddImage(deadlineGlow, eng::Shape::Rect, theme::kDanger.WithAlpha(0));
   eng::GameObject* deadlineMark =
       widgets::RectChild(field, "DeadlineMark", {{0, 0}, {0, 0.5f}, {width, 4}, {0, layout.deadlineTopY}});
-  widgets::AddImage(deadlineMark, eng::Shape::Rect, theme::kDanger.WithAlpha(0.45f));
+  parts.deadlineMark = widgets::AddImage(deadlineMark, eng::Shape::Rect, theme::kDanger.WithAlpha(0.45f));
 
   parts.clip = widgets::RectChild(field, "Clip", {{0, 0}, {0, 0}, {width, height}, {0, 0}});
   parts.clip->AddComponent<eng::RectMask2D>();
@@ -171,6 +176,7 @@ eng::Text* BuildTopBar(eng::GameObject* screen, eng::GameObject** bar, const Fie
   eng::GameObject* coinText = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {150, 80}, {-24, 0}});
   eng::Text* coin = widgets::AddText(coinText, "", theme::kFontBody, theme::kText, true);
   coin->alignment = eng::HAlign::Right;
+  coinText->AddComponent<LabelPop>()->label = coin;
   return coin;
 }
 
@@ -214,7 +220,8 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& l
   auto* gauge = widgets::AddImage(gaugeObject, eng::Shape::RoundedRect, theme::kButtonPrimary, theme::kRadiusButton);
   gauge->fillMethod = eng::Image::FillMethod::Horizontal;
   gauge->SetFillAmount(0);
-  widgets::FillLabel(speedUp, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
+  speedUp->AddComponent<SpeedUpCaption>()->label =
+      widgets::FillLabel(speedUp, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
   auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
 
   // The drag line, over everything but the pop-ups.
@@ -233,6 +240,11 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& l
   player.mBtnBricksTools = propsClip;
   player.mBtnSpeedUp = speedUpClip;
   player.mBtnSpeedUpImage = gauge;
+  // The ball count pops when the stock shown between turns changes, not while a volley counts down.
+  auto* countPop = launcher.count->gameObject()->AddComponent<LabelPop>();
+  countPop->label = launcher.count;
+  eng::Handle<Player> shooter = &player;
+  countPop->atRest = [shooter] { return shooter && !shooter->InputLocked(); };
   return player;
 }
 

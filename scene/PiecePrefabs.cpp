@@ -481,11 +481,11 @@ GameObject* MakeBurst(GameObject* parent, const char* name, const BurstLook& loo
 /// sparks and a white shockwave, so that a break reads from across the field.
 BurstLook BrickBreakLook() {
   BurstLook look;
-  look.count = 20;
-  look.size = 0.22f;
-  look.speedMax = 9;
-  look.lifetime = 0.8f;
-  look.gravity = -14;
+  look.count = 22;
+  look.size = 0.28f;
+  look.speedMax = 7;
+  look.lifetime = 0.7f;
+  look.gravity = -9;
   look.shockwave = 1.9f;
   return look;
 }

@@ -8,9 +8,12 @@ namespace game {
 
 void UIOption::Start() {
   InstallSoundToggles(ToggleSound, ToggleMusic);
-  if (eng::Toggle* fast = mToggleFastVolleys.Get()) {
-    fast->onValueChanged.AddListener([](bool isOn) { DataFastVolleys::Instance()->SetOn(isOn); });
-    fast->SetIsOnWithoutNotify(DataFastVolleys::Instance()->IsOn());
+  DataFastVolleys* setting = DataFastVolleys::Instance();
+  if (eng::Toggle* fast = mToggleFastVolleys.Get(); fast && setting) {
+    fast->onValueChanged.AddListener([](bool isOn) {
+      if (DataFastVolleys* s = DataFastVolleys::Instance()) s->SetOn(isOn);
+    });
+    fast->SetIsOnWithoutNotify(setting->IsOn());
   }
 }
 
