@@ -162,6 +162,7 @@ void RegisterGameDialogPrefabs() {
 void RegisterDialogPrefabs() {
   RegisterGameDialogPrefabs();
   RegisterTipDialogPrefabs();
+  RegisterResultDialogPrefabs();
 }
 
 }  // namespace game
