@@ -24,6 +24,7 @@
 #include "ui/UIControl.h"
 #include "ui/UIOneMoreChance.h"
 #include "ui/UIPause.h"
+#include "ui/UITipNoStars.h"
 #include "ui/UITipPayConfirm.h"
 #include "ui/UITips.h"
 
@@ -45,7 +46,7 @@ class ChallengeRun {
     RegisterBareDialog<game::UIOneMoreChance>("UIOneMoreChance");
     RegisterBareDialog<game::UITipPayConfirm>("UITipPayConfirm");
     RegisterBareDialog<game::UIPause>("UIPause");
-    RegisterBareDialog<game::UIFloatDialog>("UITipNoStars");
+    RegisterBareDialog<game::UITipNoStars>("UITipNoStars");
     RegisterBareDialog<game::UITipVideoUnavailable>("UITipVideoUnavailable");
     RegisterBareDialog<game::UIFloatDialog>("UIDailyChallengeWin");
     RegisterBareDialog<game::UIFloatDialog>("UIDailyChallengeLose");
@@ -88,6 +89,13 @@ class ChallengeRun {
     input.NewFrame();
     for (const auto& [action, at] : pending_) input.InjectPointer(action, at);
     pending_.clear();
+    scene.Update(kFrameSeconds);
+    scene.EndFrame();
+  }
+  /// A frame in which the back key is pressed.
+  void PressBack() {
+    input.NewFrame();
+    input.InjectBack();
     scene.Update(kFrameSeconds);
     scene.EndFrame();
   }
