@@ -116,18 +116,17 @@ eng::Vec2 Player::GetBalllVelocity(float angle) const { return GetNewBalllVeloci
 void Player::Shoot(float angle) {
   Speaker::Instance()->PlayShoot();
   CloseScreenDragGuide();
-  const int n = StockOfBalls();
-  const eng::Vec2 velocity = GetBalllVelocity(angle);
-  for (int i = 0; i < n; ++i) {
-    NewBall* ball = WidgetPool::Instance()->PopBall();
-    if (!ball) break;
-    ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, velocity, LandingCallback());
-    ball->SetType(BallType());
-    mBalls.emplace_back(ball);
-    ball->gameObject()->SetActive(false);
-  }
+  mBalls.Fill(StockOfBalls(), GetBalllVelocity(angle));
   ShootBalls();
   ShowBallsDown();
+}
+
+NewBall* Player::TakeVolleyBall() {
+  NewBall* ball = WidgetPool::Instance()->PopBall();
+  if (!ball) return nullptr;
+  ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, mBalls.velocity(), LandingCallback());
+  ball->SetType(BallType());
+  return ball;
 }
 
 Callback<NewBall*> Player::LandingCallback() {
@@ -152,9 +151,8 @@ eng::Task Player::DoShootBalls() {
   for (size_t i = 0; i < count && !mPause; ++i) {
     co_await eng::WaitForSeconds(kFireIntervalSeconds);
     if (mBalls.empty()) break;
-    eng::Handle<NewBall> ball = mBalls.front();
-    mBalls.erase(mBalls.begin());
-    if (ball) {
+    mBalls.PopFront();
+    if (NewBall* ball = TakeVolleyBall()) {
       ball->Shoot();
       // Paused during this ball's wait: it still leaves, but stands still with the others.
       if (mPause) ball->Freeze();
@@ -221,7 +219,7 @@ void Player::CloseSpeedUp() {
 void Player::FallDown() {
   mShootBallsCoroutine.Stop();
   mSpeedUpCoroutine.Stop();
-  RecycleAll(mBalls);
+  mBalls.clear();
   SetBallsLabel(0);
   auto flying = mShootedBalls;
   for (auto& ball : flying)
@@ -325,7 +323,7 @@ void Player::DestroyAllBalls() {
   mShowBallsDownCoroutine.Stop();  // the in-turn buttons must not come in over an ended field
   ++mTurnSerial;
   mGatherTween.Kill();
-  RecycleAll(mBalls);
+  mBalls.clear();
   RecycleAll(mShootedBalls);
   RecycleAll(mRecycleBalls);
   if (mBall) mBall->SetActive(false);

@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "play/DragInput.h"
 #include "play/FieldGrid.h"
+#include "play/PendingBalls.h"
 #include "ui/Callback.h"
 
 /// The classic shooter: reads the drag, aims the launcher, fires the volley, offers the recall
@@ -34,7 +35,7 @@ class Player : public eng::Component {
   eng::Handle<eng::TweenClip> mBtnBricksTools;
   eng::Handle<eng::TweenClip> mBtnSpeedUp;
   eng::Handle<eng::Image> mBtnSpeedUpImage;
-  std::vector<eng::Handle<NewBall>> mBalls;
+  PendingBalls mBalls;  ///< Not fired yet: taken from the pool as each leaves.
   std::vector<eng::Handle<NewBall>> mShootedBalls;
   std::vector<eng::Handle<NewBall>> mRecycleBalls;
   bool mPause = false;
@@ -92,6 +93,8 @@ class Player : public eng::Component {
   /// Every ball's landing callback: GoNextFloor while this shooter exists.
   [[nodiscard]] Callback<NewBall*> LandingCallback();
   void RecycleAll(std::vector<eng::Handle<NewBall>>& list);
+  /// The next ball of the volley, taken from the pool and prepared to leave the launcher.
+  [[nodiscard]] NewBall* TakeVolleyBall();
   void SetBallsLabel(int count);
   void EndTurn(eng::Handle<NewBall> target);
 

@@ -8,6 +8,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "play/AimRule.h"
+#include "play/Board.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
@@ -29,7 +30,7 @@ constexpr int kShotAcceptFrames = 40;         // a release that starts no volley
 constexpr float kGameOverFallbackSeconds = 12;  // no dialog answered the loss: retry directly
 constexpr float kDialogPatienceSeconds = 1.0f;
 constexpr float kOpenRetrySeconds = 2.0f;
-constexpr float kStuckSeconds = 300;          // real seconds without a turn: give up and report
+constexpr float kStuckSeconds = 300;          // real seconds in which nothing moved on: give up and report
 constexpr float kSpeedUpReadyFill = 0.9f;
 
 eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
@@ -174,12 +175,30 @@ float AutoPlay::ChooseAngle() {
                         rng_);
 }
 
+AutoPlay::Progress AutoPlay::CurrentProgress() const {
+  Progress p{static_cast<int>(step_), turnsPlayed_, gamesPlayed_};
+  UIGame* game = Game();
+  if (!game) return p;
+  p.floor = game->mBoard ? game->mBoard->mCurrentFloorIndex : -1;
+  if (Player* player = game->mPlayer.Get()) {
+    p.unfired = player->mBalls.size();
+    p.inFlight = player->mShootedBalls.size();
+  }
+  return p;
+}
+
 void AutoPlay::Update() {
   if (finished_ || !input_) return;
-  const float realDt = eng::GameTime().unscaledDeltaTime;
-  stuckSeconds_ += realDt;
+  // A long turn is healthy while balls still leave or land; stuck is when nothing moves on.
+  const Progress now = CurrentProgress();
+  if (now == lastProgress_) {
+    stuckSeconds_ += eng::GameTime().unscaledDeltaTime;
+  } else {
+    lastProgress_ = now;
+    stuckSeconds_ = 0;
+  }
   if (stuckSeconds_ >= kStuckSeconds) {
-    eng::Log::Error("autoplay: no turn ended for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+    eng::Log::Error("autoplay: nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) +
                     " s; the game is stuck, stopping after " + std::to_string(turnsPlayed_) + " turns");
     Finish();
     return;
@@ -249,7 +268,6 @@ void AutoPlay::Update() {
       if (volley && !turnCounted_) {
         turnCounted_ = true;
         ++turnsPlayed_;
-        stuckSeconds_ = 0;
       }
       // The speed-up button, tapped like a player would once its gauge is full.
       if (volley && !speedUpTapped_ && player->mBtnSpeedUpImage &&

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/host/HostOptions.h"
 
 /// The desktop host: opens the window (or runs headless), the sound, the data folder and the
@@ -23,6 +24,9 @@ struct HostDef {
   int width = 540;
   int height = 960;
   Color clearColor = colors::kBlack;
+  /// The remote settings the app ships with, read when neither --remote-settings nor the data folder's
+  /// remote_settings.json gives any.
+  std::string bundledRemoteSettings;
 };
 
 class Host {
@@ -40,9 +44,12 @@ class Host {
   [[nodiscard]] const HostOptions& options() const { return options_; }
   [[nodiscard]] const std::string& dataDir() const { return dataDir_; }
   [[nodiscard]] uint64_t frames() const { return frames_; }
+  /// The screen's size in pixels: the window's (or the offscreen picture's) once open.
+  [[nodiscard]] Vec2 screenPixels() const;
 
  private:
   bool OpenServices();
+  void OpenPlatformServices(uint32_t seed);
   void Render(Scene& scene);
   void FitCanvas();
 

@@ -18,7 +18,10 @@ constexpr BuiltIn kBuiltIns[] = {
     {"--seed", "N", "seed the game's random generator (default: a random seed, logged)"},
     {"--screenshot", "FILE", "save the last frame as a PNG picture"},
     {"--input", "FILE", "scripted input: lines 'SECONDS down|move|up X Y' (canvas units) or 'SECONDS back'"},
+    {"--remote-settings", "FILE", "read the remote settings (ads, reminders) from FILE, a JSON object of strings"},
+    {"--ad-fill-rate", "PERCENT", "how often the sandbox ad network fills a request, 0 to 100 (default 90)"},
     {"--date", "YYYY-MM-DD", "the local clock shows this day from start-up on (its time of day stays real)"},
+    {"--window", "WxH", "open the window W x H pixels (headless: the size of the offscreen picture)"},
     {"--help", "", "show this help"},
 };
 
@@ -30,6 +33,18 @@ bool ParseDouble(const std::string& s, double& out) {
 bool ParseU32(const std::string& s, uint32_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+constexpr int kMaxWindowSide = 16384;
+// "540x960": two whole numbers of pixels, each from 1 to kMaxWindowSide.
+bool ParseSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  uint32_t w = 0, h = 0;
+  if (!ParseU32(s.substr(0, x), w) || !ParseU32(s.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > kMaxWindowSide || h > kMaxWindowSide) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 }  // namespace
 
@@ -82,10 +97,20 @@ ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& out
     } else if (arg == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file name");
       out.inputFile = v;
+    } else if (arg == "--remote-settings") {
+      if (!value(v) || v.empty()) return fail("--remote-settings needs a file name");
+      out.remoteSettingsFile = v;
+    } else if (arg == "--ad-fill-rate") {
+      uint32_t n = 0;
+      if (!value(v) || !ParseU32(v, n) || n > 100) return fail("--ad-fill-rate needs a whole number from 0 to 100");
+      out.adFillPercent = static_cast<int>(n);
     } else if (arg == "--date") {
       if (!value(v)) return fail("--date needs a day as YYYY-MM-DD");
       out.date = ParseIsoDate(v);
       if (!out.date) return fail("--date needs a real day as YYYY-MM-DD, not " + v);
+    } else if (arg == "--window") {
+      if (!value(v) || !ParseSize(v, out.windowWidth, out.windowHeight))
+        return fail("--window needs a size in pixels, such as 540x960");
     } else {
       const ExtraOption* extra = nullptr;
       for (const ExtraOption& e : extras)

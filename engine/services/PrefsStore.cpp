@@ -1,45 +1,18 @@
 #include "engine/services/PrefsStore.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 
 namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// The rename is only durable once the directory entry itself reaches the disk.
-void SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::string DumpObject(const nlohmann::json& object) {
   try {
@@ -142,32 +115,7 @@ bool PrefsStore::Save() {
   }
   const std::string bytes = DumpObject(object) + "\n";
 
-  const fs::path dir = filePath_.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) fs::create_directories(dir, ec);
-
-  fs::path tmp = filePath_;
-  tmp += ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
-    return false;
-  }
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const std::string writeError = written ? std::string() : ErrnoText();
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    Log::Error("Prefs: cannot write " + tmp.string() + ": " + (written ? ErrnoText() : writeError));
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), filePath_.c_str()) != 0) {
-    Log::Error("Prefs: cannot replace " + filePath_.string() + ": " + ErrnoText());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  SyncDirectory(dir.empty() ? fs::path(".") : dir);
-  return true;
+  return WriteFileAtomically(filePath_, bytes, "Prefs");
 }
 
 void PrefsStore::SetString(std::string_view key, std::string value) {

@@ -3,10 +3,15 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/InputScript.h"
+#include "engine/services/ServiceSequences.h"
+#include "engine/services/TimedScheduler.h"
 #include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -38,7 +43,10 @@ class AppHarness {
   explicit AppHarness(SaveSandbox& shared, eng::Vec2 screenPixels = {1080, 1920}) : save_(&shared) {
     Build(screenPixels);
   }
-  ~AppHarness() { eng::Input::SetState(nullptr); }
+  ~AppHarness() {
+    eng::Input::SetState(nullptr);
+    eng::UrlOpener::SetBackend(nullptr);
+  }
   AppHarness(const AppHarness&) = delete;
   AppHarness& operator=(const AppHarness&) = delete;
 
@@ -47,6 +55,9 @@ class AppHarness {
   [[nodiscard]] SaveSandbox& save() { return *save_; }
   /// Seconds of frames run so far, the clock scripted input follows.
   [[nodiscard]] double elapsed() const { return elapsed_; }
+  /// Links the app handed to the platform's link opener (none is really opened).
+  [[nodiscard]] const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+  [[nodiscard]] eng::InputState& input() { return input_; }
 
   void Frame() {
     input_.NewFrame();
@@ -63,6 +74,20 @@ class AppHarness {
     }
     return done();
   }
+  /// A tap at a point of the screen in pixels (y down, as the window reports them): the finger
+  /// goes down in one frame and lifts in the next.
+  void TapPixels(eng::Vec2 pixels) {
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Down, pixels);
+    Step();
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Up, pixels);
+    Step();
+  }
+  /// Refits the canvas to a screen of `pixels`, as the host does when the window changes size.
+  void Resize(eng::Vec2 pixels) {
+    if (eng::Canvas* canvas = eng::Canvas::Main()) canvas->Fit(pixels);
+  }
   /// Presses the back key during the next frame.
   void PressBack() {
     input_.NewFrame();
@@ -74,9 +99,9 @@ class AppHarness {
   void Replay(eng::InputScript& script, double seconds) {
     script.SetCanvasToPixels([](eng::Vec2 at) {
       const eng::Canvas* canvas = eng::Canvas::Main();
-      const float k = canvas ? canvas->scaleFactor() : 1.0f;
-      const float height = canvas ? canvas->screenSize().y : 0.0f;
-      return eng::Vec2{at.x * k, height - at.y * k};
+      if (!canvas) return at;
+      const eng::Vec2 screen = canvas->CanvasToScreen(at);
+      return eng::Vec2{screen.x, canvas->screenSize().y - screen.y};
     });
     while (elapsed_ + kFrameSeconds / 2 < seconds) {
       input_.NewFrame();
@@ -92,6 +117,7 @@ class AppHarness {
     Touch(eng::PointerAction::Down, at);
     Touch(eng::PointerAction::Up, at);
   }
+  void Tap(eng::GameObject* target) { Tap(target->transform()); }
   /// Taps the first active button named `name` under `root`; false when there is none.
   bool TapButton(eng::GameObject* root, const std::string& name) {
     eng::GameObject* button = root ? FindButton(*root, name) : nullptr;
@@ -146,11 +172,22 @@ class AppHarness {
     return nullptr;
   }
   void Build(eng::Vec2 screenPixels) {
+    // A new run of the app: the timed-call scheduler starts from 0 and nobody listens to pauses yet.
+    eng::Scheduler().Reset();
+    eng::ServiceSequencer().StopAll();
+    eng::AppPause::Reset();
+    eng::UrlOpener::SetBackend([this](const std::string& url) {
+      openedLinks_.push_back(url);
+      return true;
+    });
     eng::Input::SetState(&input_);
     control_ = game::BuildAppScene(scene_, screenPixels);
   }
+  // As the host: the frame, then the timed calls on the frame's game time, then the service sequences.
   void Step() {
     scene_.Update(kFrameSeconds);
+    eng::Scheduler().Advance(scene_.time().deltaTime);
+    eng::ServiceSequencer().Advance();
     scene_.EndFrame();
     elapsed_ += kFrameSeconds;
   }
@@ -161,6 +198,7 @@ class AppHarness {
   eng::InputState input_;
   game::UIControl* control_ = nullptr;
   double elapsed_ = 0;
+  std::vector<std::string> openedLinks_;
 };
 
 }  // namespace testsupport

@@ -426,7 +426,9 @@ TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnd
     r.Pointer(eng::PointerAction::Up, end);
     r.Frame();
     ASSERT_FALSE(r.player().mBalls.empty());
-    game::NewBall* ball = r.player().mBalls.front().Get();
+    // The first ball is watched from the frame it leaves, before its first step.
+    ASSERT_TRUE(r.RunUntil([&] { return !r.player().mShootedBalls.empty(); }, 1));
+    game::NewBall* ball = r.player().mShootedBalls.front().Get();
     auto* contact = ball->gameObject()->AddComponent<FirstContact>();
     contact->radius = ball->gameObject()->GetComponent<eng::CircleCollider2D>()->radius * ball->transform().lossyScale().x;
     ASSERT_TRUE(r.RunUntil([&] { return contact->centre.has_value(); }, 4));
@@ -435,6 +437,32 @@ TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnd
     EXPECT_GT(eng::Dot(contact->after.Normalized(), guideBounce), 0.999f);
     r.scene.Destroy(contact);
   }
+}
+
+// The bot's watchdog: a turn longer than its patience is healthy while balls leave and land; a
+// game in which nothing moves on is reported as stuck.
+TEST_F(ClassicScreenTest, TheBotWaitsOutAVolleyLongerThanItsPatience) {
+  constexpr int kStock = 6400;  // 320 s of firing at the doubled speed the bot taps, past its 300 s of patience
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.screen->mCurrentBallsNum = kStock;
+  auto* bot = game::AutoPlay::Attach(r.canvas, 1, &r.input, [](std::string) {});
+  ASSERT_TRUE(r.RunUntil([&] { return bot->finished(); }, 600));
+  EXPECT_EQ(bot->turnsPlayed(), 1);
+  EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 0u);
+  EXPECT_EQ(r.board().mCurrentFloorIndex, 1);
+}
+
+TEST_F(ClassicScreenTest, TheBotReportsAVolleyThatNoLongerMovesAsStuck) {
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.screen->mCurrentBallsNum = 30;
+  auto* bot = game::AutoPlay::Attach(r.canvas, 1, &r.input, [](std::string) {});
+  ASSERT_TRUE(r.RunUntil([&] { return r.player().TurnInProgress(); }, 10));
+  r.player().PauseGame();  // frozen balls, no more firing, and no dialog to resume it
+  ASSERT_TRUE(r.RunUntil([&] { return bot->finished(); }, 320));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "autoplay: nothing moved on for 300 s; the game is stuck, stopping after 1 turns"));
 }
 
 TEST_F(ClassicScreenTest, TheBotPlaysTurnsThroughTheInputAndReportsOnce) {

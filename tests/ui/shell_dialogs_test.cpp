@@ -254,7 +254,8 @@ TEST_F(ShellDialogs, RatingWithFiveStarsLogsAndClosesWithFourInstallsNothing) {
   rate->mStars.pop_back();
   app.Frames(2);
   EXPECT_FALSE(rate->init);
-  for (const auto& star : rate->mStars) EXPECT_EQ(star->onValueChanged.Count(), 0u);
+  // Only the scene's rating binding listens: the tip's own handlers are not installed.
+  for (const auto& star : rate->mStars) EXPECT_EQ(star->onValueChanged.Count(), 1u);
   rate->mStars[0]->SetIsOn(true);
   fifth->SetIsOn(true);
   EXPECT_FALSE(rate->IsClosing());
