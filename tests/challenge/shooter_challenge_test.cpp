@@ -73,7 +73,8 @@ TEST_F(ChallengeShooter, BallsOfTheVolleyBelongToTheChallenge) {
   run.screen->mCurrentBallsNum = 7;
   run.DragAt(80);
   ASSERT_EQ(player().mBalls.size(), 7u);
-  for (auto& ball : player().mBalls) EXPECT_EQ(ball->mType, game::kChallengeItemType);
+  ASSERT_TRUE(run.RunUntil([&] { return player().mShootedBalls.size() == 7; }, 2));
+  for (auto& ball : player().mShootedBalls) EXPECT_EQ(ball->mType, game::kChallengeItemType);
   EXPECT_FALSE(run.screen->mDragGuide->activeSelf());  // the first shot closes the hint
 }
 

@@ -17,6 +17,8 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Pointer.h"
 #include "levels/LevelGridText.h"
+#include "levels/UIDailyChallengeLose.h"
+#include "levels/UIDailyChallengeWin.h"
 #include "play/NewBrick.h"
 #include "scene/ChallengeScreen.h"
 #include "scene/PhysicsLayers.h"
@@ -48,8 +50,8 @@ class ChallengeRun {
     RegisterBareDialog<game::UIPause>("UIPause");
     RegisterBareDialog<game::UITipNoStars>("UITipNoStars");
     RegisterBareDialog<game::UITipVideoUnavailable>("UITipVideoUnavailable");
-    RegisterBareDialog<game::UIFloatDialog>("UIDailyChallengeWin");
-    RegisterBareDialog<game::UIFloatDialog>("UIDailyChallengeLose");
+    RegisterBareDialog<game::UIDailyChallengeWin>("UIDailyChallengeWin");
+    RegisterBareDialog<game::UIDailyChallengeLose>("UIDailyChallengeLose");
 
     canvas = scene.CreateObject("Canvas");
     canvas->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 1920}, {0, 0});
