@@ -1,6 +1,7 @@
 #include "engine/services/PrefsStore.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +12,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/services/Backups.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -19,6 +21,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t written = 0;
@@ -66,37 +70,57 @@ Number ParseStored(std::string_view key, const std::string& text, Number fallbac
 bool PrefsStore::Open(const fs::path& dataDir) {
   filePath_ = dataDir / kFileName;
   values_.clear();
+  RemoveStaleTemporaries();
   return Load();
 }
 
+// Temporary files a killed run left behind; the game holds the data folder's lock, so no live writer owns them.
+void PrefsStore::RemoveStaleTemporaries() const {
+  const std::string prefix = std::string(kFileName) + std::string(kTemporaryInfix);
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(Folder(), ec)) {
+    if (!entry.path().filename().string().starts_with(prefix)) continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError)) Log::Info("Prefs: removed " + entry.path().string() + " left by an unfinished save");
+  }
+}
+
 bool PrefsStore::Load() {
+  savingBlocked_ = false;
   std::error_code ec;
   const fs::file_status status = fs::status(filePath_, ec);
   if (status.type() == fs::file_type::not_found) {
     return true;
   }
   std::string text;
-  bool readable = status.type() == fs::file_type::regular;
-  if (readable) {
+  std::string why;
+  if (ec) {
+    why = ec.message();
+  } else if (status.type() != fs::file_type::regular) {
+    why = "not a regular file";
+  } else {
     std::ifstream in(filePath_, std::ios::binary);
-    readable = in.is_open();
-    if (readable) {
+    if (!in.is_open()) {
+      why = ErrnoText();
+    } else {
       std::ostringstream buffer;
       buffer << in.rdbuf();
-      readable = !in.bad();
+      if (in.bad()) why = "read error";
       text = buffer.str();
     }
   }
-  if (!readable) {
-    Log::Error("Prefs: cannot read " + filePath_.string() + "; starting with empty preferences");
-    SetAside(false);
+  if (!why.empty()) {
+    // What could not be read may still be whole: it stays where it is and nothing is written over it.
+    savingBlocked_ = true;
+    Log::Error("Prefs: cannot read " + filePath_.string() + " (" + why +
+               "); it is left as it is and nothing is saved this run");
     return false;
   }
 
   const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (!parsed.is_object()) {
     Log::Error("Prefs: " + filePath_.string() + " is not a JSON object; starting with empty preferences");
-    SetAside(false);
+    SetAside(std::nullopt);
     return false;
   }
 
@@ -110,30 +134,34 @@ bool PrefsStore::Load() {
     }
   }
   if (!allStrings) {
-    SetAside(true);
+    SetAside(text);
   }
   return allStrings;
 }
 
-void PrefsStore::SetAside(bool keepOriginal) {
-  fs::path aside = filePath_;
-  aside += ".corrupt";
-  std::error_code ec;
-  if (keepOriginal) {
-    fs::copy_file(filePath_, aside, fs::copy_options::overwrite_existing, ec);
-  } else {
-    fs::rename(filePath_, aside, ec);
+void PrefsStore::SetAside(const std::optional<std::string>& keptText) {
+  const std::optional<fs::path> aside =
+      keptText ? WriteBackup(Folder(), kFileName, *keptText) : MoveToBackup(filePath_);
+  if (aside) Log::Error("Prefs: damaged file kept as " + aside->string());
+}
+
+fs::path PrefsStore::Folder() const { return filePath_.has_parent_path() ? filePath_.parent_path() : fs::path("."); }
+
+std::optional<fs::path> PrefsStore::KeepCopy(std::string_view name, std::string_view text) const {
+  if (filePath_.empty()) {
+    Log::Error("Prefs: no data folder to keep a copy of " + std::string(name) + " in");
+    return std::nullopt;
   }
-  if (ec) {
-    Log::Error("Prefs: cannot keep the damaged file as " + aside.string() + ": " + ec.message());
-  } else {
-    Log::Error("Prefs: damaged file kept as " + aside.string());
-  }
+  return WriteBackup(Folder(), name, text);
 }
 
 bool PrefsStore::Save() {
   if (filePath_.empty()) {
     Log::Error("Prefs: Save before Open; nothing written");
+    return false;
+  }
+  if (savingBlocked_) {
+    Log::Error("Prefs: not saving: " + filePath_.string() + " could not be read and is left as it is");
     return false;
   }
   nlohmann::json object = nlohmann::json::object();
@@ -146,13 +174,15 @@ bool PrefsStore::Save() {
   std::error_code ec;
   if (!dir.empty()) fs::create_directories(dir, ec);
 
-  fs::path tmp = filePath_;
-  tmp += ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of this save's own: no other writer (another copy of the game, an earlier crash) shares it.
+  std::string tmpName = filePath_.string() + std::string(kTemporaryInfix) + "XXXXXX";
+  const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
+  const fs::path tmp = tmpName;
   if (fd < 0) {
-    Log::Error("Prefs: cannot write " + tmp.string() + ": " + ErrnoText());
+    Log::Error("Prefs: cannot write a temporary file beside " + filePath_.string() + ": " + ErrnoText());
     return false;
   }
+  ::fchmod(fd, 0644);
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const std::string writeError = written ? std::string() : ErrnoText();
   const bool closed = ::close(fd) == 0;
@@ -166,7 +196,7 @@ bool PrefsStore::Save() {
     ::unlink(tmp.c_str());
     return false;
   }
-  SyncDirectory(dir.empty() ? fs::path(".") : dir);
+  SyncDirectory(Folder());
   return true;
 }
 
