@@ -1,56 +1,272 @@
 #include "ads/AdSdk.h"
 
+#include "ads/AdAdmob.h"
+#include "ads/AdConfig.h"
 #include "engine/core/GameObject.h"
+#include "engine/platform/AppPause.h"
+#include "engine/platform/JavaBridge.h"
+#include "engine/platform/RuntimePlatform.h"
+#include "engine/services/EventBroadcaster.h"
 #include "engine/services/Log.h"
+#include "engine/services/Random.h"
+#include "services/GameRate.h"
+#include "services/LinkOpener.h"
+#include "services/Utils.h"
 
 namespace game {
 
 namespace {
+
 constexpr const char* kAdsClosedLine = "AdSdk AdIsOpen = false";
+constexpr double kConfigPollSeconds = 0.1;
+
+const char* State(bool loaded) { return loaded ? "True" : "False"; }
+
+/// One adapter's share of a weighted draw: the running total up to and including it.
+struct WeightedPick {
+  int32_t total;
+  AdBase* ad;
+};
+
+/// The earliest pick whose running total exceeds a draw in [0, total); none when the total is 0.
+AdBase* DrawWeighted(const std::vector<WeightedPick>& picks, int32_t total) {
+  const int32_t r = eng::Random::Range(0, total);
+  AdBase* choice = nullptr;
+  for (auto it = picks.rbegin(); it != picks.rend(); ++it) {
+    if (r >= it->total) break;
+    choice = it->ad;
+  }
+  return choice;
 }
 
-bool AdSdk::AdIsOpen() const { return false; }
+}  // namespace
+
+AdSdk::~AdSdk() {
+  if (pauseListener) eng::AppPause::RemoveListener(pauseListener);
+}
+
+void AdSdk::Awake() {
+  eng::Handle<AdSdk> self = this;
+  pauseListener = eng::AppPause::AddListener([self](bool paused) {
+    if (AdSdk* sdk = self.Get()) sdk->OnPause(paused);
+  });
+}
+
+bool AdSdk::AdIsOpen() const { return AdConfig::Instance()->adIsOpen(); }
+
+bool AdSdk::Rated() const { return GameRate::Instance()->rated(); }
+
+// ---- Start-up ----------------------------------------------------------------------------------
 
 void AdSdk::Init(eng::GameObject* go) {
   canvasGo = go;
-  if (isAdInited) {
-    eng::Log::Info("AdSdk Already init ads!");
+  if (!isAdInited) {
+    isAdInited = true;
+    StartCoroutine(DelayInitAdConf());
     return;
   }
-  isAdInited = true;
-  if (!AdIsOpen()) eng::Log::Info(kAdsClosedLine);
+  eng::Log::Info("AdSdk Already init ads!");
+  for (auto& ad : adList) ad->ChangeParent(go);
 }
+
+eng::Task AdSdk::DelayInitAdConf() {
+  while (!AdConfig::Instance()->ready()) co_await eng::WaitForSeconds(kConfigPollSeconds);
+  Redirect();
+  if (AdIsOpen()) {
+    eng::Log::Info("AdSdk AdIsOpen = true");
+    co_await DoInitAds();
+  } else {
+    eng::Log::Info(kAdsClosedLine);
+  }
+}
+
+void AdSdk::Redirect() {
+  AdConfig* config = AdConfig::Instance();
+  if (!config->forceRedirect() || config->redirectUrl().empty()) return;
+  const std::string id = Utils::GetUrlParameter(config->redirectUrl(), "id");
+  Utils::GetAllPackages();
+  if (Utils::IsPackageInstalled(id)) return;
+  OpenLink(UnescapeLink(config->redirectUrl()));
+}
+
+eng::Task AdSdk::DoInitAds() {
+  constexpr bool kConsent = true;
+  const std::vector<std::string> providers = AdConfig::Instance()->providers;
+  for (std::size_t i = 0; i < providers.size(); ++i) {
+    if (i > 0) co_await eng::NextFrame();
+    const std::string& name = providers[i];
+    eng::Log::Info("AdSdk InitAds ad = " + name);
+    if (name != "admob") continue;
+    auto ad = std::make_unique<AdAdmob>();
+    AdBase* raw = ad.get();
+    adList.push_back(std::move(ad));
+    raw->Init(canvasGo.Get(), kConsent, [this](AdBase* from, AdBase::AdEvent event) { OnAdEvent(from, event); });
+  }
+}
+
+// ---- Banners -------------------------------------------------------------------------------------
 
 void AdSdk::ShowBanner() {
   showBanner = true;
   DoShowBanner();
 }
 
-void AdSdk::HideBanner() { showBanner = false; }
-
-void AdSdk::DoShowBanner() {
-  if (!AdIsOpen()) eng::Log::Info(kAdsClosedLine);
+void AdSdk::HideBanner() {
+  showBanner = false;
+  DoHideBanner();
 }
 
+void AdSdk::DoHideBanner() {
+  if (!currentBanner) return;
+  currentBanner->HideBanner();
+  currentBanner = nullptr;
+}
+
+void AdSdk::DoShowBanner() {
+  if (!AdIsOpen()) {
+    eng::Log::Info(kAdsClosedLine);
+    return;
+  }
+  AdConfig* config = AdConfig::Instance();
+  if (!config->showBanner() || (config->adAfterRate() && !Rated()) || !showBanner) return;
+  AdBase* candidate = nullptr;
+  for (auto& ad : adList) {
+    if (!ad->IsBannerLoaded()) continue;
+    if (!candidate || ad->priorityBanner > candidate->priorityBanner) candidate = ad.get();
+    eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsBannerLoaded = " + State(true) +
+                   ", priority = " + std::to_string(ad->priorityBanner));
+  }
+  if (!candidate) return;
+  eng::Log::Info("AdSdk Refresh banner!");
+  const std::string currentName = currentBanner ? currentBanner->ToString() : "";
+  if (candidate->ToString() != currentName) {
+    eng::Log::Info("AdSdk Hide Current banner!");
+    DoHideBanner();
+  }
+  currentBanner = candidate;
+  currentBanner->ShowBanner();
+}
+
+// ---- Interstitials and rewarded videos ---------------------------------------------------------
+
 void AdSdk::ShowSmartInterstitial(int32_t times) {
-  if (!AdIsOpen()) eng::Log::Info(kAdsClosedLine);
+  if (!AdIsOpen()) {
+    eng::Log::Info(kAdsClosedLine);
+    return;
+  }
+  AdConfig* config = AdConfig::Instance();
+  if (!config->showInterstitial()) return;
+  const int32_t interval = config->showInterstitialInterval();
+  if (interval < 1 || times % interval != 0) return;
+  if (eng::kIsDevelopmentEditor) return;
+  if (config->adAfterRate() && !Rated()) return;
+  ShowInterstitial();
 }
 
 void AdSdk::ShowInterstitial() {
-  if (!AdIsOpen()) eng::Log::Info(kAdsClosedLine);
+  if (!AdIsOpen()) {
+    eng::Log::Info(kAdsClosedLine);
+    return;
+  }
+  AdConfig* config = AdConfig::Instance();
+  if (!config->showInterstitial() || (config->adAfterRate() && !Rated())) return;
+  std::vector<WeightedPick> picks;
+  int32_t total = 0;
+  for (auto& ad : adList) {
+    const bool loaded = ad->IsInterstitialLoaded();
+    if (loaded) {
+      total += ad->priorityInterstitial;
+      picks.push_back({total, ad.get()});
+    }
+    eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + State(loaded) +
+                   ", InterstitalPriority = " + std::to_string(ad->priorityInterstitial) +
+                   ", total = " + std::to_string(total));
+  }
+  if (AdBase* choice = DrawWeighted(picks, total)) StartCoroutine(DelayShowInterstitial(choice));
+}
+
+eng::Task AdSdk::DelayShowInterstitial(AdBase* ad) {
+  co_await eng::NextFrame();
+  ad->ShowInterstitial();
 }
 
 void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
-  if (!AdIsOpen()) eng::Log::Info(kAdsClosedLine);
+  if (!AdIsOpen()) {
+    eng::Log::Info(kAdsClosedLine);
+    return;
+  }
+  if (!AdConfig::Instance()->showRewardedVideo()) return;
+  std::vector<WeightedPick> picks;
+  int32_t total = 0;
+  for (auto& ad : adList) {
+    const bool loaded = ad->IsVideoLoaded();
+    if (loaded) {
+      total += ad->priorityVideo;
+      picks.push_back({total, ad.get()});
+    }
+    eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsVideoLoaded = " + State(loaded) +
+                   ", priority = " + std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
+  }
+  AdBase* choice = DrawWeighted(picks, total);
+  if (!choice) return;
+  rewardedVideoFinishCallback = std::move(videoFinishCallback);
+  choice->ShowRewardedVideo();
 }
 
 bool AdSdk::IsVideoReady() {
-  if (!AdIsOpen()) eng::Log::Info(kAdsClosedLine);
+  if (!AdIsOpen()) {
+    eng::Log::Info(kAdsClosedLine);
+    return false;
+  }
+  for (auto& ad : adList)
+    if (ad->IsVideoLoaded()) return true;
   return false;
 }
 
-void AdSdk::SentToBack() {}
+// ---- Adapter events ------------------------------------------------------------------------------
 
-void AdSdk::DebugFunction() {}
+void AdSdk::OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent) { StartCoroutine(FireEvent(ad, adEvent)); }
+
+eng::Task AdSdk::FireEvent(AdBase* ad, AdBase::AdEvent adEvent) {
+  co_await eng::NextFrame();
+  switch (adEvent) {
+    case AdBase::AdEvent::banner_loaded:
+    case AdBase::AdEvent::interstitial_closed:
+      DoShowBanner();
+      break;
+    case AdBase::AdEvent::rewardvideo_finished:
+      if (rewardedVideoFinishCallback) {
+        RunOnce(rewardedVideoFinishCallback);
+      } else {
+        eng::Events().Broadcast(MESSAGE_REWARDED_VIDEO_COMPLETE);
+      }
+      DoShowBanner();
+      break;
+    default:
+      break;
+  }
+}
+
+void AdSdk::OnPause(bool paused) {
+  if (paused)
+    DoHideBanner();
+  else
+    DoShowBanner();
+}
+
+// ---- Platform ------------------------------------------------------------------------------------
+
+void AdSdk::SentToBack() {
+  eng::java::Bridge* bridge = eng::java::Current();  // only the phone has a Java side
+  if (!bridge) return;
+  const eng::java::Value activity = bridge->GetStatic(bridge->FindClass(eng::java::kPlayerClass), "currentActivity");
+  if (const auto* ref = std::get_if<eng::java::Ref>(&activity)) bridge->Call(*ref, "moveTaskToBack", {true});
+}
+
+void AdSdk::DebugFunction() {
+  for (auto& ad : adList)
+    eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + State(ad->IsInterstitialLoaded()) +
+                   ", IsVideoLoaded = " + State(ad->IsVideoLoaded()) + ", IsBannerLoaded = " + State(ad->IsBannerLoaded()));
+}
 
 }  // namespace game

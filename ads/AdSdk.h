@@ -1,23 +1,34 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "ads/AdBase.h"
+#include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "ui/Callback.h"
 #include "ui/Singleton.h"
 
-/// The one ad facade: banners, paced interstitials and rewarded videos. This build carries no
-/// ad network, so it behaves as with ads switched off: every request logs that ads are closed
-/// and does nothing, and no rewarded video is ever ready. One instance for the whole run.
+/// The one ad facade: once the ad options are ready it makes one adapter per switched-on network, keeps
+/// at most one banner on screen (the loaded one of highest priority), paces interstitials, draws the
+/// adapter of an interstitial or rewarded video by priority weights, and hands a watched video to the
+/// caller's callback or, without one, to the broadcast MESSAGE_REWARDED_VIDEO_COMPLETE. Hides the banner
+/// while the app is in the background. One instance for the whole run.
 namespace game {
 
 class AdSdk : public Singleton<AdSdk> {
  public:
   static constexpr const char* MESSAGE_REWARDED_VIDEO_COMPLETE = "MESSAGE_REWARDED_VIDEO_COMPLETE";
 
-  /// Takes the canvas object the ad views would hang under; the first call starts the ads.
+  ~AdSdk() override;
+  void Awake() override;
+
+  /// Takes the canvas object the adapters belong under; the first call starts the ads.
   void Init(eng::GameObject* go);
   void ShowBanner();
   void HideBanner();
+  /// Shows an interstitial when `times` is a multiple of the configured interval.
   void ShowSmartInterstitial(int32_t times);
   void ShowInterstitial();
   /// With no video to show the callback is dropped and never called.
@@ -28,15 +39,29 @@ class AdSdk : public Singleton<AdSdk> {
   void DebugFunction();
 
   [[nodiscard]] bool WantsBanner() const { return showBanner; }
+  [[nodiscard]] const std::vector<std::unique_ptr<AdBase>>& adapters() const { return adList; }
+  [[nodiscard]] const AdBase* CurrentBanner() const { return currentBanner; }
 
  private:
+  eng::Task DelayInitAdConf();
+  eng::Task DoInitAds();
+  void OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent);
+  eng::Task FireEvent(AdBase* ad, AdBase::AdEvent adEvent);
   void DoShowBanner();
-  /// Ads are never switched on in this build.
+  void DoHideBanner();
+  eng::Task DelayShowInterstitial(AdBase* ad);
+  void OnPause(bool paused);
+  void Redirect();
   [[nodiscard]] bool AdIsOpen() const;
+  [[nodiscard]] bool Rated() const;
 
+  std::vector<std::unique_ptr<AdBase>> adList;
+  AdBase* currentBanner = nullptr;
   eng::Handle<eng::GameObject> canvasGo;
   bool isAdInited = false;
   bool showBanner = true;
+  Callback<> rewardedVideoFinishCallback;
+  std::uint64_t pauseListener = 0;
 };
 
 }  // namespace game

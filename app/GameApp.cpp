@@ -32,6 +32,7 @@ int RunGameApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
   def.org = kOrgName;
   def.app = kAppName;
   def.clearColor = theme::kBackground;
+  def.bundledRemoteSettings = BRICKVOLLEY_ASSETS_DIR "/remote_settings.json";
   eng::Host host(def, options);
   int status = host.Run([&](eng::Scene& scene, eng::Host& h) {
     UIControl::gQuitApp = [&h] { h.RequestQuit(); };

@@ -10,14 +10,8 @@
 #include "engine/tween/Tween.h"
 #include "challenge/CellCodes.h"
 #include "play/FieldLinks.h"
-#include "play/NewAddBall.h"
-#include "play/NewAddCoin.h"
 #include "play/NewBrick.h"
-#include "play/NewColumnLaser.h"
-#include "play/NewCrossLaser.h"
-#include "play/NewDoubleLife.h"
-#include "play/NewFaker.h"
-#include "play/NewRowlaser.h"
+#include "play/Player.h"
 #include "save/DataUser.h"
 #include "save/GameSaveData.h"
 #include "ui/UIGame.h"
@@ -26,7 +20,6 @@ namespace game {
 namespace {
 using namespace cell;
 
-constexpr int32_t kLaserWindowFloors = 9;
 constexpr int32_t kContinueClearedFloors = 3;
 constexpr float kOneFloorSlideSeconds = 0.5f;
 constexpr float kManyFloorsSlideSeconds = 0.8f;
@@ -45,25 +38,6 @@ void BaseBrickRange(int32_t i, int& lo, int& hi) {
   else { lo = 4; hi = 6; }
 }
 
-template <class T>
-void UpdateEach(std::vector<eng::Handle<T>>& list) {
-  for (auto& piece : list)
-    if (piece) piece->UpdateState();
-}
-
-/// A classic item of kind T placed on cell (row, column); null when its template is missing.
-template <class T>
-T* PlaceItem(eng::GameObject* parent, int32_t row, int32_t column) {
-  T* piece = T::Create(kClassicType);
-  if (piece) piece->Init(parent, row, column);
-  return piece;
-}
-
-/// The same for the kinds the board keeps a list of.
-template <class T>
-void PlaceListedItem(std::vector<eng::Handle<T>>& list, eng::GameObject* parent, int32_t row, int32_t column) {
-  if (T* piece = PlaceItem<T>(parent, row, column)) list.emplace_back(piece);
-}
 }  // namespace
 
 // ---- Game start and turn -------------------------------------------------------------------
@@ -124,14 +98,10 @@ void Board::BricksCutValue() {
 }
 
 void Board::BricksCutRow() {
-  for (size_t r = 0; r < mAllBricks.size(); ++r) {
-    for (auto& brick : mAllBricks[r]) {
-      if (!brick) continue;
-      RemoveRowBrick(static_cast<int32_t>(r), 1);
-      SaveProgress();
-      return;
-    }
-  }
+  const int32_t lowest = LowestFloorWithBrick();
+  if (lowest < 0) return;
+  RemoveRowBrick(lowest, 1);
+  SaveProgress();
 }
 
 void Board::SaveProgress() {
@@ -142,11 +112,7 @@ void Board::SaveProgress() {
 }
 
 void Board::DestroyAllChild() {
-  ForEachLiveBrick([](NewBrick& brick) { brick.BrickDead(nullptr); });
-  if (mBrickParent) {
-    for (const auto& child : mBrickParent->children())
-      if (!child->IsDestroyRequested() && !child->GetComponent<NewBrick>()) scene().Destroy(child.get());
-  }
+  ClearPieces();
   ResetLists();
   // A slide or the pause before it may still be pending: it must not move or save the emptied field.
   mPendingSlide.Stop();
@@ -154,70 +120,28 @@ void Board::DestroyAllChild() {
 }
 
 bool Board::ShowCheckPoint() {
-  if (mCurrentFloorIndex == 0) return false;
-  for (auto& row : mAllBricks)
-    for (auto& brick : row)
-      if (brick) return false;
+  if (mCurrentFloorIndex == 0 || LowestFloorWithBrick() >= 0) return false;
   DataUser::Instance()->SetCheckPoint(mCurrentFloorIndex + 1);
   eng::Log::Info("New CheckPoint = " + std::to_string(mCurrentFloorIndex + 1));
   return true;
 }
 
-// ---- Cell updates from the pieces --------------------------------------------------------
+// ---- Reports that reach the classic screen and shooter ------------------------------------
 
-bool Board::HasCell(int32_t row, int32_t column) const {
-  return row >= 0 && column >= 0 && row < static_cast<int32_t>(mBoardBrickList.size()) &&
-         column < static_cast<int32_t>(mBoardBrickList[row].size());
+void Board::OnBrickBroken() {
+  if (UIGame* screen = ClassicScreen()) screen->ShowCheckPoint();
 }
 
-void Board::RemoveBrickItem(int32_t row, int32_t column) {
-  if (!HasCell(row, column)) return;
-  mBoardBrickList[row][column] = kEmpty;
-  mBoardValueList[row][column] = 0;
-  if (row < static_cast<int32_t>(mAllBricks.size()) && column < static_cast<int32_t>(mAllBricks[row].size()))
-    mAllBricks[row][column] = nullptr;
+void Board::AddBallToVolley() {
+  if (UIGame* screen = ClassicScreen()) screen->mCurrentBallsNum += 1;
 }
 
-void Board::RemoveOtherItem(int32_t row, int32_t column) {
-  if (HasCell(row, column)) mBoardBrickList[row][column] = kEmpty;
+void Board::UpdateCoins() {
+  if (UIGame* screen = ClassicScreen()) screen->UpdateDataState();
 }
 
-void Board::UpdateBrickValue(int32_t row, int32_t column) {
-  if (HasCell(row, column)) mBoardValueList[row][column] -= 1;
-}
-
-void Board::SetBrickValue(int32_t row, int32_t column, int32_t value) {
-  if (HasCell(row, column)) mBoardValueList[row][column] = value;
-}
-
-// ---- Laser queries -----------------------------------------------------------------------
-
-std::vector<NewBrick*> Board::GetRowBricks(int32_t rowIndex) {
-  std::vector<NewBrick*> out;
-  if (rowIndex < 0 || rowIndex >= static_cast<int32_t>(mAllBricks.size())) return out;
-  for (auto& brick : mAllBricks[rowIndex])
-    if (brick) out.push_back(brick.Get());
-  return out;
-}
-
-std::vector<NewBrick*> Board::GetColumnBricksExcept(int32_t columnIndex, int32_t skippedRow) {
-  std::vector<NewBrick*> out;
-  int32_t count = static_cast<int32_t>(mAllBricks.size());
-  if (columnIndex < 0 || columnIndex >= kColumns) return out;
-  for (int32_t r = std::max(0, count - kLaserWindowFloors); r < count; ++r) {
-    if (r == skippedRow || columnIndex >= static_cast<int32_t>(mAllBricks[r].size())) continue;
-    if (NewBrick* brick = mAllBricks[r][columnIndex].Get()) out.push_back(brick);
-  }
-  return out;
-}
-
-std::vector<NewBrick*> Board::GetColumnBricks(int32_t columnIndex) { return GetColumnBricksExcept(columnIndex, -1); }
-
-std::vector<NewBrick*> Board::GetCrossBricks(int32_t rowIndex, int32_t columnIndex) {
-  std::vector<NewBrick*> out = GetRowBricks(rowIndex);
-  std::vector<NewBrick*> column = GetColumnBricksExcept(columnIndex, rowIndex);
-  out.insert(out.end(), column.begin(), column.end());
-  return out;
+void Board::CreateFakerBall(NewBall* ball) {
+  if (Player* player = ClassicPlayer()) player->CreateFakerBall(ball);
 }
 
 // ---- Floor generation --------------------------------------------------------------------
@@ -335,46 +259,17 @@ int32_t Board::GetCurrentFloorBrickNum() const {
 }
 
 void Board::CreateCurrentFloor(const IntRow& floorList, const IntRow& brickValueList) {
-  mBoardBrickList.push_back(floorList);
-  mBoardValueList.push_back(brickValueList);
-  const int32_t row = mCurrentFloorIndex;
-  eng::GameObject* parent = mBrickParent.Get();
-  std::vector<eng::Handle<NewBrick>> bricks(kColumns);
-  for (int c = 0; c < kColumns && c < static_cast<int>(floorList.size()); ++c) {
-    switch (floorList[c]) {
-      case kBrick:
-        if (NewBrick* brick = NewBrick::Create(kClassicType)) {
-          brick->Init(parent, row, c, c < static_cast<int>(brickValueList.size()) ? brickValueList[c] : row + 1);
-          bricks[c] = brick;
-        }
-        break;
-      case kAddBall:
-        PlaceItem<NewAddBall>(parent, row, c);
-        break;
-      case kAddCoin:
-        PlaceItem<NewAddCoin>(parent, row, c);
-        break;
-      case kDoubleLife:
-        PlaceListedItem(mDoubleLifeList, parent, row, c);
-        break;
-      case kFaker:
-        PlaceListedItem(mFakerList, parent, row, c);
-        break;
-      case kRowLaser:
-        PlaceListedItem(mRowLaserList, parent, row, c);
-        break;
-      case kColumnLaser:
-        PlaceListedItem(mColumnLaserList, parent, row, c);
-        break;
-      case kCrossLaser:
-        PlaceListedItem(mCrossLaserList, parent, row, c);
-        break;
-      default:
-        break;  // unknown codes make no piece and stay in the grid
-    }
-  }
-  mAllBricks.push_back(std::move(bricks));
+  CreateFloorPieces(floorList, brickValueList);
 }
+
+NewBrick* Board::CreateBrick(int32_t code, int32_t row, int32_t column, int32_t value) {
+  if (code != kBrick) return nullptr;
+  NewBrick* brick = NewBrick::Create(kClassicType);
+  if (brick) brick->Init(mBrickParent.Get(), row, column, value);
+  return brick;
+}
+
+bool Board::KnowsCode(int32_t code) const { return code >= kEmpty && code <= kCrossLaser; }
 
 // ---- Moving and end-of-move bookkeeping --------------------------------------------------
 
@@ -392,39 +287,12 @@ void Board::MoveToCurrentFloor(int32_t floor, Callback<> finishCallback) {
 }
 
 void Board::UpdateSituation() {
-  UpdateDoubleLifesState();
-  UpdateFakersState();
-  UpdateRowLasersState();
-  UpdateColumnLasersState();
-  UpdateCrossLasersState();
-  UpdateAllBrickWarningState();
+  UpdatePiecesState();
   SaveProgress();
 }
 
-void Board::UpdateDoubleLifesState() { UpdateEach(mDoubleLifeList); }
-void Board::UpdateFakersState() { UpdateEach(mFakerList); }
-void Board::UpdateRowLasersState() { UpdateEach(mRowLaserList); }
-void Board::UpdateColumnLasersState() { UpdateEach(mColumnLaserList); }
-void Board::UpdateCrossLasersState() { UpdateEach(mCrossLaserList); }
-
-void Board::UpdateAllBrickWarningState() {
-  const int32_t currentFloor = mCurrentFloorIndex + 1;
-  ForEachLiveBrick([currentFloor](NewBrick& brick) { brick.UpdateWarningState(currentFloor); });
-}
-
-void Board::SetAllBrickCollider(bool isOn) {
-  ForEachLiveBrick([isOn](NewBrick& brick) {
-    if (auto* box = brick.gameObject()->GetComponent<eng::BoxCollider2D>()) box->SetEnabled(isOn);
-  });
-}
-
 void Board::RemoveRowBrick(int32_t rowFrom, int32_t rowNum) {
-  for (int32_t r = rowFrom; r < rowFrom + rowNum; ++r) {
-    if (r < 0 || r >= static_cast<int32_t>(mAllBricks.size())) continue;
-    std::vector<eng::Handle<NewBrick>> floor = mAllBricks[r];
-    for (auto& brick : floor)
-      if (brick) brick->BrickDead(nullptr);
-  }
+  BreakFloors(rowFrom, rowNum);
   if (UIGame* screen = ClassicScreen()) {
     screen->UpdateState(mCurrentFloorIndex);
     screen->ShowCheckPoint();
@@ -451,25 +319,6 @@ bool Board::showFakerGuide() { return FirstTime("FakerShowTimes"); }
 eng::Task Board::DoWaitFor(float time, Callback<> cb) {
   co_await eng::WaitForSeconds(time);
   if (cb) cb();
-}
-
-void Board::ForEachLiveBrick(const std::function<void(NewBrick&)>& fn) {
-  // A copy of the grid: breaking a brick clears its entry while the walk goes on.
-  auto grid = mAllBricks;
-  for (auto& row : grid)
-    for (auto& brick : row)
-      if (brick) fn(*brick);
-}
-
-void Board::ResetLists() {
-  mBoardBrickList.clear();
-  mBoardValueList.clear();
-  mAllBricks.clear();
-  mDoubleLifeList.clear();
-  mFakerList.clear();
-  mRowLaserList.clear();
-  mColumnLaserList.clear();
-  mCrossLaserList.clear();
 }
 
 void Board::ResetField() {

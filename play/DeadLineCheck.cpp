@@ -16,19 +16,23 @@
 
 namespace game {
 
-void DeadLineCheck::OnTriggerEnter2D(eng::Collider2D* other) {
-  if (!other) return;
+NewBrick* DeadLineContact(eng::Collider2D* other) {
+  if (!other) return nullptr;
   eng::GameObject* g = other->gameObject();
   const LayerManager& layers = *LayerManager::Instance();
-  if (g->layer() != layers.LayerBrick && g->layer() != layers.LayerProperty) return;
-  if (auto* p = g->GetComponent<NewAddBall>()) return p->AddBallDead();
-  if (auto* p = g->GetComponent<NewAddCoin>()) return p->AddCoinDead();
-  if (auto* p = g->GetComponent<NewDoubleLife>()) return p->DoubleLifeDead();
-  if (auto* p = g->GetComponent<NewFaker>()) return p->FakerDead();
-  if (auto* p = g->GetComponent<NewRowlaser>()) return p->RowLaserDead();
-  if (auto* p = g->GetComponent<NewColumnLaser>()) return p->ColumnLaserDead();
-  if (auto* p = g->GetComponent<NewCrossLaser>()) return p->CrossLaserDead();
-  if (auto* brick = g->GetComponent<NewBrick>())
+  if (g->layer() != layers.LayerBrick && g->layer() != layers.LayerProperty) return nullptr;
+  if (auto* p = g->GetComponent<NewAddBall>()) return p->AddBallDead(), nullptr;
+  if (auto* p = g->GetComponent<NewAddCoin>()) return p->AddCoinDead(), nullptr;
+  if (auto* p = g->GetComponent<NewDoubleLife>()) return p->DoubleLifeDead(), nullptr;
+  if (auto* p = g->GetComponent<NewFaker>()) return p->FakerDead(), nullptr;
+  if (auto* p = g->GetComponent<NewRowlaser>()) return p->RowLaserDead(), nullptr;
+  if (auto* p = g->GetComponent<NewColumnLaser>()) return p->ColumnLaserDead(), nullptr;
+  if (auto* p = g->GetComponent<NewCrossLaser>()) return p->CrossLaserDead(), nullptr;
+  return g->GetComponent<NewBrick>();
+}
+
+void DeadLineCheck::OnTriggerEnter2D(eng::Collider2D* other) {
+  if (NewBrick* brick = DeadLineContact(other))
     if (UIGame* screen = ClassicScreen()) screen->GameOver(brick->mRow);
 }
 

@@ -5,6 +5,12 @@
 /// game, an item piece entering it is removed without effect for the player.
 namespace game {
 
+class NewBrick;
+
+/// What both deadlines do first with a collider entering them: item pieces are removed (their
+/// own removal, without effect for the player); the brick that entered is returned, else null.
+NewBrick* DeadLineContact(eng::Collider2D* other);
+
 class DeadLineCheck : public eng::Component {
  public:
   void OnTriggerEnter2D(eng::Collider2D* other) override;

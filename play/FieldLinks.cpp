@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "challenge/BoardChallenge.h"
+#include "challenge/PlayerChallenge.h"
+#include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "play/Board.h"
@@ -23,19 +26,33 @@ Player* ClassicPlayer() {
   return screen ? screen->mPlayer.Get() : nullptr;
 }
 
+UIGameChallenge* ChallengeScreen() {
+  return UIControl::gUIControl ? UIControl::gUIControl->uiGameChallenge.Get() : nullptr;
+}
+
+BoardChallenge* ChallengeBoard() {
+  UIGameChallenge* screen = ChallengeScreen();
+  return screen ? screen->mBoard.Get() : nullptr;
+}
+
+PlayerChallenge* ChallengePlayer() {
+  UIGameChallenge* screen = ChallengeScreen();
+  return screen ? screen->mPlayer.Get() : nullptr;
+}
+
+PlayField* FieldOf(int32_t type, const char* who) {
+  PlayField* field = type == kClassicType ? static_cast<PlayField*>(ClassicBoard()) : ChallengeBoard();
+  if (!field) eng::Log::Warning(std::string(who) + ": no field to report to");
+  return field;
+}
+
 void PlaceOnCell(eng::GameObject& piece, eng::GameObject* parent, int32_t row, int32_t column, int32_t type) {
   eng::Transform& t = piece.transform();
   piece.SetParent(parent);
   t.SetLocalPosition(eng::Vec3{0, 0, 0});
   t.SetLocalScale(1);
-  const float cell = CellSize(type);
+  const float cell = GridOf(type).cellSize;
   t.SetAnchoredPosition({static_cast<float>(column) * cell, static_cast<float>(row) * cell});
-}
-
-ChallengeLink* RequireChallengeLink(const char* who) {
-  ChallengeLink* link = ChallengeLink::Current();
-  if (!link) eng::Log::Warning(std::string(who) + ": no challenge field to report to");
-  return link;
 }
 
 }  // namespace game

@@ -3,11 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
-#include "play/Board.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/NewBall.h"
 #include "play/NewBrick.h"
+#include "play/PlayField.h"
 #include "play/Speaker.h"
 
 namespace game {
@@ -27,20 +27,23 @@ void ItemPiece::OnTriggerEnter2D(eng::Collider2D* other) {
 }
 
 void ItemPiece::RemoveFromField() {
-  WithField(mType, "ItemPiece", [this](auto& field) { field.RemoveOtherItem(mRow, mColumn); });
+  if (PlayField* field = FieldOf(mType, "ItemPiece")) field->RemoveOtherItem(mRow, mColumn);
   scene().Destroy(gameObject());
 }
 
 std::vector<NewBrick*> ItemPiece::RowBricks() {
-  return WithField(mType, "ItemPiece", [this](auto& field) { return field.GetRowBricks(mRow); });
+  PlayField* field = FieldOf(mType, "ItemPiece");
+  return field ? field->GetRowBricks(mRow) : std::vector<NewBrick*>{};
 }
 
 std::vector<NewBrick*> ItemPiece::ColumnBricks() {
-  return WithField(mType, "ItemPiece", [this](auto& field) { return field.GetColumnBricks(mColumn); });
+  PlayField* field = FieldOf(mType, "ItemPiece");
+  return field ? field->GetColumnBricks(mColumn) : std::vector<NewBrick*>{};
 }
 
 std::vector<NewBrick*> ItemPiece::CrossBricks() {
-  return WithField(mType, "ItemPiece", [this](auto& field) { return field.GetCrossBricks(mRow, mColumn); });
+  PlayField* field = FieldOf(mType, "ItemPiece");
+  return field ? field->GetCrossBricks(mRow, mColumn) : std::vector<NewBrick*>{};
 }
 
 bool CollectItemPiece::TakeUse() {
@@ -64,9 +67,10 @@ void LaserItemPiece::Fire(const std::vector<NewBrick*>& bricks) {
 
 void LaserItemPiece::CentreRowBeam(eng::TweenClip* beam) const {
   if (!beam) return;
-  const float cell = CellSize(mType);
-  eng::Vec2 at = beam->transform().anchoredPosition();
-  beam->transform().SetAnchoredPosition({static_cast<float>(kMiddleColumn - mColumn) * cell, at.y});
+  const FieldGrid& grid = GridOf(mType);
+  eng::Transform& t = beam->transform();
+  t.SetAnchoredPosition({static_cast<float>(grid.MiddleColumn() - mColumn) * grid.cellSize, t.anchoredPosition().y});
+  t.SetSizeDelta({grid.Width(), t.sizeDelta().y});
 }
 
 void LaserItemPiece::HideBeam(eng::TweenClip* beam, bool rowBeam) {

@@ -94,14 +94,12 @@ class LaserItemPiece : public TurnItemPiece {
   }
   /// Sound, beams, one point of damage to each of `bricks` (walked safely while bricks break).
   void Fire(const std::vector<NewBrick*>& bricks);
-  /// A row beam spans the whole floor whatever the laser's column: centres it on the middle column.
+  /// A row beam spans the whole floor whatever the laser's column: centres it on the middle
+  /// column and makes it as wide as the field.
   void CentreRowBeam(eng::TweenClip* beam) const;
   /// Hides a beam: scale (1, 0, 1) for a row beam, (0, 1, 1) for a column beam.
   static void HideBeam(eng::TweenClip* beam, bool rowBeam);
   static void RestartBeam(eng::TweenClip* beam);
-
- private:
-  static constexpr int32_t kMiddleColumn = 3;
 };
 
 }  // namespace game

@@ -1,20 +1,15 @@
 #include "play/NewAddBall.h"
 
-#include "play/FieldLinks.h"
+#include "play/PlayField.h"
 #include "play/Speaker.h"
 #include "ui/UIControl.h"
-#include "ui/UIGame.h"
 
 namespace game {
 
 void NewAddBall::AddBallHit() {
   if (!TakeUse()) return;
   Speaker::Instance()->PlayGetStar();
-  if (IsClassic()) {
-    if (UIGame* screen = ClassicScreen()) screen->mCurrentBallsNum += 1;
-  } else if (ChallengeLink* link = RequireChallengeLink("NewAddBall")) {
-    link->AddBallToVolley();
-  }
+  if (PlayField* field = FieldOf(mType, "NewAddBall")) field->AddBallToVolley();
   AddBallDead();
 }
 

@@ -1,10 +1,9 @@
 #include "play/NewAddCoin.h"
 
-#include "play/FieldLinks.h"
+#include "play/PlayField.h"
 #include "play/Speaker.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
-#include "ui/UIGame.h"
 
 namespace game {
 
@@ -12,11 +11,7 @@ void NewAddCoin::AddCoinHit() {
   if (!TakeUse()) return;
   Speaker::Instance()->PlayGetStar();
   DataUser::Instance()->AddCoin();
-  if (IsClassic()) {
-    if (UIGame* screen = ClassicScreen()) screen->UpdateDataState();
-  } else if (ChallengeLink* link = RequireChallengeLink("NewAddCoin")) {
-    link->UpdateDataState();
-  }
+  if (PlayField* field = FieldOf(mType, "NewAddCoin")) field->UpdateCoins();
   AddCoinDead();
 }
 

@@ -5,7 +5,7 @@
 #include "engine/core/Scene.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
-#include "play/Player.h"
+#include "play/PlayField.h"
 #include "engine/physics2d/Collider2D.h"
 
 namespace game {
@@ -113,11 +113,7 @@ void NewBall::DoubleLife() {
 void NewBall::CreateFaker() {
   isFaker = true;
   transform().SetLocalScale(kFakerScale);
-  if (mType == kClassicType) {
-    if (Player* player = ClassicPlayer()) player->CreateFakerBall(this);
-  } else if (ChallengeLink* link = RequireChallengeLink("NewBall")) {
-    link->CreateFakerBall(this);
-  }
+  if (PlayField* field = FieldOf(mType, "NewBall")) field->CreateFakerBall(this);
 }
 
 void NewBall::FallDown() {

@@ -8,12 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/tween/Tween.h"
-#include "play/Board.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
+#include "play/PlayField.h"
 #include "play/Speaker.h"
 #include "ui/UIControl.h"
-#include "ui/UIGame.h"
 
 namespace game {
 namespace {
@@ -77,21 +76,15 @@ void NewBrick::BrickHit() {
   if (mRank <= 0) return;
   mRank -= 1;
   if (mRank == 0) {
-    if (IsClassic()) {
-      BrickDead([] {
-        if (UIGame* screen = ClassicScreen()) screen->ShowCheckPoint();
-      });
-    } else {
-      BrickDead([] {
-        if (ChallengeLink* link = RequireChallengeLink("NewBrick")) link->CheckFinishGame();
-      });
-    }
+    BrickDead([type = mType] {
+      if (PlayField* field = FieldOf(type, "NewBrick")) field->OnBrickBroken();
+    });
     return;
   }
   Speaker::Instance()->PlayHitBrick();
   if (mTextScaleAnim) mTextScaleAnim->Restart();
   UpdateState();
-  WithField(mType, "NewBrick", [this](auto& field) { field.UpdateBrickValue(mRow, mColumn); });
+  if (PlayField* field = FieldOf(mType, "NewBrick")) field->UpdateBrickValue(mRow, mColumn);
 }
 
 void NewBrick::ShowBreakEffect() {
@@ -106,7 +99,7 @@ void NewBrick::ShowBreakEffect() {
 
 void NewBrick::BrickDead(Callback<> checkPoint) {
   ShowBreakEffect();
-  WithField(mType, "NewBrick", [this](auto& field) { field.RemoveBrickItem(mRow, mColumn); });
+  if (PlayField* field = FieldOf(mType, "NewBrick")) field->RemoveBrickItem(mRow, mColumn);
   if (checkPoint) checkPoint();
   scene().Destroy(gameObject());
 }
@@ -116,7 +109,7 @@ void NewBrick::CutValue() {
   if (mRank < 2) return;
   mRank = static_cast<int32_t>(std::ceil(mRank * 0.5));
   UpdateState();
-  WithField(mType, "NewBrick", [this](auto& field) { field.SetBrickValue(mRow, mColumn, mRank); });
+  if (PlayField* field = FieldOf(mType, "NewBrick")) field->SetBrickValue(mRow, mColumn, mRank);
 }
 
 void NewBrick::UpdateWarningState(int32_t currentFloor) {

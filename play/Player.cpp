@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "play/Board.h"
+#include "play/DragInput.h"
 #include "play/FieldLinks.h"
 #include "play/NewBall.h"
 #include "play/Speaker.h"
@@ -21,7 +22,6 @@ namespace game {
 namespace {
 constexpr float kMinAimDegrees = 8;
 constexpr float kMaxAimDegrees = 172;
-constexpr float kLineDepth = 90;
 constexpr float kFireIntervalSeconds = 0.1f;
 constexpr float kButtonsDelaySeconds = 0.5f;
 constexpr float kGatherSeconds = 0.5f;
@@ -37,11 +37,6 @@ float BallSpeed() {
   return static_cast<float>(UIControl::gUIControl ? UIControl::gUIControl->mBallSpeed : kDefaultBallSpeed);
 }
 
-int StockOfBalls() {
-  UIGame* screen = ClassicScreen();
-  return screen ? screen->mCurrentBallsNum : 1;
-}
-
 bool Contains(const std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
   return std::any_of(list.begin(), list.end(), [ball](const auto& h) { return h.Get() == ball; });
 }
@@ -50,25 +45,6 @@ void Erase(std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
   std::erase_if(list, [ball](const auto& h) { return h.Get() == ball; });
 }
 
-bool PointerDown() { return eng::Input::GetMouseButton(0) || eng::Input::touchCount() > 0; }
-
-bool PointerReleased() {
-  if (eng::Input::GetMouseButtonUp(0)) return true;
-  return eng::Input::touchCount() > 0 && eng::Input::GetTouch(0).phase == eng::TouchPhase::Ended;
-}
-
-eng::Vec2 PointerPosition() {
-  return eng::Input::touchCount() > 0 ? eng::Input::GetTouch(0).position : eng::Input::mousePosition();
-}
-
-bool CountsAsAim(eng::Vec2 begin, eng::Vec2 end) {
-  return std::fabs(end.x - begin.x) >= Player::kDragThresholdPixels ||
-         std::fabs(end.y - begin.y) >= Player::kDragThresholdPixels;
-}
-
-float DragAngle(eng::Vec2 begin, eng::Vec2 end) {
-  return std::atan2(end.y - begin.y, end.x - begin.x) * eng::kRadToDeg;
-}
 }  // namespace
 
 // ---- Lifecycle and input -----------------------------------------------------------------
@@ -84,23 +60,24 @@ bool Player::InputLocked() const {
 }
 
 void Player::Update() {
-  const bool released = PointerReleased();
+  const bool released = drag::Released();
   if (InputLocked()) {
     if (released) beginDragPosition = endDragPosition = {};
     return;
   }
-  if (PointerDown()) {
-    eng::Vec2 at = PointerPosition();
+  if (drag::Held()) {
+    eng::Vec2 at = drag::Position();
     if (beginDragPosition.IsZero()) beginDragPosition = at;
     endDragPosition = at;
-    DrawLine({eng::Camera::ScreenToWorldPoint(beginDragPosition, kLineDepth),
-              eng::Camera::ScreenToWorldPoint(endDragPosition, kLineDepth)});
-    if (CountsAsAim(beginDragPosition, endDragPosition)) ReadyToShoot(DragAngle(beginDragPosition, endDragPosition));
+    DrawLine(drag::LinePoints(beginDragPosition, endDragPosition));
+    if (drag::PassedThreshold(beginDragPosition, endDragPosition))
+      ReadyToShoot(drag::Angle(beginDragPosition, endDragPosition));
   }
   if (released) {
     if (mLine) mLine->SetActive(false);
     DrawLine({});
-    if (CountsAsAim(beginDragPosition, endDragPosition)) Shoot(DragAngle(beginDragPosition, endDragPosition));
+    if (drag::PassedThreshold(beginDragPosition, endDragPosition))
+      Shoot(drag::Angle(beginDragPosition, endDragPosition));
     beginDragPosition = endDragPosition = {};
   }
 }
@@ -138,19 +115,18 @@ eng::Vec2 Player::GetBalllVelocity(float angle) const { return GetNewBalllVeloci
 
 void Player::Shoot(float angle) {
   Speaker::Instance()->PlayShoot();
-  if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
-  const int n = StockOfBalls();
-  const eng::Vec2 velocity = GetBalllVelocity(angle);
-  for (int i = 0; i < n; ++i) {
-    NewBall* ball = WidgetPool::Instance()->PopBall();
-    if (!ball) break;
-    ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, velocity, LandingCallback());
-    ball->SetType(kClassicType);
-    mBalls.emplace_back(ball);
-    ball->gameObject()->SetActive(false);
-  }
+  CloseScreenDragGuide();
+  mBalls.Fill(StockOfBalls(), GetBalllVelocity(angle));
   ShootBalls();
   ShowBallsDown();
+}
+
+NewBall* Player::TakeVolleyBall() {
+  NewBall* ball = WidgetPool::Instance()->PopBall();
+  if (!ball) return nullptr;
+  ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, mBalls.velocity(), LandingCallback());
+  ball->SetType(BallType());
+  return ball;
 }
 
 Callback<NewBall*> Player::LandingCallback() {
@@ -175,9 +151,8 @@ eng::Task Player::DoShootBalls() {
   for (size_t i = 0; i < count && !mPause; ++i) {
     co_await eng::WaitForSeconds(kFireIntervalSeconds);
     if (mBalls.empty()) break;
-    eng::Handle<NewBall> ball = mBalls.front();
-    mBalls.erase(mBalls.begin());
-    if (ball) {
+    mBalls.PopFront();
+    if (NewBall* ball = TakeVolleyBall()) {
       ball->Shoot();
       // Paused during this ball's wait: it still leaves, but stands still with the others.
       if (mPause) ball->Freeze();
@@ -190,6 +165,8 @@ eng::Task Player::DoShootBalls() {
 // ---- In-turn buttons ---------------------------------------------------------------------
 
 void Player::ShowBallsDown() {
+  // A shot right after a game starts: the start's closing must not bring the props back mid-turn.
+  mCloseBallsDownCoroutine.Stop();
   mShowBallsDownCoroutine.Stop();
   mShowBallsDownCoroutine = StartCoroutine(DoShowBallsDown());
 }
@@ -201,7 +178,10 @@ eng::Task Player::DoShowBallsDown() {
   ShowSpeedUp();
 }
 
-void Player::CloseBallsDown() { StartCoroutine(DoCloseBallsDown()); }
+void Player::CloseBallsDown() {
+  mCloseBallsDownCoroutine.Stop();
+  mCloseBallsDownCoroutine = StartCoroutine(DoCloseBallsDown());
+}
 
 eng::Task Player::DoCloseBallsDown() {
   // A turn shorter than the buttons' delay: they must not come in after it ended.
@@ -239,7 +219,7 @@ void Player::CloseSpeedUp() {
 void Player::FallDown() {
   mShootBallsCoroutine.Stop();
   mSpeedUpCoroutine.Stop();
-  RecycleAll(mBalls);
+  mBalls.clear();
   SetBallsLabel(0);
   auto flying = mShootedBalls;
   for (auto& ball : flying)
@@ -276,10 +256,10 @@ void Player::EndTurn(eng::Handle<NewBall> target) {
                                      Player& p = *self;
                                      if (target) WidgetPool::Instance()->RecycleBall(target.Get());
                                      p.mRecycleBalls.clear();
-                                     p.SetBallsLabel(StockOfBalls());
+                                     p.SetBallsLabel(p.StockOfBalls());
                                      if (p.mGun && p.mBall)
                                        p.mGun->transform().SetLocalPosition(p.mBall->transform().localPosition());
-                                     if (Board* board = ClassicBoard()) board->NextFloor();
+                                     p.AskNextFloor();
                                      if (UIControl::gUIControl) UIControl::gUIControl->mBallSpeed = kDefaultBallSpeed;
                                    });
 }
@@ -292,7 +272,7 @@ void Player::CreateFakerBall(NewBall* ball) {
   NewBall* split = WidgetPool::Instance()->PopBall();
   if (!split) return;
   split->InitForFaker(mGun.Get(), eng::Vec3{1, 1, 1}, GetNewBalllVelocity(d - kSplitDegrees), LandingCallback());
-  split->SetType(kClassicType);
+  split->SetType(BallType());
   split->transform().SetPosition(ball->transform().position());
   split->Shoot();
   mShootedBalls.emplace_back(split);
@@ -343,11 +323,26 @@ void Player::DestroyAllBalls() {
   mShowBallsDownCoroutine.Stop();  // the in-turn buttons must not come in over an ended field
   ++mTurnSerial;
   mGatherTween.Kill();
-  RecycleAll(mBalls);
+  mBalls.clear();
   RecycleAll(mShootedBalls);
   RecycleAll(mRecycleBalls);
   if (mBall) mBall->SetActive(false);
   if (mBallsNumText) mBallsNumText->gameObject()->SetActive(false);
+}
+
+// ---- What the classic field answers --------------------------------------------------------
+
+int32_t Player::StockOfBalls() const {
+  UIGame* screen = ClassicScreen();
+  return screen ? screen->mCurrentBallsNum : 1;
+}
+
+void Player::CloseScreenDragGuide() {
+  if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
+}
+
+void Player::AskNextFloor() {
+  if (Board* board = ClassicBoard()) board->NextFloor();
 }
 
 eng::Task Player::DoWaitFor(float time, Callback<> cb) {

@@ -10,6 +10,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "play/DragInput.h"
+#include "play/FieldGrid.h"
+#include "play/PendingBalls.h"
 #include "ui/Callback.h"
 
 /// The classic shooter: reads the drag, aims the launcher, fires the volley, offers the recall
@@ -21,7 +24,7 @@ class NewBall;
 
 class Player : public eng::Component {
  public:
-  static constexpr float kDragThresholdPixels = 80;
+  static constexpr float kDragThresholdPixels = drag::kThresholdPixels;
 
   eng::Handle<eng::GameObject> mGun;
   eng::Handle<eng::GameObject> mBall;
@@ -32,7 +35,7 @@ class Player : public eng::Component {
   eng::Handle<eng::TweenClip> mBtnBricksTools;
   eng::Handle<eng::TweenClip> mBtnSpeedUp;
   eng::Handle<eng::Image> mBtnSpeedUpImage;
-  std::vector<eng::Handle<NewBall>> mBalls;
+  PendingBalls mBalls;  ///< Not fired yet: taken from the pool as each leaves.
   std::vector<eng::Handle<NewBall>> mShootedBalls;
   std::vector<eng::Handle<NewBall>> mRecycleBalls;
   bool mPause = false;
@@ -70,7 +73,15 @@ class Player : public eng::Component {
   [[nodiscard]] bool TurnInProgress() const { return !mShootedBalls.empty(); }
   /// Drags are read only between turns: not while paused, nor while balls wait to be fired,
   /// fly, or are gathered.
-  [[nodiscard]] bool InputLocked() const;
+  [[nodiscard]] virtual bool InputLocked() const;
+
+ protected:
+  // What differs between the classic shooter and the daily challenge's twin: the screen whose
+  // stock and drag hint they use, the board they ask for the next floor, their balls' type code.
+  [[nodiscard]] virtual int32_t StockOfBalls() const;
+  [[nodiscard]] virtual int32_t BallType() const { return kClassicType; }
+  virtual void CloseScreenDragGuide();
+  virtual void AskNextFloor();
 
  private:
   eng::Task DoShootBalls();
@@ -82,10 +93,13 @@ class Player : public eng::Component {
   /// Every ball's landing callback: GoNextFloor while this shooter exists.
   [[nodiscard]] Callback<NewBall*> LandingCallback();
   void RecycleAll(std::vector<eng::Handle<NewBall>>& list);
+  /// The next ball of the volley, taken from the pool and prepared to leave the launcher.
+  [[nodiscard]] NewBall* TakeVolleyBall();
   void SetBallsLabel(int count);
   void EndTurn(eng::Handle<NewBall> target);
 
   eng::CoroutineHandle mShowBallsDownCoroutine;
+  eng::CoroutineHandle mCloseBallsDownCoroutine;
   eng::TweenHandle mGatherTween;  // the resting ball's slide to the gathering point
   uint32_t mTurnSerial = 0;       // changes when the field is ended: stale completions do nothing
   bool mGameStarted = false;      // a game started before the first frame keeps its resting ball

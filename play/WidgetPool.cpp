@@ -1,7 +1,5 @@
 #include "play/WidgetPool.h"
 
-#include <algorithm>
-
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
 #include "play/NewBall.h"
@@ -13,7 +11,11 @@ constexpr const char* kBrickChallengeBurst = "Prefabs/ef_hit_blockbreak_Challeng
 constexpr const char* kAddBallBurst = "Prefabs/ef_hit_addballbreak";
 constexpr const char* kAddCoinBurst = "Prefabs/ef_hit_addcoinbreak";
 
-void Fill(std::vector<eng::Handle<eng::GameObject>>& list, const char* path, int count, eng::GameObject* parent) {
+uint64_t Key(const eng::Object* object) {
+  return (static_cast<uint64_t>(object->SlotIndex()) << 32) | object->Generation();
+}
+
+void Fill(std::deque<eng::Handle<eng::GameObject>>& list, const char* path, int count, eng::GameObject* parent) {
   for (int i = 0; i < count; ++i)
     if (eng::GameObject* g = eng::Prefabs::Instantiate(path, parent)) list.emplace_back(g);
 }
@@ -25,9 +27,13 @@ NewBall* WidgetPool::MakeBall() {
   return ball;
 }
 
+void WidgetPool::AddFreeBall(NewBall* ball) {
+  if (freeBalls_.insert(Key(ball)).second) balls.emplace_back(ball);
+}
+
 void WidgetPool::Init() {
   for (int i = 0; i < kInitialBalls; ++i)
-    if (NewBall* ball = MakeBall()) balls.emplace_back(ball);
+    if (NewBall* ball = MakeBall()) AddFreeBall(ball);
   Fill(brickBreakEffects, kBrickBurst, kInitialBrickBursts, gameObject());
   Fill(brickBreakChallengeEffects, kBrickChallengeBurst, kInitialBrickBursts, gameObject());
   Fill(addBallBreakEffects, kAddBallBurst, kInitialItemBursts, gameObject());
@@ -47,8 +53,9 @@ NewBall* WidgetPool::PopBall() {
   NewBall* ball = nullptr;
   while (!ball && !balls.empty()) {
     ball = balls.front().Get();
-    balls.erase(balls.begin());
+    balls.pop_front();
   }
+  if (ball) freeBalls_.erase(Key(ball));
   if (!ball) ball = MakeBall();
   if (!ball) return nullptr;
   if (!ball->gameObject()->activeSelf()) ball->gameObject()->SetActive(true);
@@ -57,7 +64,7 @@ NewBall* WidgetPool::PopBall() {
 
 void WidgetPool::RecycleBall(NewBall* ball) {
   if (!ball) return;
-  if (std::find(balls.begin(), balls.end(), eng::Handle<NewBall>(ball)) == balls.end()) balls.emplace_back(ball);
+  AddFreeBall(ball);
   ball->gameObject()->SetActive(false);
 }
 
@@ -65,7 +72,7 @@ eng::GameObject* WidgetPool::PopEffect(EffectList& list, const char* path) {
   eng::GameObject* effect = nullptr;
   while (!effect && !list.empty()) {
     effect = list.front().Get();
-    list.erase(list.begin());
+    list.pop_front();
   }
   if (!effect) effect = eng::Prefabs::Instantiate(path, gameObject());
   if (!effect) return nullptr;

@@ -1,5 +1,7 @@
 #pragma once
-#include <vector>
+#include <cstdint>
+#include <deque>
+#include <unordered_set>
 
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
@@ -7,7 +9,8 @@
 
 /// Keeps the balls and the four kinds of break bursts ready so that volleys and cascades of
 /// breaks create nothing while free objects remain. Grows on demand and never shrinks; its
-/// objects live for the whole run under the pool's own object. A list holds the free objects.
+/// objects live for the whole run under the pool's own object. A list holds the free objects;
+/// taking the first and appending cost the same however large the pool has grown.
 namespace game {
 
 class NewBall;
@@ -19,11 +22,11 @@ class WidgetPool : public Singleton<WidgetPool> {
   static constexpr int kInitialItemBursts = 5;
   static constexpr float kBurstSeconds = 4;  // game time until a popped burst comes back
 
-  std::vector<eng::Handle<NewBall>> balls;
-  std::vector<eng::Handle<eng::GameObject>> brickBreakEffects;
-  std::vector<eng::Handle<eng::GameObject>> brickBreakChallengeEffects;
-  std::vector<eng::Handle<eng::GameObject>> addBallBreakEffects;
-  std::vector<eng::Handle<eng::GameObject>> addCoinBreakEffects;
+  std::deque<eng::Handle<NewBall>> balls;
+  std::deque<eng::Handle<eng::GameObject>> brickBreakEffects;
+  std::deque<eng::Handle<eng::GameObject>> brickBreakChallengeEffects;
+  std::deque<eng::Handle<eng::GameObject>> addBallBreakEffects;
+  std::deque<eng::Handle<eng::GameObject>> addCoinBreakEffects;
 
   void Init();
   void InactiveAllObj();
@@ -35,10 +38,12 @@ class WidgetPool : public Singleton<WidgetPool> {
   eng::GameObject* PopAddCoinBreakEffect();
 
  private:
-  using EffectList = std::vector<eng::Handle<eng::GameObject>>;
+  using EffectList = std::deque<eng::Handle<eng::GameObject>>;
   eng::GameObject* PopEffect(EffectList& list, const char* path);
   eng::Task ReturnEffect(eng::Handle<eng::GameObject> effect, EffectList* list);
   NewBall* MakeBall();
+  void AddFreeBall(NewBall* ball);
+  std::unordered_set<uint64_t> freeBalls_;  ///< The balls of `balls`, by handle: recycling tests membership at once.
 };
 
 }  // namespace game

@@ -44,7 +44,7 @@ void GameSaveData::OnDestroy() {
 
 void GameSaveData::KeepDamaged(const std::string& name, const std::string& text) {
   if (std::optional<std::filesystem::path> kept = Store().KeepCopy(name, text))
-    eng::Log::Error(name + ": its damaged text is kept as " + kept->string());
+    eng::Log::Info(name + ": its damaged text is kept as " + kept->string());
 }
 
 }  // namespace game

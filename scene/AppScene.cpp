@@ -2,6 +2,8 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "challenge/UIGameChallenge.h"
+#include "scene/ChallengeScreen.h"
 #include "scene/ClassicScreen.h"
 #include "scene/Dialogs.h"
 #include "scene/PhysicsLayers.h"
@@ -27,6 +29,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
 
   UIHome* home = BuildHomeScreen(canvasObject);
   UIGame* classic = BuildClassicScreen(canvasObject);
+  UIGameChallenge* challenge = BuildChallengeScreen(canvasObject);
   UILoadingScene* loading = BuildLoadingScreen(canvasObject);
 
   // The controller's creation fits the scaler to the screen's aspect and refits the canvas.
@@ -35,6 +38,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   control->canvasScaler = scaler;
   control->uiHome = home;
   control->uiGame = classic;
+  control->uiGameChallenge = challenge;
   control->uiLoadingScene = loading;
   return control;
 }

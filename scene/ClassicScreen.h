@@ -1,5 +1,4 @@
 #pragma once
-#include "scene/PiecePrefabs.h"
 #include "engine/core/GameObject.h"
 
 /// The authored classic game screen: the field between its walls, the board, the launcher, the
@@ -8,27 +7,6 @@
 namespace game {
 
 class UIGame;
-
-/// Geometry of the classic field in canvas units, with the launcher line at y 0 and the field's
-/// left edge at x 0 (one cell is 100 units, seven columns).
-namespace classic_layout {
-inline constexpr float kCell = 100;
-inline constexpr float kFieldWidth = 7 * kCell;
-/// Top wall: above the row where a new floor grows in.
-inline constexpr float kFieldHeight = 930;
-/// Centre of the newest floor once the field has moved; older floors stand 100 lower each.
-inline constexpr float kNewestFloorCentreY = 780;
-/// A brick 7 floors below the newest (centre 80) overlaps the deadline; the warning row
-/// (6 below, centre 180, from 130 up) does not.
-inline constexpr float kDeadlineTopY = 95;
-inline constexpr float kDeadlineBottomY = 10;
-/// Radius of a ball in canvas units (the ball template uses the same size).
-inline constexpr float kBallRadius = kBallRadiusCanvas;
-/// Where the launcher line stands on the canvas (the canvas centre is 0).
-inline constexpr float kLauncherCanvasY = -430;
-/// Launcher zone shown under the launcher line.
-inline constexpr float kBelowLine = 80;
-}  // namespace classic_layout
 
 /// Builds the classic screen under `canvas` (hidden until the app shows it) and returns its
 /// UIGame. The screen object is named "UIGame".

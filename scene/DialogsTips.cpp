@@ -7,6 +7,7 @@
 #include "scene/DialogKit.h"
 #include "scene/Dialogs.h"
 #include "scene/Theme.h"
+#include "services/GameRate.h"
 #include "ui/UITipGetGift.h"
 #include "ui/UITipNoStars.h"
 #include "ui/UITipPayConfirm.h"
@@ -76,8 +77,14 @@ eng::GameObject* BuildRate(eng::GameObject* parent) {
   auto* rate = dialogkit::MakePopup<UITipRate>(parent, "UITipRate", "Rate Us", {theme::kPanelWidth, 700}, &p);
   MakeBody(p.panel, "Message", "Enjoying the game? Tap a star!", Row(170, {theme::kPanelWidth - 100, 90}),
            theme::kFontBody);
-  for (int i = 0; i < static_cast<int>(UITipRate::kStarCount); ++i)
-    rate->mStars.push_back(MakeStar(p.panel, i + 1, (static_cast<float>(i) - 2) * 150));
+  for (int i = 0; i < static_cast<int>(UITipRate::kStarCount); ++i) {
+    eng::Toggle* star = MakeStar(p.panel, i + 1, (static_cast<float>(i) - 2) * 150);
+    // The stars rate the game: the rated state and, above three stars, the store page.
+    star->onValueChanged.AddListener([stars = i + 1](bool isOn) {
+      if (isOn) GameRate::Instance()->Rate(stars);
+    });
+    rate->mStars.push_back(star);
+  }
   MakeClickButton(p.panel, "Later", Row(-220, kButton), theme::kButtonSecondary, "Later", CloseDialog(rate));
   return p.root;
 }

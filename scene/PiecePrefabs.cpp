@@ -1,6 +1,7 @@
 #include "scene/PiecePrefabs.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "play/FieldGrid.h"
 #include "play/LayerManager.h"
 #include "play/NewAddBall.h"
 #include "play/NewAddCoin.h"
@@ -31,11 +33,11 @@ using eng::GameObject;
 using eng::Rect;
 using eng::Vec2;
 
-constexpr float kCell = 100;           // canvas units
-constexpr float kBrickBox = 96;        // a hair under the cell: neighbours never touch
+constexpr float kCell = kClassicGrid.cellSize;  // canvas units
+constexpr float kBrickGap = 4;         // a brick is a hair under its cell: neighbours never touch
 constexpr float kItemTriggerRadius = 34;
 constexpr float kBallRadius = kBallRadiusCanvas;
-constexpr float kFieldWidth = 7 * kCell;
+constexpr float kFieldWidth = kClassicGrid.Width();  // row beams are sized to their field when they fire
 constexpr float kColumnBeamLength = 18 * kCell;
 constexpr float kBeamThickness = 18;
 constexpr float kBeamFlashSeconds = 0.35f;
@@ -81,10 +83,10 @@ GameObject* FillingChild(GameObject* parent, const char* name, float inset) {
 }
 
 /// A piece's root: a cell-sized rect on `layer`, centred on its anchored position.
-GameObject* PieceRoot(GameObject* parent, const char* name, int32_t layer) {
+GameObject* PieceRoot(GameObject* parent, const char* name, int32_t layer, float cell = kCell) {
   GameObject* g = parent->AddChild(name);
   g->SetLayer(layer);
-  g->transform().MakeRect({0, 0}, {0, 0}, {0.5f, 0.5f}, {kCell, kCell}, {});
+  g->transform().MakeRect({0, 0}, {0, 0}, {0.5f, 0.5f}, {cell, cell}, {});
   return g;
 }
 
@@ -181,18 +183,8 @@ eng::TweenClip* Beam(GameObject* parent, const char* name, bool row) {
 
 // ---- Templates ---------------------------------------------------------------------------
 
-GameObject* MakeBrick(GameObject* parent) {
-  GameObject* g = PieceRoot(parent, "NewBrick", layers::kBrick);
-  auto* box = g->AddComponent<eng::BoxCollider2D>();
-  box->size = {kBrickBox, kBrickBox};
-  box->Rebuild();
-  GameObject* faceObject = FillingChild(g, "Face", kCell - kBrickBox);
-  auto* face = faceObject->AddComponent<eng::Image>();
-  face->shape = eng::Shape::RoundedRect;
-  face->cornerRadius = 14;
-  eng::Text* rank = Label(g, "Rank", "10", 42, eng::colors::kWhite);
-  rank->shrinkToFit = true;  // four-digit numbers of the high floors stay inside the brick
-  rank->shadowOffset = {0, -3};
+/// The number's pop on every hit that does not break the brick.
+eng::TweenClip* HitPop(eng::Text* rank) {
   auto* pop = rank->gameObject()->AddComponent<eng::TweenClip>();
   eng::TweenTrack track;
   track.kind = eng::TweenTrack::Kind::Scale;
@@ -200,10 +192,95 @@ GameObject* MakeBrick(GameObject* parent) {
   track.to = {1, 1};
   track.duration = 0.18f;
   pop->AddTrack(track);
+  return pop;
+}
+
+eng::Text* RankLabel(GameObject* parent, float fontSize) {
+  eng::Text* rank = Label(parent, "Rank", "10", fontSize, eng::colors::kWhite);
+  rank->shrinkToFit = true;  // four-digit numbers stay inside the brick
+  rank->shadowOffset = {0, -3};
+  return rank;
+}
+
+/// A brick root of `cell` units with its face and number wired to a NewBrick.
+NewBrick* BrickOn(GameObject* g, eng::Image* face, eng::Text* rank) {
   auto* brick = g->AddComponent<NewBrick>();
   brick->mFace = face;
   brick->mRankText = rank;
-  brick->mTextScaleAnim = pop;
+  brick->mTextScaleAnim = HitPop(rank);
+  return brick;
+}
+
+GameObject* MakeBrick(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewBrick", layers::kBrick);
+  const float side = kCell - kBrickGap;
+  auto* box = g->AddComponent<eng::BoxCollider2D>();
+  box->size = {side, side};
+  box->Rebuild();
+  GameObject* faceObject = FillingChild(g, "Face", kBrickGap);
+  auto* face = faceObject->AddComponent<eng::Image>();
+  face->shape = eng::Shape::RoundedRect;
+  face->cornerRadius = 14;
+  BrickOn(g, face, RankLabel(g, 42));
+  return g;
+}
+
+// ---- The daily challenge's bricks: a square and four right triangles on 80-unit cells ----
+
+constexpr float kChallengeCell = kChallengeGrid.cellSize;
+constexpr float kChallengeHalfSide = (kChallengeCell - kBrickGap) / 2;
+
+/// Readable on the dark field under a white number; a brick's colour moves on with every hit.
+const std::vector<Color> kChallengeColors = {
+    Color::FromBytes(64, 132, 230), Color::FromBytes(150, 96, 222), Color::FromBytes(214, 72, 150),
+    Color::FromBytes(232, 94, 74),  Color::FromBytes(222, 142, 30), Color::FromBytes(22, 166, 148),
+};
+
+/// Where a triangle's right angle sits, as the signs of that corner's x and y from the centre;
+/// index = template number 1 to 4 (bottom-left, bottom-right, top-right, top-left).
+constexpr Vec2 kRightAngleCorner[5] = {{0, 0}, {-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+
+/// The triangle's corners in the brick's local units (y up): the right angle, then along x,
+/// then along y.
+std::vector<Vec2> TriangleCorners(int shape) {
+  const Vec2 s = kRightAngleCorner[shape];
+  const float h = kChallengeHalfSide;
+  return {{s.x * h, s.y * h}, {-s.x * h, s.y * h}, {s.x * h, -s.y * h}};
+}
+
+GameObject* MakeChallengeSquare(GameObject* parent) {
+  GameObject* g = PieceRoot(parent, "NewBrick0", layers::kBrick, kChallengeCell);
+  auto* polygon = g->AddComponent<eng::PolygonCollider2D>();
+  const float h = kChallengeHalfSide;
+  polygon->points = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+  polygon->Rebuild();
+  auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
+  face->shape = eng::Shape::RoundedRect;
+  face->cornerRadius = 12;
+  BrickOn(g, face, RankLabel(g, 36))->mChallengeColorList = kChallengeColors;
+  return g;
+}
+
+GameObject* MakeChallengeTriangle(GameObject* parent, int shape) {
+  const std::string name = "NewBrick" + std::to_string(shape);
+  GameObject* g = PieceRoot(parent, name.c_str(), layers::kBrick, kChallengeCell);
+  auto* polygon = g->AddComponent<eng::PolygonCollider2D>();
+  polygon->points = TriangleCorners(shape);
+  polygon->Rebuild();
+  // The face is drawn from the same corners, turned into painter pixels (y down) inside its rect.
+  auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
+  face->shape = eng::Shape::None;
+  const Vec2 corner = kRightAngleCorner[shape];
+  face->decoration = [corner](eng::DrawContext& ctx, Rect r, Color tint) {
+    auto at = [&r](float sx, float sy) { return Vec2{r.x + r.w * (sx + 1) / 2, r.y + r.h * (1 - sy) / 2}; };
+    ctx.painter.FillTriangle(at(corner.x, corner.y), at(-corner.x, corner.y), at(corner.x, -corner.y), tint);
+  };
+  // The number sits in the wide part of the face, near the right angle.
+  eng::Text* rank = RankLabel(g, 26);
+  constexpr float kRankOffset = 17;
+  rank->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 26},
+                             {corner.x * kRankOffset, corner.y * kRankOffset});
+  BrickOn(g, face, rank)->mChallengeColorList = kChallengeColors;
   return g;
 }
 
@@ -329,6 +406,10 @@ GameObject* MakeBurst(GameObject* parent, const char* name, const BurstLook& loo
 
 void RegisterPiecePrefabs() {
   eng::Prefabs::Register("Prefabs/NewBrick", MakeBrick);
+  eng::Prefabs::Register("Prefabs/NewBrick0", MakeChallengeSquare);
+  for (int shape = 1; shape <= 4; ++shape)
+    eng::Prefabs::Register("Prefabs/NewBrick" + std::to_string(shape),
+                           [shape](GameObject* parent) { return MakeChallengeTriangle(parent, shape); });
   eng::Prefabs::Register("Prefabs/NewAddBall", MakeAddBall);
   eng::Prefabs::Register("Prefabs/NewAddCoin", MakeAddCoin);
   eng::Prefabs::Register("Prefabs/NewDoubleLife", MakeDoubleLife);

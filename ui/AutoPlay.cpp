@@ -1,15 +1,14 @@
 #include "ui/AutoPlay.h"
 
 #include <algorithm>
-#include <cmath>
-#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "engine/physics2d/ScenePhysics.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "play/AimRule.h"
+#include "play/Board.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
@@ -31,8 +30,7 @@ constexpr int kShotAcceptFrames = 40;         // a release that starts no volley
 constexpr float kGameOverFallbackSeconds = 12;  // no dialog answered the loss: retry directly
 constexpr float kDialogPatienceSeconds = 1.0f;
 constexpr float kOpenRetrySeconds = 2.0f;
-constexpr float kStuckSeconds = 300;          // real seconds without a turn: give up and report
-constexpr float kMinAngle = 10, kMaxAngle = 170, kAngleStep = 2;
+constexpr float kStuckSeconds = 300;          // real seconds in which nothing moved on: give up and report
 constexpr float kSpeedUpReadyFill = 0.9f;
 
 eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
@@ -169,38 +167,38 @@ bool AutoPlay::ReadyToAim(UIGame& game) const {
 float AutoPlay::ChooseAngle() {
   UIGame* game = Game();
   Player* player = game ? game->mPlayer.Get() : nullptr;
-  std::uniform_real_distribution<float> jitter(-1.5f, 1.5f);
-  std::uniform_real_distribution<float> wide(30, 150);
   // The launcher's own aim guide knows the ball's size and what it bounces off.
   const AimGuide* guide = player && player->mLine ? player->mLine->GetComponent<AimGuide>() : nullptr;
-  if (!player || !player->mGun || !guide) return 90 + jitter(rng_);
+  if (!player || !player->mGun || !guide) return 90 + std::uniform_real_distribution<float>(-1.5f, 1.5f)(rng_);
+  return ChooseAimAngle({player->mGun->transform().position().xy(), guide->ballRadius, guide->maxDistance,
+                         guide->layerMask},
+                        rng_);
+}
 
-  const eng::Vec2 origin = player->mGun->transform().position().xy();
-  std::uniform_real_distribution<float> tieBreak(0, 0.15f);  // world units
-
-  std::optional<float> best;
-  float bestScore = 0;
-  for (float a = kMinAngle; a <= kMaxAngle; a += kAngleStep) {
-    const eng::Vec2 direction{std::cos(a * eng::kDegToRad), std::sin(a * eng::kDegToRad)};
-    auto hit = eng::ScenePhysics::Current().CircleCast(origin, guide->ballRadius, direction, guide->maxDistance,
-                                                       guide->layerMask);
-    if (!hit || !hit->gameObject || hit->gameObject->layer() != layers::kBrick) continue;
-    // The lower the brick, the nearer it is to the deadline.
-    const float score = -hit->point.y + tieBreak(rng_);
-    if (!best || score > bestScore) {
-      best = a;
-      bestScore = score;
-    }
+AutoPlay::Progress AutoPlay::CurrentProgress() const {
+  Progress p{static_cast<int>(step_), turnsPlayed_, gamesPlayed_};
+  UIGame* game = Game();
+  if (!game) return p;
+  p.floor = game->mBoard ? game->mBoard->mCurrentFloorIndex : -1;
+  if (Player* player = game->mPlayer.Get()) {
+    p.unfired = player->mBalls.size();
+    p.inFlight = player->mShootedBalls.size();
   }
-  return std::clamp(best.value_or(wide(rng_)) + jitter(rng_), kMinAngle, kMaxAngle);
+  return p;
 }
 
 void AutoPlay::Update() {
   if (finished_ || !input_) return;
-  const float realDt = eng::GameTime().unscaledDeltaTime;
-  stuckSeconds_ += realDt;
+  // A long turn is healthy while balls still leave or land; stuck is when nothing moves on.
+  const Progress now = CurrentProgress();
+  if (now == lastProgress_) {
+    stuckSeconds_ += eng::GameTime().unscaledDeltaTime;
+  } else {
+    lastProgress_ = now;
+    stuckSeconds_ = 0;
+  }
   if (stuckSeconds_ >= kStuckSeconds) {
-    eng::Log::Error("autoplay: no turn ended for " + std::to_string(static_cast<int>(kStuckSeconds)) +
+    eng::Log::Error("autoplay: nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) +
                     " s; the game is stuck, stopping after " + std::to_string(turnsPlayed_) + " turns");
     Finish();
     return;
@@ -243,12 +241,10 @@ void AutoPlay::Update() {
         Finish();
         return;
       }
-      const float angle = ChooseAngle();
       eng::Canvas* canvas = eng::Canvas::Main();
-      const eng::Vec2 screen = canvas ? canvas->screenSize() : eng::Vec2{540, 960};
-      const float length = 0.3f * std::min(screen.x, screen.y);
-      dragStart_ = screen * 0.5f;
-      dragEnd_ = dragStart_ + eng::Vec2{std::cos(angle * eng::kDegToRad), -std::sin(angle * eng::kDegToRad)} * length;
+      const AimDrag drag = DragForAngle(ChooseAngle(), canvas ? canvas->screenSize() : eng::Vec2{540, 960});
+      dragStart_ = drag.start;
+      dragEnd_ = drag.end;
       input_->InjectPointer(eng::PointerAction::Down, dragStart_);
       step_ = Step::Pressed;
       stepFrames_ = 0;
@@ -272,7 +268,6 @@ void AutoPlay::Update() {
       if (volley && !turnCounted_) {
         turnCounted_ = true;
         ++turnsPlayed_;
-        stuckSeconds_ = 0;
       }
       // The speed-up button, tapped like a player would once its gauge is full.
       if (volley && !speedUpTapped_ && player->mBtnSpeedUpImage &&

@@ -38,6 +38,14 @@ class AutoPlay : public eng::Component {
 
  private:
   enum class Step { WaitForGame, Idle, Pressed, Dragged, Flying };
+  /// What changes while the game moves on: the bot's step and counts, the floor, the balls
+  /// waiting to leave and those out of the launcher.
+  struct Progress {
+    int step = -1, turns = 0, games = 0, floor = -1;
+    size_t unfired = 0, inFlight = 0;
+    bool operator==(const Progress&) const = default;
+  };
+  [[nodiscard]] Progress CurrentProgress() const;
 
   [[nodiscard]] UIGame* Game() const;
   void OpenGameScreen(UIGame& game);
@@ -62,7 +70,8 @@ class AutoPlay : public eng::Component {
   int stepFrames_ = 0;
   float idleSeconds_ = 0;
   float gameOverSeconds_ = 0;
-  float stuckSeconds_ = 0;
+  float stuckSeconds_ = 0;  // real seconds since the progress last changed
+  Progress lastProgress_;
   eng::Vec2 dragStart_{}, dragEnd_{};
   eng::Vec2 tapAt_{};
   bool tapPending_ = false;

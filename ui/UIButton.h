@@ -3,7 +3,8 @@
 
 #include "engine/ui/Controls.h"
 
-/// The interface's button: plays its click sound, then does its bound actions.
+/// The interface's button: plays its click sound, then does its bound actions. A press is
+/// refused (silently) when the dialog it belongs to does not take it (UIDialog::TakeButtonPress).
 namespace game {
 
 class UIButton : public eng::Button {
@@ -16,6 +17,9 @@ class UIButton : public eng::Button {
 
  protected:
   void OnClick() override;
+
+ private:
+  uint32_t mLastPress = 0;  // the showing of its dialog in which it last acted
 };
 
 }  // namespace game

@@ -15,6 +15,7 @@
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
+#include "challenge/UIGameChallenge.h"
 #include "ui/UIContinue.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -42,6 +43,11 @@ template <class T, class SetUp>
 T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const std::string& resourceName,
                    SetUp&& setUp) {
   if (field) return nullptr;
+  // Over a screen that is closing there is nothing the pop-up could stay on.
+  if (control.mCurrentTopDialog && !UIDialog::PopupHost()) {
+    eng::Log::Warning("UIControl does not open " + resourceName + ": no dialog on top takes it");
+    return nullptr;
+  }
   T* dialog = Create<T>(control.canvas.Get(), resourceName);
   if (!dialog) {
     eng::Log::Error("UIControl cannot open dialog " + resourceName);
@@ -146,6 +152,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 70;
   co_await eng::NextFrame();
 
+  if (uiGameChallenge) uiGameChallenge->InitWidgets();
   mLoadingProgress = 80;
   co_await eng::NextFrame();
 
@@ -183,8 +190,19 @@ void UIControl::ShowPause(int32_t type) {
 }
 
 void UIControl::ShowOneMoreChance(int32_t type) {
+  if (uiOneMoreChance) return;
+  ReplacePopupsOverTheGame();
   OpenFloatDialog<UIOneMoreChance>(*this, uiOneMoreChance, "UIOneMoreChance",
                                    [type](UIOneMoreChance& d) { d.SetType(type); });
+}
+
+void UIControl::ReplacePopupsOverTheGame() {
+  UIDialog* screen = UIFloatDialog::ScreenUnder(mCurrentTopDialog.Get());
+  if (!screen) return;
+  // Also those already closing: their pending choices (a purchase, a retry) must not follow.
+  for (UIFloatDialog* popup : gameObject()->scene().FindObjectsOfType<UIFloatDialog>())
+    if (UIFloatDialog::ScreenUnder(popup) == screen) popup->Dismiss();
+  mCurrentTopDialog = screen;
 }
 
 void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, "UIContinue"); }
@@ -244,6 +262,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
   if (uiGame) uiGame->UpdateDataState();
+  if (uiGameChallenge) uiGameChallenge->UpdateDataState();
 }
 
 void UIControl::ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) {

@@ -9,6 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
+#include "levels/DataLevel.h"
 #include "ui/Callback.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
@@ -42,6 +43,8 @@ class UIControl : public eng::Component {
   int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
           mDailyChallengeId = 0;
+  /// The level row of the chosen daily challenge, decoded by the challenge screen.
+  DataLevel mChallengeLevel;
 
   eng::Handle<UIHome> uiHome;
   eng::Handle<UIDailyChallenge> uiDailyChallenge;
@@ -94,6 +97,8 @@ class UIControl : public eng::Component {
 
  private:
   eng::Task StartUp();
+  /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
+  void ReplacePopupsOverTheGame();
   void InitLevelData();
   void ShowHomeAfterLoading();
   /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).

@@ -54,6 +54,8 @@ void UIDialog::AdaptiveScreen() {
 
 void UIDialog::Show(bool playAnim) {
   gameObject()->SetActive(true);
+  mClosing = false;
+  ++mShowing;
   AdaptiveScreen();
   sonDialog = nullptr;
   floatSonDialog.clear();
@@ -121,7 +123,28 @@ eng::Task UIDialog::AnimStep(int index, bool forward, bool toJump) {
     OneByOneCloseAnim(index - 1, toJump);
 }
 
+bool UIDialog::BeginClosing() {
+  if (mClosing) return false;
+  mClosing = true;
+  return true;
+}
+
+bool UIDialog::TakesInput() const { return gameObject()->activeInHierarchy() && !mClosing; }
+
+bool UIDialog::TakeButtonPress(uint32_t& /*lastPress*/) { return TakesInput(); }
+
+UIDialog* UIDialog::PopupHost() {
+  UIControl* control = UIControl::gUIControl;
+  UIDialog* host = control ? control->mCurrentTopDialog.Get() : nullptr;
+  while (host && !host->TakesInput()) {
+    auto* popup = dynamic_cast<UIFloatDialog*>(host);
+    host = popup ? popup->floatParentDialog.Get() : nullptr;
+  }
+  return host;
+}
+
 void UIDialog::Close(bool playAnim) {
+  if (!BeginClosing()) return;
   if (playAnim && !anims.empty())
     OneByOneCloseAnim(static_cast<int>(anims.size()) - 1, false);
   else
@@ -143,6 +166,7 @@ void UIDialog::DoClose() {
 }
 
 void UIDialog::DoJumpTo(UIDialog* targetdialog) {
+  if (IsClosing()) return;
   eng::Handle<UIDialog> target = targetdialog;
   JumpToCallback = [target] {
     if (target) target->Show(true);
@@ -151,6 +175,7 @@ void UIDialog::DoJumpTo(UIDialog* targetdialog) {
 }
 
 void UIDialog::CloseToJump(bool playAnim) {
+  if (!BeginClosing()) return;
   if (playAnim && !anims.empty())
     OneByOneCloseAnim(static_cast<int>(anims.size()) - 1, true);
   else

@@ -60,12 +60,30 @@ class UIDialog : public eng::Component {
   /// Float dialogs still registered above this one (destroyed ones are not counted).
   [[nodiscard]] size_t LiveFloatSonCount() const;
 
+  /// True from the start of a close or jump until the dialog is shown again. A closing dialog
+  /// takes no input, no pop-up registers on it, and a second close or jump is ignored.
+  [[nodiscard]] bool IsClosing() const { return mClosing; }
+  /// Whether a press of one of this dialog's buttons may act now; `lastPress` is the button's own
+  /// record of when it last acted. A hidden or closing dialog takes no press.
+  [[nodiscard]] virtual bool TakeButtonPress(uint32_t& lastPress);
+  /// The dialog a pop-up opened now floats above: the top dialog, or the nearest pop-up below it
+  /// that is neither hidden nor closing. Null when there is a top dialog but none of that chain
+  /// can take a pop-up (a screen is closing).
+  [[nodiscard]] static UIDialog* PopupHost();
+
   /// Checks the back key every frame (subclasses may replace the check).
   void Update() override;
   /// Whether this dialog answers the back key in its Update (the game screen handles it itself).
   virtual void OnBackKey();
 
  protected:
+  /// Marks the start of a close or jump; false when one has already begun.
+  bool BeginClosing();
+  /// Whether the dialog is shown and not closing.
+  [[nodiscard]] bool TakesInput() const;
+  /// Counts the showings; pop-ups also count each return to the top.
+  uint32_t mShowing = 0;
+
   void OneByOneShowAnim(int currentIndex);
   void OneByOneCloseAnim(int currentIndex, bool toJump);
   void StartAfterShow();
@@ -73,6 +91,7 @@ class UIDialog : public eng::Component {
   void FinishClose(bool toJump);
 
  private:
+  bool mClosing = false;
   eng::Task BeforeShowSequence();
   eng::Task AfterShowSequence();
   /// Plays entry `index` forwards (showing) or backwards (closing), then goes on with the chain.

@@ -18,7 +18,7 @@ std::string DescribeDialog(const UIDialog& dialog) {
 void UIFloatDialog::MakeRelationship() {
   UIControl* control = UIControl::gUIControl;
   if (!control) return;
-  if (UIDialog* top = control->mCurrentTopDialog.Get(); top && top != this) {
+  if (UIDialog* top = PopupHost(); top && top != this) {
     eng::Log::Info("UIControl.gUIControl.mCurrentTopDialog = " + DescribeDialog(*top));
     top->SignInFloatSonDialog(this);
   }
@@ -32,8 +32,7 @@ void UIFloatDialog::Show(bool playAnim) {
 }
 
 void UIFloatDialog::Close(bool playAnim) {
-  if (mClosing) return;
-  mClosing = true;
+  if (IsClosing()) return;
   if (UIDialog* parent = floatParentDialog.Get()) {
     if (UIControl::gUIControl) UIControl::gUIControl->mCurrentTopDialog = parent;
     parent->SignOutFloatSonDialog(this);
@@ -49,7 +48,7 @@ void UIFloatDialog::DoAfterClose() {
 
 void UIFloatDialog::DoJumpTo(UIDialog* targetdialog) {
   UIDialog* parent = floatParentDialog.Get();
-  if (!parent) return;
+  if (!parent || IsClosing()) return;
   eng::Handle<UIDialog> parentHandle = parent;
   eng::Handle<UIDialog> target = targetdialog;
   JumpToCallback = [parentHandle, target] {
@@ -61,10 +60,37 @@ void UIFloatDialog::DoJumpTo(UIDialog* targetdialog) {
     if (UIFloatDialog* brother = it->Get()) brother->CloseToJump(brother == this);
 }
 
-void UIFloatDialog::CloseToJump(bool playAnim) {
-  if (mClosing) return;
-  mClosing = true;
-  UIDialog::CloseToJump(playAnim);
+void UIFloatDialog::CloseToJump(bool playAnim) { UIDialog::CloseToJump(playAnim); }
+
+void UIFloatDialog::SignOutFloatSonDialog(UIFloatDialog* floatson) {
+  UIDialog::SignOutFloatSonDialog(floatson);
+  if (LiveFloatSonCount() == 0) ++mShowing;
+}
+
+bool UIFloatDialog::TakeButtonPress(uint32_t& lastPress) {
+  if (!UIDialog::TakeButtonPress(lastPress) || lastPress == mShowing) return false;
+  lastPress = mShowing;
+  return true;
+}
+
+void UIFloatDialog::Dismiss() {
+  if (gameObject()->IsDestroyRequested()) return;
+  BeginClosing();
+  std::vector<eng::Handle<UIFloatDialog>> above = floatSonDialog;
+  for (auto it = above.rbegin(); it != above.rend(); ++it)
+    if (UIFloatDialog* son = it->Get()) son->Dismiss();
+  // Only the list: the screen below must not resume what the replacing dialog holds.
+  if (UIDialog* parent = floatParentDialog.Get()) parent->UIDialog::SignOutFloatSonDialog(this);
+  JumpToCallback = nullptr;
+  afterJumpToCallback = nullptr;
+  afterCloseCallback = nullptr;
+  AfterClose();
+  eng::Scene::Current().Destroy(gameObject());
+}
+
+UIDialog* UIFloatDialog::ScreenUnder(UIDialog* dialog) {
+  while (auto* popup = dynamic_cast<UIFloatDialog*>(dialog)) dialog = popup->floatParentDialog.Get();
+  return dialog;
 }
 
 void UIFloatDialog::DoCloseToJump() {

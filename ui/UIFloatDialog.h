@@ -18,13 +18,16 @@ class UIFloatDialog : public UIDialog {
   void DoJumpTo(UIDialog* targetdialog) override;
   void DoCloseToJump() override;
   void CloseToJump(bool playAnim) override;
+  /// A pop-up whose last pop-up above has gone is back on top: its buttons answer again.
+  void SignOutFloatSonDialog(UIFloatDialog* floatson) override;
+  /// Besides the base rule, each button acts once while the pop-up is on top.
+  [[nodiscard]] bool TakeButtonPress(uint32_t& lastPress) override;
 
-  /// True from the start of a close or jump; a second close or jump is then ignored, so the
-  /// after-close callback runs once and the object is destroyed once.
-  [[nodiscard]] bool IsClosing() const { return mClosing; }
-
- private:
-  bool mClosing = false;
+  /// Takes the pop-up (and those above it) away at once, dropping the choices still pending in
+  /// its callbacks: used when something more urgent replaces it.
+  void Dismiss();
+  /// The full-screen dialog under a chain of pop-ups (the dialog itself when it is one).
+  [[nodiscard]] static UIDialog* ScreenUnder(UIDialog* dialog);
 };
 
 }  // namespace game

@@ -52,7 +52,22 @@ void UIGame::AfterShow() {
   if (DataStatistics::Instance()->playTimes() == 1 && UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
 }
 
-void UIGame::AfterClose() { eng::GameTime().timeScale = 1; }
+void UIGame::AfterClose() {
+  eng::GameTime().timeScale = 1;
+  // The hidden screen stops the banners' sequences: none may wait on screen for the next game.
+  PutAwayBanners();
+}
+
+void UIGame::PlayBannerOf(size_t index, eng::Handle<eng::TweenClip> banner) {
+  mBannerCoroutines[index].Stop();
+  mBannerCoroutines[index] = StartCoroutine(PlayBanner(std::move(banner)));
+}
+
+void UIGame::PutAwayBanners() {
+  for (eng::CoroutineHandle& sequence : mBannerCoroutines) sequence.Stop();
+  for (const auto* banner : {&mCheckpointAnim, &mResumeChallengeAnim, &mStartCheckpointAnim})
+    if (eng::TweenClip* clip = banner->Get()) clip->GotoStart();
+}
 
 void UIGame::SignInFloatSonDialog(UIFloatDialog* floatson) {
   if (mPlayer) mPlayer->PauseGame();
@@ -119,14 +134,17 @@ void UIGame::startNewGame() {
 void UIGame::ShowCheckPoint() {
   if (!mBoard || !mBoard->ShowCheckPoint()) return;
   if (Speaker* speaker = Speaker::Instance()) speaker->PlayNewCheckPoint();
-  StartCoroutine(PlayBanner(mCheckpointAnim));
+  PlayBannerOf(kCheckpointBanner, mCheckpointAnim);
 }
 
-void UIGame::ShowResumeChallenge() { StartCoroutine(PlayBanner(mResumeChallengeAnim)); }
+void UIGame::ShowResumeChallenge() { PlayBannerOf(kResumeBanner, mResumeChallengeAnim); }
 
 void UIGame::ShowStartCheckpoint(int32_t checkpoint) {
-  SetLabel(mStartCheckpointText, checkpoint > 1 ? "Level   " + std::to_string(checkpoint) + "   Checkpoint" : "");
-  StartCoroutine(PlayBanner(mStartCheckpointAnim));
+  std::string text = checkpoint > 1 ? "Level   " + std::to_string(checkpoint) + "   Checkpoint" : "";
+  // A game from floor 1 has nothing to announce: no empty plate.
+  const bool announce = !text.empty();
+  SetLabel(mStartCheckpointText, std::move(text));
+  if (announce) PlayBannerOf(kStartBanner, mStartCheckpointAnim);
 }
 
 void UIGame::GameOver(int32_t overFloorIndex) {
@@ -150,6 +168,7 @@ void UIGame::GameContinue() {
 
 void UIGame::GameGiveUp() {
   CloseDragGuide();
+  PutAwayBanners();
   gameOverFloorIndex = -1;
   if (mBoard) mBoard->DestroyAllChild();
   if (mPlayer) mPlayer->DestroyAllBalls();

@@ -1,5 +1,8 @@
 #pragma once
+#include <array>
 #include <string>
+
+#include "engine/core/Coroutine.h"
 
 #include "engine/core/Object.h"
 #include "engine/tween/TweenClip.h"
@@ -67,6 +70,13 @@ class UIGame : public UIDialog {
   void startNewGame();
 
  private:
+  enum BannerIndex : size_t { kCheckpointBanner, kResumeBanner, kStartBanner, kBannerCount };
+  /// Restarts a banner's pop, hold and return (an earlier showing of it stops).
+  void PlayBannerOf(size_t index, eng::Handle<eng::TweenClip> banner);
+  /// Stops the banners' sequences and puts every banner back out of sight.
+  void PutAwayBanners();
+  std::array<eng::CoroutineHandle, kBannerCount> mBannerCoroutines;
+
   /// Opens the pay-confirm dialog; once paid, uses the prop on the board and takes the coins.
   void BuyProp(const char* text, int32_t price, void (Board::*useProp)());
 };

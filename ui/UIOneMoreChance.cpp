@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdSdk.h"
+#include "challenge/UIGameChallenge.h"
 #include "play/FieldLinks.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
@@ -60,7 +61,11 @@ void UIOneMoreChance::WatchAd() {
   eng::Handle<UIOneMoreChance> self = this;
   const bool classic = mType == kClassicType;
   control->ShowVideoToPay([self, classic] {
-    if (UIGame* game = classic ? ClassicScreen() : nullptr) game->GameContinue();
+    if (classic) {
+      if (UIGame* game = ClassicScreen()) game->GameContinue();
+    } else if (UIGameChallenge* challenge = ChallengeScreen()) {
+      challenge->GameContinue();
+    }
     if (!self) return;
     self->mCountDownTimeCoroutine.Stop();
     self->Close(true);

@@ -1,6 +1,7 @@
 #include "ui/UIPause.h"
 
 #include "ads/AdSdk.h"
+#include "challenge/UIGameChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
 #include "ui/SoundToggles.h"
@@ -20,7 +21,12 @@ void UIPause::Retry() {
   const bool classic = mType == kClassicType;
   afterCloseCallback += [classic] {
     OfferInterstitial();
-    if (UIGame* game = classic ? ClassicScreen() : nullptr) game->GameRetry();
+    if (classic) {
+      if (UIGame* game = ClassicScreen()) game->GameRetry();
+    } else if (UIGameChallenge* challenge = ChallengeScreen()) {
+      challenge->GameGiveUp();
+      challenge->startNewGame();
+    }
   };
   Close(true);
 }
@@ -33,7 +39,11 @@ void UIPause::LeaveGame(bool saveProgress) {
   const bool classic = mType == kClassicType;
   afterJumpToCallback = [classic, saveProgress] {
     OfferInterstitial();
-    if (UIGame* game = classic ? ClassicScreen() : nullptr) game->GameBackHome(saveProgress);
+    if (classic) {
+      if (UIGame* game = ClassicScreen()) game->GameBackHome(saveProgress);
+    } else if (UIGameChallenge* challenge = ChallengeScreen()) {
+      challenge->GameGiveUp();
+    }
   };
   if (UIControl::gUIControl) DoJumpTo(UIControl::gUIControl->uiHome.Get());
 }

@@ -28,6 +28,7 @@ void UITipRate::BeforeShow() {
 }
 
 void UITipRate::StarMark(int32_t n) {
+  if (IsClosing()) return;  // a second star while the first closes the tip
   eng::Log::Info("Rate: " + std::to_string(n));
   Close(true);
 }

@@ -30,6 +30,7 @@ std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   children_.erase(it);
   owned->parent_ = nullptr;
+  owned->transform_.MarkMoved();
   return owned;
 }
 
@@ -46,6 +47,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   std::unique_ptr<GameObject> self = parent_->DetachChild(this);
   parent_ = newParent;
   newParent->children_.push_back(std::move(self));
+  transform_.MarkMoved();
   if (worldPositionStays) {
     Affine2 local = transform_.ParentToWorld().Inverse() * world;
     Vec2 s = local.Scale();

@@ -76,6 +76,7 @@ struct Affine2 {
   }
   [[nodiscard]] Vec2 Scale() const { return {std::sqrt(a * a + b * b), std::sqrt(c * c + d * d)}; }
   [[nodiscard]] float RotationDegrees() const { return std::atan2(b, a) * kRadToDeg; }
+  constexpr bool operator==(const Affine2&) const = default;
 };
 
 }  // namespace eng

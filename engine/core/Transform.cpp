@@ -9,12 +9,25 @@ Transform* Transform::parent() const {
   return p ? &p->transform() : nullptr;
 }
 
-Vec2 Transform::RectSize() const {
-  if (!isRect_) return {};
+void Transform::MarkMoved() {
+  if (stale_) return;  // its subtree is stale already
+  stale_ = true;
+  for (const auto& child : owner_.children()) child->transform().MarkMoved();
+}
+
+void Transform::Recompute() const {
   Transform* p = parent();
-  Vec2 parentSize = p ? p->RectSize() : Vec2{};
-  return {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
-          parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  if (p) p->Refresh();
+  rectSize_ = {};
+  if (isRect_) {
+    Vec2 parentSize = p ? p->rectSize_ : Vec2{};
+    rectSize_ = {parentSize.x * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+                 parentSize.y * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+  }
+  Affine2 local = Affine2::TRS(localPosition().xy(), rotation_, {scale_.x, scale_.y});
+  world_ = p ? p->world_ * local : local;
+  worldRotation_ = rotation_ + (p ? p->worldRotation_ : 0.0f);
+  stale_ = false;
 }
 
 Rect Transform::LocalRect() const {
@@ -42,6 +55,7 @@ void Transform::SetLocalPosition(Vec3 p) {
     anchoredPosition_ = p.xy() - AnchorReference();
   else
     localXY_ = p.xy();
+  MarkMoved();
 }
 
 void Transform::MakeRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDelta, Vec2 anchoredPosition) {
@@ -51,17 +65,12 @@ void Transform::MakeRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDe
   pivot_ = pivot;
   sizeDelta_ = sizeDelta;
   anchoredPosition_ = anchoredPosition;
+  MarkMoved();
 }
 
 Affine2 Transform::ParentToWorld() const {
   Transform* p = parent();
   return p ? p->LocalToWorld() : Affine2{};
-}
-
-Affine2 Transform::LocalToWorld() const {
-  Affine2 local = Affine2::TRS(localPosition().xy(), rotation_, {scale_.x, scale_.y});
-  Transform* p = parent();
-  return p ? p->LocalToWorld() * local : local;
 }
 
 Vec3 Transform::position() const { return Vec3{LocalToWorld().Apply({0, 0}), localZ_}; }
@@ -71,14 +80,9 @@ void Transform::SetPosition(Vec3 world) {
   SetLocalPosition(Vec3{local, world.z});
 }
 
-float Transform::rotation() const {
-  Transform* p = parent();
-  return rotation_ + (p ? p->rotation() : 0.0f);
-}
-
 void Transform::SetRotation(float worldDegrees) {
   Transform* p = parent();
-  rotation_ = worldDegrees - (p ? p->rotation() : 0.0f);
+  SetLocalRotation(worldDegrees - (p ? p->rotation() : 0.0f));
 }
 
 int Transform::GetSiblingIndex() const {

@@ -4,7 +4,10 @@
 
 #include <random>
 
+#include "engine/ads/SandboxAds.h"
 #include "engine/core/Scene.h"
+#include "engine/platform/AppPause.h"
+#include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Audio.h"
 #include "engine/platform/Clock.h"
 #include "engine/platform/Display.h"
@@ -17,6 +20,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
 #include "engine/services/Random.h"
+#include "engine/services/RemoteSettings.h"
 #include "engine/services/ServiceSequences.h"
 #include "engine/services/TimedScheduler.h"
 #include "engine/ui/Canvas.h"
@@ -39,12 +43,16 @@ struct Host::Impl {
   std::unique_ptr<TextRenderer> text;
   InputScript script;
   Vec2 fittedSize{};
+  std::unique_ptr<ads::SandboxAds> ads;
+  std::unique_ptr<DesktopNotifications> notifications;
 };
 
 Host::Host(HostDef def, HostOptions options)
     : impl_(std::make_unique<Impl>()), def_(std::move(def)), options_(std::move(options)) {}
 
 Host::~Host() {
+  ads::InstallPlugin(nullptr);
+  InstallNotifications(nullptr);
   Input::SetState(nullptr);
   SetAudioOutput(nullptr);
   impl_->text.reset();
@@ -70,6 +78,7 @@ bool Host::OpenServices() {
   uint32_t seed = options_.seed ? *options_.seed : std::random_device{}();
   Random::Seed(seed);
   Log::Info("Random seed = " + std::to_string(seed));
+  OpenPlatformServices(seed);
 
   DisplayDef dd;
   dd.title = def_.title;
@@ -88,6 +97,27 @@ bool Host::OpenServices() {
 
   if (!options_.inputFile.empty()) impl_->script = InputScript::Load(options_.inputFile);
   return true;
+}
+
+// The phone's platform services, as desktop stand-ins a player can see working.
+void Host::OpenPlatformServices(uint32_t seed) {
+  SetCurrentDataDir(dataDir_);
+  std::vector<std::filesystem::path> settings;
+  if (!options_.remoteSettingsFile.empty()) settings.emplace_back(options_.remoteSettingsFile);
+  // The copy a phone keeps of the values it last fetched.
+  const std::filesystem::path cached = std::filesystem::path(dataDir_) / "remote_settings.json";
+  std::error_code ec;
+  if (std::filesystem::exists(cached, ec)) settings.push_back(cached);
+  if (!def_.bundledRemoteSettings.empty()) settings.emplace_back(def_.bundledRemoteSettings);
+  if (!RemoteSettings().LoadFirst(settings)) Log::Warning("RemoteSettings: no settings could be read");
+
+  ads::SandboxSettings sandbox;
+  sandbox.seed = seed;
+  if (options_.adFillPercent) sandbox.fillPercent = *options_.adFillPercent;
+  impl_->ads = std::make_unique<ads::SandboxAds>(sandbox);
+  ads::InstallPlugin(impl_->ads.get());
+  impl_->notifications = std::make_unique<DesktopNotifications>(dataDir_);
+  InstallNotifications(impl_->notifications.get());
 }
 
 void Host::FitCanvas() {
@@ -133,6 +163,7 @@ int Host::Run(const std::function<void(Scene&, Host&)>& build) {
     } else {
       PollInput(impl_->input, impl_->display);
       if (impl_->input.QuitRequested()) break;
+      AppPause::Report(impl_->input.InBackground());
     }
     FitCanvas();
     impl_->script.Apply(elapsed, impl_->input);
@@ -141,7 +172,7 @@ int Host::Run(const std::function<void(Scene&, Host&)>& build) {
     if (frames_ == 0 && !headless) dt = kFrameSeconds;
     elapsed += headless ? kFrameSeconds : dt;
     scene.Update(static_cast<float>(dt));
-    Scheduler().Advance(dt);
+    Scheduler().Advance(scene.time().deltaTime);  // the timed calls follow the time scale
     ServiceSequencer().Advance();
     if (!headless) Render(scene);
     scene.EndFrame();

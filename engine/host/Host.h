@@ -23,6 +23,9 @@ struct HostDef {
   int width = 540;
   int height = 960;
   Color clearColor = colors::kBlack;
+  /// The remote settings the app ships with, read when neither --remote-settings nor the data folder's
+  /// remote_settings.json gives any.
+  std::string bundledRemoteSettings;
 };
 
 class Host {
@@ -43,6 +46,7 @@ class Host {
 
  private:
   bool OpenServices();
+  void OpenPlatformServices(uint32_t seed);
   void Render(Scene& scene);
   void FitCanvas();
 

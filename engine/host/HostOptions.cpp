@@ -18,6 +18,8 @@ constexpr BuiltIn kBuiltIns[] = {
     {"--seed", "N", "seed the game's random generator (default: a random seed, logged)"},
     {"--screenshot", "FILE", "save the last frame as a PNG picture"},
     {"--input", "FILE", "scripted input: lines 'SECONDS down|move|up X Y' (canvas units) or 'SECONDS back'"},
+    {"--remote-settings", "FILE", "read the remote settings (ads, reminders) from FILE, a JSON object of strings"},
+    {"--ad-fill-rate", "PERCENT", "how often the sandbox ad network fills a request, 0 to 100 (default 90)"},
     {"--date", "YYYY-MM-DD", "the local clock shows this day from start-up on (its time of day stays real)"},
     {"--help", "", "show this help"},
 };
@@ -82,6 +84,13 @@ ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& out
     } else if (arg == "--input") {
       if (!value(v) || v.empty()) return fail("--input needs a file name");
       out.inputFile = v;
+    } else if (arg == "--remote-settings") {
+      if (!value(v) || v.empty()) return fail("--remote-settings needs a file name");
+      out.remoteSettingsFile = v;
+    } else if (arg == "--ad-fill-rate") {
+      uint32_t n = 0;
+      if (!value(v) || !ParseU32(v, n) || n > 100) return fail("--ad-fill-rate needs a whole number from 0 to 100");
+      out.adFillPercent = static_cast<int>(n);
     } else if (arg == "--date") {
       if (!value(v)) return fail("--date needs a day as YYYY-MM-DD");
       out.date = ParseIsoDate(v);

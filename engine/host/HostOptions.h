@@ -27,6 +27,8 @@ struct HostOptions {
   std::optional<uint32_t> seed;
   std::string screenshot;
   std::string inputFile;
+  std::string remoteSettingsFile;      // empty: the data folder's copy, else the bundled one
+  std::optional<int> adFillPercent;    // the sandbox ad network's fill rate
   std::optional<CivilDate> date;  // the day the local clock shows from start-up on
 };
 

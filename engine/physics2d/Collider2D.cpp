@@ -30,9 +30,16 @@ bool Collider2D::OwnedByBody() const {
 
 void Collider2D::Awake() {
   if (OwnedByBody()) return;
-  ScenePhysics& physics = ScenePhysics::Of(scene());
-  id_ = physics.world().CreateCollider(WorldDef());
-  physics.Register(this);
+  CreateInWorld();
+  ScenePhysics::Of(scene()).Register(this);
+}
+
+void Collider2D::CreateInWorld() {
+  ColliderDef def = WorldDef();
+  id_ = ScenePhysics::Of(scene()).world().CreateCollider(def);
+  pushedWorld_ = transform().LocalToWorld();
+  pushedLayer_ = def.layer;
+  pushedOn_ = def.enabled;
 }
 
 ColliderDef Collider2D::WorldDef() const {
@@ -51,7 +58,7 @@ void Collider2D::Rebuild() {
   if (id_.IsNull()) return;
   ScenePhysics& physics = ScenePhysics::Of(scene());
   physics.world().DestroyCollider(id_);
-  id_ = physics.world().CreateCollider(WorldDef());
+  CreateInWorld();
 }
 
 void Collider2D::OnEnable() { Sync(); }
@@ -67,12 +74,17 @@ void Collider2D::OnDestroy() {
 
 void Collider2D::Sync() {
   if (id_.IsNull()) return;
+  const bool on = TakesPartInPhysics(*this);
+  const int layer = gameObject()->layer();
+  if (on == pushedOn_ && (!on || (layer == pushedLayer_ && transform().LocalToWorld() == pushedWorld_))) return;
   PhysicsWorld& world = ScenePhysics::Of(scene()).world();
-  bool on = TakesPartInPhysics(*this);
   world.SetColliderEnabled(id_, on);
+  pushedOn_ = on;
   if (!on) return;
   world.SetColliderTransform(id_, WorldPlacement(transform()));
-  world.SetColliderLayer(id_, gameObject()->layer());
+  world.SetColliderLayer(id_, layer);
+  pushedWorld_ = transform().LocalToWorld();
+  pushedLayer_ = layer;
 }
 
 ColliderDef BoxCollider2D::Shape() const {

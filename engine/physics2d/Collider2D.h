@@ -23,7 +23,8 @@ class Collider2D : public Component {
   void OnDestroy() override;
 
   [[nodiscard]] ColliderId id() const { return id_; }
-  /// Internal: pushes the object's transform, layer and enabled state into the world.
+  /// Internal: pushes the object's transform, layer and enabled state into the world when
+  /// one of them changed since the last push.
   void Sync();
   /// The world definition of this collider's shape (position and layer filled in by Sync).
   [[nodiscard]] virtual ColliderDef Shape() const = 0;
@@ -38,7 +39,14 @@ class Collider2D : public Component {
   [[nodiscard]] ColliderDef WorldDef() const;
 
  private:
+  /// Makes the world collider from WorldDef and remembers what it was made with.
+  void CreateInWorld();
+
   ColliderId id_;
+  // What the world holds, so that an unmoved collider costs a comparison a step.
+  Affine2 pushedWorld_{};
+  int pushedLayer_ = 0;
+  bool pushedOn_ = false;
 };
 
 /// A box of `size` local units centred at `offset`.

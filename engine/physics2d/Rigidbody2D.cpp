@@ -10,14 +10,15 @@
 namespace eng {
 
 float Rigidbody2D::WorldRadius() const {
-  const auto* circle = gameObject()->GetComponent<CircleCollider2D>();
+  const CircleCollider2D* circle = circle_.Get();
   float r = circle ? circle->radius : 0.5f;
   Vec2 s = transform().lossyScale();
   return r * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 void Rigidbody2D::Awake() {
-  if (auto* circle = gameObject()->GetComponent<CircleCollider2D>()) circle->ReleaseToBody();
+  circle_ = gameObject()->GetComponent<CircleCollider2D>();
+  if (circle_) circle_->ReleaseToBody();
   BallDef def;
   def.radius = WorldRadius();
   def.position = transform().position().xy();
@@ -30,6 +31,8 @@ void Rigidbody2D::Awake() {
   physics.Register(this);
   lastWritten_ = def.position;
   lastAngle_ = def.angleDegrees;
+  lastRadius_ = def.radius;
+  lastLayer_ = def.layer;
   placed_ = true;
 }
 
@@ -66,8 +69,17 @@ void Rigidbody2D::SyncToWorld() {
     world.SetBallAngle(id_, a);
     lastAngle_ = a;
   }
-  world.SetBallRadius(id_, WorldRadius());
-  world.SetBallLayer(id_, gameObject()->layer());
+  // A new radius or layer may overlap a brick: the world pushes the ball out, so only changes go.
+  float r = WorldRadius();
+  if (r != lastRadius_) {
+    world.SetBallRadius(id_, r);
+    lastRadius_ = r;
+  }
+  int layer = gameObject()->layer();
+  if (layer != lastLayer_) {
+    world.SetBallLayer(id_, layer);
+    lastLayer_ = layer;
+  }
   placed_ = true;
 }
 

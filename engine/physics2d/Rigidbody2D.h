@@ -8,6 +8,8 @@
 /// drag: the only velocity changes are bounces and what game code sets.
 namespace eng {
 
+class CircleCollider2D;
+
 class Rigidbody2D : public Component {
  public:
   void Awake() override;
@@ -22,7 +24,7 @@ class Rigidbody2D : public Component {
   void SetAngularVelocity(float degreesPerSecond);
   [[nodiscard]] BallId id() const { return id_; }
 
-  /// Internal: before a step, pushes a moved transform, radius and layer into the world.
+  /// Internal: before a step, pushes a moved transform, a changed radius or layer into the world.
   void SyncToWorld();
   /// Internal: after a step, writes the ball's position and angle to the transform.
   void SyncFromWorld();
@@ -30,8 +32,11 @@ class Rigidbody2D : public Component {
  private:
   [[nodiscard]] float WorldRadius() const;
   BallId id_;
+  Handle<CircleCollider2D> circle_;  // the ball's shape, found when the body is made
   Vec2 lastWritten_{};
   float lastAngle_ = 0;
+  float lastRadius_ = 0;
+  int lastLayer_ = 0;
   bool placed_ = false;
 };
 

@@ -133,6 +133,12 @@ void InputState::HandleEvent(const SDL_Event& event) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) quitRequested_ = true;
       if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) resized_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED || event.window.event == SDL_WINDOWEVENT_HIDDEN ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+        inBackground_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN ||
+          event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+        inBackground_ = false;
       break;
     default:
       break;

@@ -55,6 +55,8 @@ class InputState {
   [[nodiscard]] bool BackPressed() const { return backPressed_; }
   /// The window was asked to close (stays set).
   [[nodiscard]] bool QuitRequested() const { return quitRequested_; }
+  /// The window is minimised, hidden or out of focus: the app is in the background.
+  [[nodiscard]] bool InBackground() const { return inBackground_; }
   /// The window changed size this frame.
   [[nodiscard]] bool Resized() const { return resized_; }
 
@@ -85,6 +87,7 @@ class InputState {
   bool backPressed_ = false;
   bool quitRequested_ = false;
   bool resized_ = false;
+  bool inBackground_ = false;
 };
 
 /// Starts an input frame: `state.NewFrame()`, the display's pixel mapping, then every pending SDL event.

@@ -42,4 +42,14 @@ bool EnsureDir(const std::filesystem::path& path) {
   return true;
 }
 
+namespace {
+std::string& DataDirOfRun() {
+  static std::string dir;
+  return dir;
+}
+}  // namespace
+
+const std::string& CurrentDataDir() { return DataDirOfRun(); }
+void SetCurrentDataDir(std::string dir) { DataDirOfRun() = std::move(dir); }
+
 }  // namespace eng

@@ -8,6 +8,9 @@ namespace eng {
 /// separator. Falls back to "./data" with a warning when the platform gives none.
 [[nodiscard]] std::string DefaultDataDir(const std::string& org, const std::string& app);
 
+/// The data folder of this run, as the host opened it (empty before).
+[[nodiscard]] const std::string& CurrentDataDir();
+void SetCurrentDataDir(std::string dir);
 /// The folder of the running executable (where installed read-only files sit beside it); empty
 /// when the platform cannot tell.
 [[nodiscard]] std::filesystem::path ExecutableDir();

@@ -1,9 +1,5 @@
 #include "engine/services/PrefsStore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
 #include <cstring>
@@ -12,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Backups.h"
 #include "engine/services/Log.h"
 
@@ -19,31 +16,6 @@ namespace eng {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ErrnoText() { return std::strerror(errno); }
-
-constexpr std::string_view kTemporaryInfix = ".tmp-";
-
-bool WriteAll(int fd, const std::string& bytes) {
-  std::size_t written = 0;
-  while (written < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-    if (n < 0) {
-      if (errno == EINTR) continue;
-      return false;
-    }
-    written += static_cast<std::size_t>(n);
-  }
-  return true;
-}
-
-// The rename is only durable once the directory entry itself reaches the disk.
-void SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 std::string DumpObject(const nlohmann::json& object) {
   try {
@@ -70,20 +42,12 @@ Number ParseStored(std::string_view key, const std::string& text, Number fallbac
 bool PrefsStore::Open(const fs::path& dataDir) {
   filePath_ = dataDir / kFileName;
   values_.clear();
-  RemoveStaleTemporaries();
+  // The game holds the data folder's lock, so no live writer owns what a killed run left behind.
+  RemoveTemporaryFiles(filePath_, "Prefs");
   return Load();
 }
 
-// Temporary files a killed run left behind; the game holds the data folder's lock, so no live writer owns them.
-void PrefsStore::RemoveStaleTemporaries() const {
-  const std::string prefix = std::string(kFileName) + std::string(kTemporaryInfix);
-  std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(Folder(), ec)) {
-    if (!entry.path().filename().string().starts_with(prefix)) continue;
-    std::error_code removeError;
-    if (fs::remove(entry.path(), removeError)) Log::Info("Prefs: removed " + entry.path().string() + " left by an unfinished save");
-  }
-}
+
 
 bool PrefsStore::Load() {
   savingBlocked_ = false;
@@ -101,7 +65,7 @@ bool PrefsStore::Load() {
   } else {
     std::ifstream in(filePath_, std::ios::binary);
     if (!in.is_open()) {
-      why = ErrnoText();
+      why = std::strerror(errno);
     } else {
       std::ostringstream buffer;
       buffer << in.rdbuf();
@@ -170,34 +134,7 @@ bool PrefsStore::Save() {
   }
   const std::string bytes = DumpObject(object) + "\n";
 
-  const fs::path dir = filePath_.parent_path();
-  std::error_code ec;
-  if (!dir.empty()) fs::create_directories(dir, ec);
-
-  // A name of this save's own: no other writer (another copy of the game, an earlier crash) shares it.
-  std::string tmpName = filePath_.string() + std::string(kTemporaryInfix) + "XXXXXX";
-  const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
-  const fs::path tmp = tmpName;
-  if (fd < 0) {
-    Log::Error("Prefs: cannot write a temporary file beside " + filePath_.string() + ": " + ErrnoText());
-    return false;
-  }
-  ::fchmod(fd, 0644);
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-  const std::string writeError = written ? std::string() : ErrnoText();
-  const bool closed = ::close(fd) == 0;
-  if (!written || !closed) {
-    Log::Error("Prefs: cannot write " + tmp.string() + ": " + (written ? ErrnoText() : writeError));
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  if (::rename(tmp.c_str(), filePath_.c_str()) != 0) {
-    Log::Error("Prefs: cannot replace " + filePath_.string() + ": " + ErrnoText());
-    ::unlink(tmp.c_str());
-    return false;
-  }
-  SyncDirectory(Folder());
-  return true;
+  return WriteFileAtomically(filePath_, bytes, "Prefs");
 }
 
 void PrefsStore::SetString(std::string_view key, std::string value) {

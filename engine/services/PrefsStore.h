@@ -55,7 +55,6 @@ private:
   /// Moves the damaged file to a backup, or, given its text, keeps a copy and leaves it in place.
   void SetAside(const std::optional<std::string>& keptText);
   [[nodiscard]] std::filesystem::path Folder() const;
-  void RemoveStaleTemporaries() const;
 
   std::filesystem::path filePath_;
   bool savingBlocked_ = false;

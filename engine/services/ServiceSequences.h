@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Coroutine.h"
+#include "engine/services/TimedScheduler.h"
 
 /// Sequences of the services (ads, remote settings, notifications): they live outside the scene
 /// and wait on the timed-call scheduler's clock instead of game time.
@@ -20,6 +21,12 @@ class ServiceSequences {
   CoroutineClock clock_;
   CoroutineScheduler scheduler_;
 };
+
+/// Waits until the timed-call scheduler's clock (seconds since it started) has reached `clockSeconds`:
+/// the wait ends at the first Advance() at or after that value, never in the one it began in.
+[[nodiscard]] inline auto WaitForClock(double clockSeconds) {
+  return WaitUntil([clockSeconds] { return Scheduler().Now() >= clockSeconds; });
+}
 
 /// The process's service sequences.
 [[nodiscard]] ServiceSequences& ServiceSequencer();

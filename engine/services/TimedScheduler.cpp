@@ -62,6 +62,11 @@ void TimedScheduler::CancelAll() {
   keys_.clear();
 }
 
+void TimedScheduler::Reset() {
+  CancelAll();
+  now_ = 0;
+}
+
 void TimedScheduler::Advance(double deltaSeconds) {
   const Ticks delta = ToTicks(deltaSeconds);
   if (std::isnan(deltaSeconds) || delta < 0) {

@@ -37,6 +37,8 @@ public:
   /// A repeating call may cancel itself from inside its callback.
   bool Cancel(TimerId id);
   void CancelAll();
+  /// Cancels everything and sets the clock back to 0 (a new run of the app in the same process).
+  void Reset();
 
   [[nodiscard]] bool IsPending(TimerId id) const { return keys_.contains(id); }
   [[nodiscard]] std::size_t PendingCount() const { return keys_.size(); }
@@ -65,7 +67,8 @@ private:
   std::unordered_map<TimerId, Key> keys_;
 };
 
-/// The scheduler the game uses, alive for the whole process; the frame loop advances it with real seconds.
+/// The scheduler the game uses, alive for the whole process; the frame loop advances it with each frame's
+/// seconds of game time, so it follows the time scale.
 TimedScheduler& Scheduler();
 
 }  // namespace eng

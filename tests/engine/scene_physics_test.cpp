@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -102,4 +103,41 @@ TEST_F(ScenePhysicsTest, ABallSentOffFromItsOldSpotLeavesFromThereNotFromWhereIt
   Frames(1);
   EXPECT_NEAR(ball->transform().position().x, spot.x, 1e-4);
   EXPECT_NEAR(ball->transform().position().y, spot.y + 8 * 0.02f, 0.2f);
+}
+
+// The scene pushes into the world only what changed; a change made any way must still arrive.
+TEST_F(ScenePhysicsTest, AColliderMovedWithItsParentIsWhereTheBallMeetsIt) {
+  GameObject* field = scene.CreateObject("Field");
+  GameObject* wall = Box("Wall", {0, 3}, {4, 0.2f}, 5);
+  wall->SetParent(field);
+  Frames(2);
+  field->transform().SetLocalPosition(Vec2{0, -1});  // the wall now stands at y = 2
+  GameObject* ball = Ball({0, 0}, {0, 8}, 8);
+  auto* log = wall->AddComponent<ContactLog>();
+  float highest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Frames(1);
+    highest = std::max(highest, ball->transform().position().y);
+  }
+  ASSERT_EQ(log->hits.size(), 1u);
+  EXPECT_LT(highest, 2 - 0.1f + 1e-3f);
+  EXPECT_GT(highest, 2 - 0.1f - 0.2f);
+}
+
+TEST_F(ScenePhysicsTest, ABallShrunkOrMovedToAnotherLayerTakesItIntoTheWorld) {
+  GameObject* ball = Ball({0, 0}, {0, 0}, 8);
+  Frames(1);
+  PhysicsWorld& world = ScenePhysics::Of(scene).world();
+  const BallId id = ball->GetComponent<Rigidbody2D>()->id();
+  EXPECT_NEAR(world.GetBallRadius(id), 0.1f, 1e-6);
+  ball->transform().SetLocalScale(0.7f);
+  ball->SetLayer(12);
+  Frames(1);
+  EXPECT_NEAR(world.GetBallRadius(id), 0.07f, 1e-6);
+  EXPECT_EQ(world.GetBallLayer(id), 12);
+  GameObject* holder = scene.CreateObject("Holder");
+  holder->transform().SetLocalScale(2);
+  ball->SetParent(holder);
+  Frames(1);
+  EXPECT_NEAR(world.GetBallRadius(id), 0.14f, 1e-6);
 }

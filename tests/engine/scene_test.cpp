@@ -111,6 +111,57 @@ TEST_F(SceneTest, WorldPositionFollowsParentScaleAndSurvivesReparent) {
   EXPECT_EQ(b->transform().localPosition().xy(), Vec2(5, 5));
 }
 
+// World placements are kept between reads: every change above an object must still reach it.
+TEST_F(SceneTest, AKeptWorldPlacementFollowsEveryChangeAboveIt) {
+  GameObject* root = scene.CreateObject("Root");
+  GameObject* mid = root->AddChild("Mid");
+  GameObject* leaf = mid->AddChild("Leaf");
+  leaf->transform().SetLocalPosition(Vec2{10, 0});
+  EXPECT_EQ(leaf->transform().position().xy(), Vec2(10, 0));  // read once: now kept
+
+  root->transform().SetLocalPosition(Vec2{5, 5});
+  EXPECT_EQ(leaf->transform().position().xy(), Vec2(15, 5));
+  root->transform().SetLocalScale(2);
+  EXPECT_EQ(leaf->transform().position().xy(), Vec2(25, 5));
+  mid->transform().SetLocalRotation(90);
+  EXPECT_NEAR(leaf->transform().position().x, 5, 1e-4);
+  EXPECT_NEAR(leaf->transform().position().y, 25, 1e-4);
+  EXPECT_NEAR(leaf->transform().rotation(), 90, 1e-4);
+  root->transform().SetRotation(-90);
+  EXPECT_NEAR(leaf->transform().rotation(), 0, 1e-4);
+
+  GameObject* other = scene.CreateObject("Other");
+  other->transform().SetLocalPosition(Vec2{-100, 0});
+  leaf->SetParent(other);
+  EXPECT_EQ(leaf->transform().position().xy(), Vec2(-90, 0));
+  other->transform().SetPosition(Vec2{0, 50});
+  EXPECT_EQ(leaf->transform().position().xy(), Vec2(10, 50));
+  EXPECT_EQ(leaf->transform().lossyScale(), Vec2(1, 1));
+}
+
+TEST_F(SceneTest, AKeptRectFollowsItsParentsSizeAndAnchors) {
+  GameObject* canvas = scene.CreateObject("Canvas");
+  canvas->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 2000}, {0, 0});
+  GameObject* panel = canvas->AddChild("Panel");
+  panel->transform().MakeRect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  GameObject* corner = panel->AddChild("Corner");
+  corner->transform().MakeRect({1, 1}, {1, 1}, {1, 1}, {10, 10}, {0, 0});
+  EXPECT_EQ(corner->transform().position().xy(), Vec2(500, 1000));
+
+  canvas->transform().SetSizeDelta({600, 800});
+  EXPECT_EQ(panel->transform().RectSize(), Vec2(600, 800));
+  EXPECT_EQ(corner->transform().position().xy(), Vec2(300, 400));
+  panel->transform().SetAnchors({0, 0}, {0.5f, 1});
+  EXPECT_EQ(panel->transform().RectSize(), Vec2(300, 800));
+  EXPECT_EQ(corner->transform().position().xy(), Vec2(0, 400));
+  panel->transform().SetPivot({0, 0.5f});  // the anchored reference moves with the pivot
+  EXPECT_EQ(corner->transform().position().xy(), Vec2(0, 400));
+  panel->transform().SetAnchoredPosition({-150, 0});
+  EXPECT_EQ(corner->transform().position().xy(), Vec2(-150, 400));
+  corner->transform().SetSizeDelta({40, 40});
+  EXPECT_EQ(corner->transform().LocalRect().w, 40);
+}
+
 TEST_F(SceneTest, PrefabsBuildUnderParentAndUnknownPathIsNull) {
   Prefabs::Register("Prefabs/Thing", [](GameObject* parent) {
     GameObject* g = parent->AddChild("Thing");

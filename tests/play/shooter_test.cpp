@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
@@ -7,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "play/Board.h"
+#include "play/LayerManager.h"
 #include "play/NewBall.h"
 #include "play/Player.h"
 #include "play/WidgetPool.h"
@@ -118,6 +120,55 @@ TEST_F(Shooter, ADragMadeDuringATurnIsDiscarded) {
   Frames(3);
   EXPECT_FALSE(player->TurnInProgress());
   EXPECT_TRUE(player->mBalls.empty());
+}
+
+// The balls of a volley wait in the stock, not in the field: each is taken from the pool as it
+// leaves, so the pool grows only by what is out at once, never by the size of the stock.
+TEST_F(Shooter, AVolleyTakesItsBallsFromThePoolOnlyAsTheyLeave) {
+  game::WidgetPool& pool = *game::WidgetPool::Instance();
+  StartWithBalls(200);
+  DragAt(90);
+  EXPECT_EQ(player->mBalls.size(), 200u);
+  EXPECT_EQ(pool.balls.size(), 50u);
+  size_t mostOut = 0;
+  ASSERT_TRUE(RunUntil(
+      [&] {
+        mostOut = std::max(mostOut, player->mShootedBalls.size());
+        return !player->TurnInProgress() && player->mBalls.empty() && player->mRecycleBalls.empty();
+      },
+      120));
+  EXPECT_LT(mostOut, 200u);
+  EXPECT_EQ(pool.balls.size(), std::max<size_t>(50, mostOut));
+}
+
+TEST_F(Shooter, EveryBallOfAVolleyLeavesAtTheSpeedAimedAtTheRelease) {
+  StartWithBalls(6);
+  DragAt(90);
+  control->mBallSpeed = 20;  // changes after the release do not reach the volley
+  ASSERT_TRUE(RunUntil([&] { return player->mBalls.empty(); }, 5));
+  ASSERT_EQ(player->mShootedBalls.size(), 6u);
+  for (auto& ball : player->mShootedBalls) EXPECT_NEAR(ball->mVelocity.Length(), 8, 1e-4);
+}
+
+TEST_F(Shooter, BallsRecalledInOneTurnFlyAsFreshBallsInTheNext) {
+  StartWithBalls(8);
+  DragAt(70);
+  RunSeconds(0.45f);
+  ASSERT_FALSE(player->mBalls.empty());
+  player->FallDown();
+  ASSERT_TRUE(RunUntil([&] { return board->mCurrentFloorIndex == 1; }, 10));
+  Settle();
+  EXPECT_EQ(game::WidgetPool::Instance()->balls.size(), 50u);  // the unfired ones never left
+  DragAt(110);
+  ASSERT_TRUE(RunUntil([&] { return player->mShootedBalls.size() == 8; }, 5));
+  for (auto& ball : player->mShootedBalls) {
+    EXPECT_FALSE(ball->isFallingDown);
+    EXPECT_FALSE(ball->isRecycled);
+    EXPECT_EQ(ball->mRank, 1);
+    EXPECT_EQ(ball->gameObject()->layer(), game::LayerManager::Instance()->LayerBall);
+    EXPECT_EQ(ball->transform().localScale(), eng::Vec3(1, 1, 1));
+    EXPECT_NEAR(Degrees(ball->mVelocity), 110, 1e-3);
+  }
 }
 
 TEST_F(Shooter, SpeedUpWorksOnceTheGaugePassesNineTenths) {

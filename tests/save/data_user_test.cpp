@@ -192,7 +192,7 @@ TEST_F(DataUserTest, NumbersThatAreNotWholeNumbersOf32BitsAreDamagedMembers) {
     EXPECT_EQ(user.bestScore, 0);
     EXPECT_EQ(user.ballNum, 1);
     EXPECT_TRUE(user.boardList.empty());
-    EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 5u);  // four members, and where the text is kept
+    EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 4u);  // one line for each member
   }
   eng::Scene run;
   sandbox.Put("DataUserSave", R"({"coins":2147483647.0,"bestScore":-0.0,"ballNum":1,"boardList":[]})");

@@ -1,11 +1,20 @@
 #pragma once
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/platform/AppPause.h"
 #include "engine/platform/Input.h"
+#include "engine/platform/UrlOpener.h"
 #include "engine/platform/InputScript.h"
+#include "engine/services/ServiceSequences.h"
+#include "engine/services/TimedScheduler.h"
+#include "engine/core/GameObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Pointer.h"
 #include "ads/AdSdk.h"
 #include "scene/AppScene.h"
@@ -34,7 +43,10 @@ class AppHarness {
   explicit AppHarness(SaveSandbox& shared, eng::Vec2 screenPixels = {1080, 1920}) : save_(&shared) {
     Build(screenPixels);
   }
-  ~AppHarness() { eng::Input::SetState(nullptr); }
+  ~AppHarness() {
+    eng::Input::SetState(nullptr);
+    eng::UrlOpener::SetBackend(nullptr);
+  }
   AppHarness(const AppHarness&) = delete;
   AppHarness& operator=(const AppHarness&) = delete;
 
@@ -43,6 +55,9 @@ class AppHarness {
   [[nodiscard]] SaveSandbox& save() { return *save_; }
   /// Seconds of frames run so far, the clock scripted input follows.
   [[nodiscard]] double elapsed() const { return elapsed_; }
+  /// Links the app handed to the platform's link opener (none is really opened).
+  [[nodiscard]] const std::vector<std::string>& openedLinks() const { return openedLinks_; }
+  [[nodiscard]] eng::InputState& input() { return input_; }
 
   void Frame() {
     input_.NewFrame();
@@ -80,6 +95,33 @@ class AppHarness {
       Step();
     }
   }
+  /// A finger on the centre of `target`'s rect for one frame, lifted on the next, as the host's
+  /// event poll delivers a tap.
+  void Tap(eng::Transform& target) {
+    const eng::Canvas* canvas = eng::Canvas::Main();
+    const eng::Vec2 at = canvas->WorldToPainter(target.TransformPoint(target.LocalRect().Center()));
+    Touch(eng::PointerAction::Down, at);
+    Touch(eng::PointerAction::Up, at);
+  }
+  /// Taps the first active button named `name` under `root`; false when there is none.
+  bool TapButton(eng::GameObject* root, const std::string& name) {
+    eng::GameObject* button = root ? FindButton(*root, name) : nullptr;
+    if (!button) return false;
+    Tap(button->transform());
+    return true;
+  }
+  /// A drag from the screen's centre towards `degrees` (0 right, 90 up), held a few frames, then
+  /// released: a shot when no turn is in progress.
+  void Drag(float degrees) {
+    const eng::Vec2 screen = eng::Canvas::Main()->screenSize();
+    const eng::Vec2 from = screen * 0.5f;
+    const eng::Vec2 to = from + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} *
+                                    (0.25f * screen.x);
+    Touch(eng::PointerAction::Down, from);
+    Touch(eng::PointerAction::Move, to);
+    for (int i = 0; i < 3; ++i) Touch(eng::PointerAction::Move, to);
+    Touch(eng::PointerAction::Up, to);
+  }
   /// Runs the start-up until the loading screen has gone and the home screen's entry
   /// animations have ended (the banner is then asked for), plus one frame for AfterShow.
   bool StartToHome() {
@@ -101,12 +143,36 @@ class AppHarness {
   }
 
  private:
+  void Touch(eng::PointerAction action, eng::Vec2 pixels) {
+    input_.NewFrame();
+    input_.InjectPointer(action, pixels);
+    Step();
+  }
+  static eng::GameObject* FindButton(eng::GameObject& root, const std::string& name) {
+    for (const auto& child : root.children()) {
+      if (!child->activeInHierarchy()) continue;
+      if (child->name() == name && child->GetComponent<eng::Button>()) return child.get();
+      if (eng::GameObject* found = FindButton(*child, name)) return found;
+    }
+    return nullptr;
+  }
   void Build(eng::Vec2 screenPixels) {
+    // A new run of the app: the timed-call scheduler starts from 0 and nobody listens to pauses yet.
+    eng::Scheduler().Reset();
+    eng::ServiceSequencer().StopAll();
+    eng::AppPause::Reset();
+    eng::UrlOpener::SetBackend([this](const std::string& url) {
+      openedLinks_.push_back(url);
+      return true;
+    });
     eng::Input::SetState(&input_);
     control_ = game::BuildAppScene(scene_, screenPixels);
   }
+  // As the host: the frame, then the timed calls on the frame's game time, then the service sequences.
   void Step() {
     scene_.Update(kFrameSeconds);
+    eng::Scheduler().Advance(scene_.time().deltaTime);
+    eng::ServiceSequencer().Advance();
     scene_.EndFrame();
     elapsed_ += kFrameSeconds;
   }
@@ -117,6 +183,7 @@ class AppHarness {
   eng::InputState input_;
   game::UIControl* control_ = nullptr;
   double elapsed_ = 0;
+  std::vector<std::string> openedLinks_;
 };
 
 }  // namespace testsupport

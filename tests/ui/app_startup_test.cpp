@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "ads/AdSdk.h"
@@ -10,8 +11,10 @@
 #include "play/Board.h"
 #include "play/Player.h"
 #include "save/DataStatistics.h"
+#include "tests/support/FakePlatform.h"
 #include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/FakePlatform.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -39,12 +42,13 @@ TEST(AppStartUp, ProgressStepsOnePerFrame) {
 
 TEST(AppStartUp, StepsStartServicesHideScreensAndCountTheStart) {
   eng::LogCapture log;
+  testsupport::ScopedRemoteSettings settings(std::map<std::string, std::string>{{"app_opts", "ad_is_open=0"}});
   AppHarness app;
   game::UIControl& c = app.control();
-  app.Frames(2);
+  app.Frames(10);  // the ad facade starts 0.1 s into the scheduler's clock
   EXPECT_TRUE(log.Contains("AdSdk AdIsOpen = false"));
   EXPECT_FALSE(game::AdSdk::Instance()->WantsBanner());
-  app.Frames(10);
+  app.Frames(2);
   EXPECT_FALSE(c.uiHome->IsShow());
   EXPECT_FALSE(c.uiGame->IsShow());
   EXPECT_EQ(eng::Events().ListenerCount(game::AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE), 1u);

@@ -103,6 +103,57 @@ TEST_F(ClassicScreenTest, ACheckpointGameStartsWithItsBallsAndBannerAndUsesTheCh
   }
 }
 
+float BannerScale(const eng::Handle<eng::TweenClip>& banner) { return banner->transform().localScale().x; }
+
+/// The largest size the banner takes over `seconds` of frames.
+float LargestBanner(ClassicRun& r, const eng::Handle<eng::TweenClip>& banner, float seconds) {
+  float largest = 0;
+  for (int i = 0; i < static_cast<int>(seconds / ClassicRun::kFrameSeconds); ++i) {
+    r.Frame();
+    largest = std::max(largest, BannerScale(banner));
+  }
+  return largest;
+}
+
+TEST_F(ClassicScreenTest, ABannerShowsOnlyWithWordsAndIsPutAwayWhenTheScreenHides) {
+  ClassicRun& r = Run();
+  r.screen->Show(true);
+  EXPECT_EQ(LargestBanner(r, r.screen->mStartCheckpointAnim, 3), 0) << "floor 1 has nothing to announce";
+
+  sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":12,"ballNum":1,"boardList":[]})");  // no saved game
+  sandbox.Put("CheckPoint", "12");
+  ClassicRun& again = Restart();
+  again.ShowGame();  // the slide, the banner's pop, and into its hold
+  ASSERT_EQ(again.Label(again.screen->mStartCheckpointText), "Level   12   Checkpoint");
+  ASSERT_GT(BannerScale(again.screen->mStartCheckpointAnim), 0.9f);
+  again.screen->GameBackHome(false);
+  again.screen->Close(false);
+  EXPECT_EQ(BannerScale(again.screen->mStartCheckpointAnim), 0);
+  again.screen->Show(true);
+  EXPECT_EQ(LargestBanner(again, again.screen->mStartCheckpointAnim, 3), 0) << "the old banner stayed away";
+}
+
+TEST_F(ClassicScreenTest, AShotRightAfterTheStartKeepsThePropButtonsOutForTheWholeTurn) {
+  sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":1})");
+  ClassicRun& r = Restart();
+  r.screen->Show(true);
+  r.Frames(4);
+  const eng::Vec2 start{270, 480}, end{270, 300};
+  r.Pointer(eng::PointerAction::Down, start);
+  r.Frame();
+  r.Pointer(eng::PointerAction::Move, end);
+  r.Frames(2);
+  r.Pointer(eng::PointerAction::Up, end);
+  ASSERT_TRUE(r.RunUntil([&] { return r.player().TurnInProgress(); }, 1));
+  eng::TweenClip& props = *r.player().mBtnBricksTools;
+  r.Seconds(0.4f);  // they have gone out
+  for (int i = 0; i < 60; ++i) {
+    r.Frame();
+    ASSERT_TRUE(r.player().TurnInProgress());
+    ASSERT_FLOAT_EQ(props.Position(), props.Duration()) << "the prop buttons came back " << i << " frames later";
+  }
+}
+
 TEST_F(ClassicScreenTest, ASavedBoardIsRebuiltWithItsBallsAndTheResumeBanner) {
   const IntGrid board{{0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 0, 0}, {0, 1, 1, 0, 0, 0, 0}};
   const IntGrid values{{0, 0, 1, 0, 0, 0, 0}, {2, 0, 0, 0, 4, 0, 0}, {0, 3, 3, 0, 0, 0, 0}};
@@ -393,7 +444,9 @@ TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnd
     r.Pointer(eng::PointerAction::Up, end);
     r.Frame();
     ASSERT_FALSE(r.player().mBalls.empty());
-    game::NewBall* ball = r.player().mBalls.front().Get();
+    // The first ball is watched from the frame it leaves, before its first step.
+    ASSERT_TRUE(r.RunUntil([&] { return !r.player().mShootedBalls.empty(); }, 1));
+    game::NewBall* ball = r.player().mShootedBalls.front().Get();
     auto* contact = ball->gameObject()->AddComponent<FirstContact>();
     contact->radius = ball->gameObject()->GetComponent<eng::CircleCollider2D>()->radius * ball->transform().lossyScale().x;
     ASSERT_TRUE(r.RunUntil([&] { return contact->centre.has_value(); }, 4));
@@ -402,6 +455,32 @@ TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnd
     EXPECT_GT(eng::Dot(contact->after.Normalized(), guideBounce), 0.999f);
     r.scene.Destroy(contact);
   }
+}
+
+// The bot's watchdog: a turn longer than its patience is healthy while balls leave and land; a
+// game in which nothing moves on is reported as stuck.
+TEST_F(ClassicScreenTest, TheBotWaitsOutAVolleyLongerThanItsPatience) {
+  constexpr int kStock = 6400;  // 320 s of firing at the doubled speed the bot taps, past its 300 s of patience
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.screen->mCurrentBallsNum = kStock;
+  auto* bot = game::AutoPlay::Attach(r.canvas, 1, &r.input, [](std::string) {});
+  ASSERT_TRUE(r.RunUntil([&] { return bot->finished(); }, 600));
+  EXPECT_EQ(bot->turnsPlayed(), 1);
+  EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 0u);
+  EXPECT_EQ(r.board().mCurrentFloorIndex, 1);
+}
+
+TEST_F(ClassicScreenTest, TheBotReportsAVolleyThatNoLongerMovesAsStuck) {
+  ClassicRun& r = Run();
+  r.ShowGame();
+  r.screen->mCurrentBallsNum = 30;
+  auto* bot = game::AutoPlay::Attach(r.canvas, 1, &r.input, [](std::string) {});
+  ASSERT_TRUE(r.RunUntil([&] { return r.player().TurnInProgress(); }, 10));
+  r.player().PauseGame();  // frozen balls, no more firing, and no dialog to resume it
+  ASSERT_TRUE(r.RunUntil([&] { return bot->finished(); }, 320));
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error,
+                           "autoplay: nothing moved on for 300 s; the game is stuck, stopping after 1 turns"));
 }
 
 TEST_F(ClassicScreenTest, TheBotPlaysTurnsThroughTheInputAndReportsOnce) {

@@ -57,6 +57,12 @@ class ShellDialogs : public testing::Test {
     app.RunUntil([&] { return offer->mCountDownTimeCoroutine.IsRunning(); }, 60);
     return offer;
   }
+  /// A button on the canvas outside every dialog: it may be pressed again and again.
+  game::UIButton* LooseButton() {
+    eng::GameObject* g = c().canvas->AddChild("LooseButton");
+    g->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {100, 100}, {0, 0});
+    return g->AddComponent<game::UIButton>();
+  }
   template <class T>
   T* As(const eng::Handle<game::UIFloatDialog>& field) {
     return static_cast<T*>(field.Get());
@@ -248,7 +254,8 @@ TEST_F(ShellDialogs, RatingWithFiveStarsLogsAndClosesWithFourInstallsNothing) {
   rate->mStars.pop_back();
   app.Frames(2);
   EXPECT_FALSE(rate->init);
-  for (const auto& star : rate->mStars) EXPECT_EQ(star->onValueChanged.Count(), 0u);
+  // Only the scene's rating binding listens: the tip's own handlers are not installed.
+  for (const auto& star : rate->mStars) EXPECT_EQ(star->onValueChanged.Count(), 1u);
   rate->mStars[0]->SetIsOn(true);
   fifth->SetIsOn(true);
   EXPECT_FALSE(rate->IsClosing());
@@ -308,11 +315,7 @@ TEST_F(ShellDialogs, PauseBackHomeKeepsTheGameAndQuitDropsIt) {
 
 TEST_F(ShellDialogs, ButtonsClickWithTheirSoundUnlessSoundIsOff) {
   eng::LogCapture log;
-  c().ShowOption();
-  auto* option = As<game::UIOption>(c().uiOption);
-  std::vector<game::UIButton*> buttons;
-  option->gameObject()->GetComponentsInChildren(buttons);
-  ASSERT_FALSE(buttons.empty());
+  std::vector<game::UIButton*> buttons{LooseButton()};
   auto* pool = game::AudioSourcePool::Instance();
   EXPECT_EQ(pool->defaultPath, "Sound/");
   buttons[0]->Click();
@@ -337,10 +340,7 @@ TEST_F(ShellDialogs, QuickClicksGrowThePoolAndLaterClicksReuseAnIdleSource) {
     ~Uninstall() { eng::SetAudioOutput(nullptr); }
   } uninstall;
   eng::SetAudioOutput(&audio);
-  c().ShowOption();
-  auto* close = As<game::UIOption>(c().uiOption)->gameObject()->GetComponentInChildren<game::UIButton>();
-  ASSERT_NE(close, nullptr);
-  close->onClick.RemoveAllListeners();  // keep the dialog up: only the sound matters here
+  game::UIButton* close = LooseButton();
   auto* pool = game::AudioSourcePool::Instance();
   for (int i = 0; i < 3; ++i) close->Click();
   EXPECT_EQ(pool->mAudioSourceList.size(), 3u);

@@ -1,0 +1,226 @@
+#include "challenge/UIGameChallenge.h"
+
+#include <optional>
+#include <string>
+
+#include "challenge/BoardChallenge.h"
+#include "challenge/PlayerChallenge.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Time.h"
+#include "engine/services/Log.h"
+#include "levels/DataCalendarChallenge.h"
+#include "levels/LevelGridText.h"
+#include "save/DataStatistics.h"
+#include "save/DataUser.h"
+#include "ui/UIControl.h"
+
+namespace game {
+namespace {
+
+constexpr float kWinDelaySeconds = 0.5f;
+constexpr float kGameOverDelaySeconds = 0.5f;
+constexpr int32_t kHalvePrice = 20;
+constexpr int32_t kBreakRowPrice = 10;
+constexpr const char* kHalveText = "Halve  All  Bricks  Level!";
+constexpr const char* kBreakRowText = "Break  Bottom  Row  Bricks!";
+constexpr const char* kRemainRowPrefix = "Remain Rows : <size=35>";
+constexpr const char* kRemainRowSuffix = "</size>";
+
+void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
+  if (label) label->SetText(std::move(text));
+}
+
+/// The chosen day's level as floors of cell codes and of brick numbers; false (logged) when its
+/// texts do not decode or their floors do not pair.
+bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
+  UIControl* control = UIControl::gUIControl;
+  if (!control) return false;
+  const DataLevel& level = control->mChallengeLevel;
+  std::optional<LevelFloors> decodedCodes = DecodeLevelGridText(level.brick_type);
+  std::optional<LevelFloors> decodedValues = DecodeLevelGridText(level.brick_value);
+  if (!decodedCodes || !decodedValues || decodedCodes->size() != decodedValues->size() || decodedCodes->empty()) {
+    eng::Log::Error("Challenge level " + std::to_string(level.level_id) + " cannot be played: its floors do not decode");
+    return false;
+  }
+  codes = std::move(*decodedCodes);
+  values = std::move(*decodedValues);
+  return true;
+}
+
+}  // namespace
+
+// ---- Dialog hooks ------------------------------------------------------------------------
+
+void UIGameChallenge::BeforeShow() {
+  startNewGame();
+  ShowDragGuide();
+}
+
+void UIGameChallenge::AfterClose() { eng::GameTime().timeScale = 1; }
+
+void UIGameChallenge::SignInFloatSonDialog(UIFloatDialog* floatson) {
+  if (mPlayer) mPlayer->PauseGame();
+  UIDialog::SignInFloatSonDialog(floatson);
+}
+
+void UIGameChallenge::SignOutFloatSonDialog(UIFloatDialog* floatson) {
+  UIDialog::SignOutFloatSonDialog(floatson);
+  if (LiveFloatSonCount() == 0 && !mFinishedGame && mPlayer) mPlayer->ContinueGame();
+}
+
+void UIGameChallenge::OnBackKey() {
+  if (LiveFloatSonCount() == 0) PauseGame();
+}
+
+bool UIGameChallenge::GetPauseState() const { return LiveFloatSonCount() > 0; }
+
+// ---- Start and the labels ----------------------------------------------------------------
+
+void UIGameChallenge::startNewGame() {
+  PreSetDataState();
+  mStarProgressCoroutine.Stop();
+  gameOverFloorIndex = -1;
+  mFinishedGame = false;
+  mCurrentBallsNum = kStartBalls;
+  IntGridRows codes, values;
+  if (!DecodeChosenLevel(codes, values)) {
+    // Nothing to play: an empty field that cannot be won, left through the pause dialog.
+    mFinishedGame = true;
+    if (mBoard) mBoard->DestroyAllChild();
+    return;
+  }
+  if (mBoard) mBoard->StartNewGame(codes, values);
+  if (mPlayer) mPlayer->StarNewGame();
+  DataStatistics::Instance()->StartGame();
+}
+
+void UIGameChallenge::PreSetDataState() {
+  mCurrentScore = 0;
+  if (mRemainRow) {
+    mRemainRow->gameObject()->SetActive(true);
+    mRemainRow->SetText(std::string(kRemainRowPrefix) + kRemainRowSuffix);
+  }
+  SetLabel(mScore, "0");
+  UpdateDataState();
+}
+
+void UIGameChallenge::UpdateDataState() { SetLabel(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
+
+void UIGameChallenge::UpdateState(int32_t currentScore, int32_t remainRow, bool runProgress) {
+  if (mFinishedGame) return;
+  if (mRemainRow) {
+    mRemainRow->gameObject()->SetActive(remainRow > 0);
+    if (remainRow > 0) mRemainRow->SetText(kRemainRowPrefix + std::to_string(remainRow) + kRemainRowSuffix);
+  }
+  if (runProgress) {
+    mStarProgressCoroutine.Stop();
+    mStarProgressCoroutine = StartCoroutine(RunStarProgress(currentScore));
+  } else {
+    mCurrentScore = currentScore;
+    SetScoreLabel(mCurrentScore);
+  }
+}
+
+void UIGameChallenge::SetScoreLabel(int32_t score) { SetLabel(mScore, std::to_string(score)); }
+
+eng::Task UIGameChallenge::RunStarProgress(int32_t currentScore) {
+  while (mCurrentScore < currentScore) {
+    mCurrentScore += kCountUpStep;
+    SetScoreLabel(mCurrentScore);
+    co_await eng::NextFixedStep();
+  }
+}
+
+// ---- Win, game over, continue and leaving ------------------------------------------------
+
+void UIGameChallenge::ShowGameWin() {
+  mFinishedGame = true;
+  // Recorded before the dialog: leaving during the delay keeps the day completed.
+  if (UIControl* control = UIControl::gUIControl)
+    DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
+                                                     control->mDailyChallengeDate);
+  StartCoroutine(WaitThen(kWinDelaySeconds, &UIGameChallenge::GameWin));
+}
+
+void UIGameChallenge::GameWin() {
+  if (UIControl::gUIControl) UIControl::gUIControl->ShowChallengeWin(mCurrentScore);
+}
+
+void UIGameChallenge::GameOver(int32_t overFloorIndex) {
+  gameOverFloorIndex = overFloorIndex;
+  if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kChallengeType);
+}
+
+void UIGameChallenge::ShowGameOver(int32_t overFloorIndex) { StartCoroutine(WaitThenGameOver(overFloorIndex)); }
+
+void UIGameChallenge::GameContinue() {
+  if (gameOverFloorIndex == -1) return;
+  if (mBoard) mBoard->ContinueGame(gameOverFloorIndex);
+  gameOverFloorIndex = -1;
+}
+
+void UIGameChallenge::GameGiveUp() {
+  CloseDragGuide();
+  gameOverFloorIndex = -1;
+  if (mBoard) mBoard->DestroyAllChild();
+  if (mPlayer) mPlayer->DestroyAllBalls();
+  mStarProgressCoroutine.Stop();
+}
+
+void UIGameChallenge::GameRetry() {
+  GameGiveUp();
+  startNewGame();
+}
+
+void UIGameChallenge::GameBackHome() { GameGiveUp(); }
+
+bool UIGameChallenge::CheckGameWin() { return mBoard && mBoard->CheckFinishGame(); }
+
+eng::Task UIGameChallenge::WaitThen(float seconds, void (UIGameChallenge::*then)()) {
+  co_await eng::WaitForSeconds(seconds);
+  (this->*then)();
+}
+
+eng::Task UIGameChallenge::WaitThenGameOver(int32_t overFloorIndex) {
+  co_await eng::WaitForSeconds(kGameOverDelaySeconds);
+  GameOver(overFloorIndex);
+}
+
+// ---- Buttons -----------------------------------------------------------------------------
+
+void UIGameChallenge::ShowDragGuide() {
+  if (mDragGuide) mDragGuide->SetActive(true);
+}
+
+void UIGameChallenge::CloseDragGuide() {
+  if (mDragGuide && mDragGuide->activeSelf()) mDragGuide->SetActive(false);
+}
+
+void UIGameChallenge::BuyProp(const char* text, int32_t price, void (BoardChallenge::*useProp)()) {
+  if (!mBoard || mBoard->CheckFinishGame() || gameOverFloorIndex != -1 || !UIControl::gUIControl) return;
+  eng::Handle<UIGameChallenge> self(this);
+  UIControl::gUIControl->ShowPayConfirm(text, price, [self, price, useProp] {
+    if (!self) return;
+    if (self->mBoard) (self->mBoard.Get()->*useProp)();
+    DataUser::Instance()->ReduceCoins(price);
+    self->UpdateDataState();
+  });
+}
+
+void UIGameChallenge::BricksCutValue() { BuyProp(kHalveText, kHalvePrice, &BoardChallenge::BricksCutValue); }
+
+void UIGameChallenge::BricksCutRow() { BuyProp(kBreakRowText, kBreakRowPrice, &BoardChallenge::BricksCutRow); }
+
+void UIGameChallenge::BallsSpeedUp() {
+  if (mPlayer) mPlayer->ClickSpeedUp();
+}
+
+void UIGameChallenge::FallDownBalls() {
+  if (mPlayer) mPlayer->FallDown();
+}
+
+void UIGameChallenge::PauseGame() {
+  if (UIControl::gUIControl) UIControl::gUIControl->ShowPause(kChallengeType);
+}
+
+}  // namespace game

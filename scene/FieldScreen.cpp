@@ -1,0 +1,239 @@
+#include "scene/FieldScreen.h"
+
+#include <string>
+
+#include "engine/physics2d/Collider2D.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/LineRenderer.h"
+#include "engine/physics2d/ScenePhysics.h"
+#include "play/BottomBorderCheck.h"
+#include "play/LayerManager.h"
+#include "play/Player.h"
+#include "scene/DialogKit.h"
+#include "scene/PhysicsLayers.h"
+#include "scene/Theme.h"
+#include "scene/Widgets.h"
+#include "ui/AimGuide.h"
+
+namespace game {
+
+namespace {
+
+using eng::Vec2;
+
+constexpr float kWallThickness = 200;
+constexpr float kBorderTopY = -kFieldBallRadius;  // balls rest with their centre on the launcher line
+constexpr float kButtonsCentreY = 170;             // above the canvas bottom
+constexpr float kInTurnButtonWidth = 400;
+constexpr float kPropButtonWidth = 400;
+constexpr float kButtonGap = 40;
+constexpr float kOffScreenDrop = 420;  // how far the bottom buttons travel out
+constexpr float kButtonSlideSeconds = 0.3f;
+
+// A solid (or trigger) box of the field, `centre`/`size` in field units.
+eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre, Vec2 size, int layer,
+                          bool trigger) {
+  eng::GameObject* g = widgets::RectChild(field, std::move(name), {{0, 0}, {0.5f, 0.5f}, size, centre});
+  g->SetLayer(layer);
+  auto* box = g->AddComponent<eng::BoxCollider2D>();
+  box->size = size;
+  box->isTrigger = trigger;
+  box->Rebuild();
+  return g;
+}
+
+eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to) {
+  auto* clip = object->AddComponent<eng::TweenClip>();
+  clip->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, from, to, 0, kButtonSlideSeconds, eng::Ease::OutQuad});
+  return clip;
+}
+
+}  // namespace
+
+FieldParts BuildField(eng::GameObject* screen, const FieldLayout& layout) {
+  FieldParts parts;
+  const float width = layout.Width(), height = layout.fieldHeight;
+  parts.field = widgets::RectChild(screen, "Field",
+                                   {{0.5f, 0.5f}, {0, 0}, {width, height}, {-width / 2, layout.launcherCanvasY}});
+  eng::GameObject* field = parts.field;
+
+  const float pad = 12;
+  eng::GameObject* back = widgets::RectChild(
+      field, "FieldBack", {{0, 0}, {0, 0}, {width + 2 * pad, height + layout.belowLine + pad}, {-pad, -layout.belowLine}});
+  auto* backImage = widgets::AddImage(back, eng::Shape::RoundedRect, theme::kField, theme::kRadiusPanel);
+  backImage->outlineColor = theme::kFieldBorder;
+  backImage->outlineWidth = theme::kBorderWidth;
+
+  // Faint column guides and the deadline mark.
+  const float cell = layout.grid.cellSize;
+  for (int c = 1; c < layout.grid.columns; ++c) {
+    eng::GameObject* guide = widgets::RectChild(
+        field, "ColumnGuide" + std::to_string(c),
+        {{0, 0}, {0.5f, 0}, {2, height - layout.deadlineTopY}, {c * cell, layout.deadlineTopY}});
+    widgets::AddImage(guide, eng::Shape::Rect, theme::kFieldBorder.WithAlpha(0.25f));
+  }
+  eng::GameObject* deadlineMark =
+      widgets::RectChild(field, "DeadlineMark", {{0, 0}, {0, 0.5f}, {width, 4}, {0, layout.deadlineTopY}});
+  widgets::AddImage(deadlineMark, eng::Shape::Rect, theme::kDanger.WithAlpha(0.45f));
+
+  parts.clip = widgets::RectChild(field, "Clip", {{0, 0}, {0, 0}, {width, height}, {0, 0}});
+  parts.clip->AddComponent<eng::RectMask2D>();
+
+  // Walls: left, right and top are the walls a ball bounces off; the bottom border sits on the
+  // launcher line; the deadline trigger lies below the warning row.
+  const float wallHeight = height + 2 * kWallThickness;
+  FieldBox(field, "WallLeft", {-kWallThickness / 2, height / 2}, {kWallThickness, wallHeight}, layers::kUI, false);
+  FieldBox(field, "WallRight", {width + kWallThickness / 2, height / 2}, {kWallThickness, wallHeight}, layers::kUI,
+           false);
+  FieldBox(field, "WallTop", {width / 2, height + kWallThickness / 2}, {width + 2 * kWallThickness, kWallThickness},
+           layers::kUI, false);
+  eng::GameObject* bottom = FieldBox(field, "BottomBorder", {width / 2, kBorderTopY - kWallThickness / 2},
+                                     {width + 2 * kWallThickness, kWallThickness}, kLayerBottomBorder, false);
+  bottom->AddComponent<BottomBorderCheck>();
+  parts.deadline = FieldBox(field, "DeadLine", {width / 2, (layout.deadlineTopY + layout.deadlineBottomY) / 2},
+                            {width - 20, layout.deadlineTopY - layout.deadlineBottomY}, kLayerDeadLine, true);
+  return parts;
+}
+
+eng::GameObject* BuildBoardObject(eng::GameObject* clip, const FieldLayout& layout, eng::GameObject** pieces) {
+  const float cell = layout.grid.cellSize, startY = layout.grid.startAnchoredY;
+  // Pieces stand with their centre at (cell c, cell r) in the container; the board moves one cell
+  // down per floor from its start, so this offset puts the newest floor's centre where it belongs.
+  const Vec2 containerOffset{cell / 2, layout.newestFloorCentreY - (startY - cell)};
+  eng::GameObject* boardRect = widgets::RectChild(clip, "Board", {{0, 0}, {0, 0}, {layout.Width(), 0}, {0, startY}});
+  *pieces = widgets::RectChild(boardRect, "Bricks", {{0, 0}, {0.5f, 0.5f}, {0, 0}, containerOffset});
+  return boardRect;
+}
+
+LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
+  LauncherParts parts;
+  eng::GameObject* launcher =
+      widgets::RectChild(field, "Launcher", {{0, 0}, {0.5f, 0.5f}, {0, 0}, {layout.Width() / 2, 0}});
+
+  // The launcher: balls are fired from it, its rotation shows the aim.
+  parts.gun = launcher->AddChild("Gun");
+  parts.aim = parts.gun->AddChild("AimGuide");
+  auto* aimLine = parts.aim->AddComponent<eng::LineRenderer>();
+  aimLine->style = eng::LineRenderer::Style::Dotted;
+  aimLine->color = theme::kAccent;
+  aimLine->width = 12;
+  aimLine->spacing = 34;
+  aimLine->endAlpha = 0.35f;
+  auto* guide = parts.aim->AddComponent<AimGuide>();
+  guide->line = aimLine;
+  guide->ballRadius = kFieldBallRadius * eng::Canvas::kWorldUnitsPerCanvasUnit;
+  guide->layerMask = eng::LayerMask({layers::kUI, layers::kBrick});
+  parts.aim->SetActive(false);
+
+  // The ball resting at the launcher between turns, with the ball count under it.
+  parts.ball = launcher->AddChild("RestingBall");
+  auto* face = parts.ball->AddComponent<eng::SpriteRenderer>();
+  face->shape = eng::Shape::Circle;
+  face->size = {2 * kFieldBallRadius, 2 * kFieldBallRadius};
+  face->color = theme::kAccent;
+  eng::GameObject* countObject =
+      widgets::RectChild(parts.ball, "BallCount", {{0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, -46}});
+  parts.count = widgets::AddText(countObject, "", theme::kFontSmall + 8, theme::kText, true);
+  return parts;
+}
+
+eng::GameObject* BuildDragGuide(eng::GameObject* field, const FieldLayout& layout) {
+  const float width = layout.Width();
+  eng::GameObject* hint = widgets::RectChild(
+      field, "DragGuide", {{0, 0}, {0.5f, 1}, {width, 190}, {width / 2, -layout.belowLine - 14}});
+  eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -40}});
+  auto* fingertip = widgets::AddImage(hand, eng::Shape::Circle, theme::kText.WithAlpha(0.85f));
+  fingertip->outlineColor = theme::kAccent;
+  fingertip->outlineWidth = 6;
+  eng::GameObject* arrow = widgets::RectChild(hand, "Arrow", {{0.5f, 1}, {0.5f, 0}, {40, 32}, {0, 6}});
+  widgets::AddImage(arrow, eng::Shape::Triangle, theme::kAccent);
+  auto* sway = hand->AddComponent<eng::TweenClip>();
+  sway->loops = -1;
+  sway->autoPlay = true;
+  sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, -40}, {120, -40}, 0, 0.9f, eng::Ease::InOutSine});
+  sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, -40}, {-120, -40}, 0.9f, 0.9f, eng::Ease::InOutSine});
+  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {width + 200, 60}, {0, 6}});
+  widgets::AddText(textObject, "Drag to aim, release to shoot", theme::kFontBody, theme::kTextMuted);
+  return hint;
+}
+
+eng::Text* BuildTopBar(eng::GameObject* screen, eng::GameObject** bar, const FieldButtons& buttons) {
+  eng::GameObject* top = widgets::RectChild(screen, "TopBar", {{0.5f, 1}, {0.5f, 1}, {1080, 300}, {0, 0}});
+  *bar = top;
+  dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70}},
+                             theme::kButton, "II", buttons.pause, theme::kFontHeading);
+  eng::GameObject* coins = widgets::RectChild(top, "Coins", {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
+  auto* coinsBack = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, theme::kIconButton / 2);
+  coinsBack->outlineColor = theme::kPanelBorder;
+  coinsBack->outlineWidth = theme::kBorderWidth;
+  dialogkit::MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
+  eng::GameObject* coinText = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {150, 80}, {-24, 0}});
+  eng::Text* coin = widgets::AddText(coinText, "", theme::kFontBody, theme::kText, true);
+  coin->alignment = eng::HAlign::Right;
+  return coin;
+}
+
+Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& launcher, const FieldButtons& buttons,
+                                 const std::function<Player&(eng::GameObject*)>& addShooter) {
+  eng::GameObject* bottom = widgets::RectChild(screen, "BottomBar", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, {0, 0}});
+  const float leftX = -(kPropButtonWidth + kButtonGap) / 2, rightX = (kPropButtonWidth + kButtonGap) / 2;
+  const Vec2 propsIn{0, 0}, propsOut{0, -kOffScreenDrop};
+  eng::GameObject* props = widgets::RectChild(bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, propsIn});
+  auto* propsClip = SlideClip(props, propsIn, propsOut);
+  const Vec2 propSize{kPropButtonWidth, theme::kButtonHeight};
+  auto propButton = [&](const char* name, float x, const char* title, int price, std::function<void()> onClick) {
+    eng::GameObject* b = dialogkit::MakeClickButton(props, name, {{0.5f, 0}, {0.5f, 0.5f}, propSize, {x, kButtonsCentreY}},
+                                                    theme::kButtonSecondary, "", std::move(onClick))
+                             ->gameObject();
+    eng::GameObject* titleObject = widgets::RectChild(b, "Title", {{0, 0.5f}, {0, 0.5f}, {250, 80}, {28, 0}});
+    eng::Text* t = widgets::AddText(titleObject, title, theme::kFontSmall, theme::kText, true);
+    t->alignment = eng::HAlign::Left;
+    dialogkit::MakeCoin(b, {{1, 0.5f}, {1, 0.5f}, {44, 44}, {-92, 0}});
+    eng::GameObject* priceObject = widgets::RectChild(b, "Price", {{1, 0.5f}, {1, 0.5f}, {64, 80}, {-22, 0}});
+    eng::Text* p = widgets::AddText(priceObject, std::to_string(price), theme::kFontBody, theme::kGold, true);
+    p->alignment = eng::HAlign::Right;
+  };
+  propButton("HalveButton", leftX, "Halve", 20, buttons.halve);
+  propButton("BreakRowButton", rightX, "Break row", 10, buttons.breakRow);
+
+  const Vec2 inTurnSize{kInTurnButtonWidth, theme::kButtonHeight};
+  eng::GameObject* ballsDown =
+      dialogkit::MakeClickButton(bottom, "BallsDownButton",
+                                 {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {leftX, kButtonsCentreY - kOffScreenDrop}},
+                                 theme::kButton, "Recall  balls", buttons.ballsDown)
+          ->gameObject();
+  auto* ballsDownClip = SlideClip(ballsDown, {leftX, kButtonsCentreY - kOffScreenDrop}, {leftX, kButtonsCentreY});
+
+  eng::GameObject* speedUp =
+      dialogkit::MakeClickButton(bottom, "SpeedUpButton",
+                                 {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {rightX, kButtonsCentreY - kOffScreenDrop}},
+                                 theme::kButton, "", buttons.speedUp)
+          ->gameObject();
+  eng::GameObject* gaugeObject = widgets::FullRectChild(speedUp, "Gauge");
+  auto* gauge = widgets::AddImage(gaugeObject, eng::Shape::RoundedRect, theme::kButtonPrimary, theme::kRadiusButton);
+  gauge->fillMethod = eng::Image::FillMethod::Horizontal;
+  gauge->SetFillAmount(0);
+  widgets::FillLabel(speedUp, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
+  auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
+
+  // The drag line, over everything but the pop-ups.
+  eng::GameObject* dragLineObject = screen->AddChild("DragLine");
+  auto* dragLine = dragLineObject->AddComponent<eng::LineRenderer>();
+  dragLine->color = theme::kText.WithAlpha(0.35f);
+  dragLine->width = 8;
+
+  Player& player = addShooter(screen->AddChild("Player"));
+  player.mGun = launcher.gun;
+  player.mBall = launcher.ball;
+  player.mBallsNumText = launcher.count;
+  player.mLine = launcher.aim;
+  player.mLineRenderer = dragLine;
+  player.mBtnBallsDown = ballsDownClip;
+  player.mBtnBricksTools = propsClip;
+  player.mBtnSpeedUp = speedUpClip;
+  player.mBtnSpeedUpImage = gauge;
+  return player;
+}
+
+}  // namespace game

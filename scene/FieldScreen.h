@@ -1,0 +1,87 @@
+#pragma once
+#include <functional>
+
+#include "engine/core/GameObject.h"
+#include "engine/tween/TweenClip.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Text.h"
+#include "play/FieldGrid.h"
+#include "scene/PiecePrefabs.h"
+
+/// The parts the two game screens share: the field between its walls with the bottom border and
+/// the deadline, the board's container, the launcher, the drag hint, the top bar's pause button
+/// and coins, and the bottom bar's props and in-turn buttons. Each screen adds its own labels.
+namespace game {
+
+class Player;
+
+/// Geometry of a field in canvas units, with the launcher line at y 0 and the field's left edge
+/// at x 0.
+struct FieldLayout {
+  FieldGrid grid;
+  /// Top wall: above the row where a new floor grows in.
+  float fieldHeight = 930;
+  /// Centre of the newest floor once the field has moved; older floors stand one cell lower each.
+  float newestFloorCentreY = 780;
+  /// The deadline trigger: a brick one floor beyond the warning distance overlaps it, the
+  /// warning row stays clear of it even while a slide overshoots.
+  float deadlineTopY = 95;
+  float deadlineBottomY = 10;
+  /// Where the launcher line stands on the canvas (the canvas centre is 0).
+  float launcherCanvasY = -430;
+  /// Launcher zone shown under the launcher line.
+  float belowLine = 80;
+
+  [[nodiscard]] constexpr float Width() const { return grid.Width(); }
+};
+
+/// Seven 100-unit columns; a brick seven floors below the newest (centre 80) overlaps the deadline,
+/// the warning row (six below, from 130 up) does not.
+inline constexpr FieldLayout kClassicFieldLayout{kClassicGrid};
+/// Nine 80-unit columns; a brick nine floors below the newest (from 22 to 98) overlaps the deadline,
+/// the warning row (eight below, from 102 up) stays 25 above it.
+inline constexpr FieldLayout kChallengeFieldLayout{kChallengeGrid, 930, 780, 77, 10};
+
+/// Radius of a ball in canvas units (the ball template uses the same size).
+inline constexpr float kFieldBallRadius = kBallRadiusCanvas;
+
+struct FieldParts {
+  eng::GameObject* field = nullptr;  ///< the field's rect; its lower-left corner is the launcher line's left end
+  eng::GameObject* clip = nullptr;   ///< pieces are clipped to it while they slide in from above
+  eng::GameObject* deadline = nullptr;
+};
+
+/// The field under `screen`: its back, column guides, deadline mark, clip, walls, the bottom
+/// border and the deadline trigger (the screen adds its deadline component).
+FieldParts BuildField(eng::GameObject* screen, const FieldLayout& layout);
+
+/// The board's object under `clip` at its start position and its piece container (returned),
+/// placed so that the newest floor's centre ends at layout.newestFloorCentreY.
+eng::GameObject* BuildBoardObject(eng::GameObject* clip, const FieldLayout& layout, eng::GameObject** pieces);
+
+struct LauncherParts {
+  eng::GameObject* gun = nullptr;
+  eng::GameObject* ball = nullptr;
+  eng::Text* count = nullptr;
+  eng::GameObject* aim = nullptr;
+};
+LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout);
+
+/// Under the field, between it and the prop buttons, so it never covers a brick.
+eng::GameObject* BuildDragGuide(eng::GameObject* field, const FieldLayout& layout);
+
+/// What the screen's buttons do.
+struct FieldButtons {
+  std::function<void()> pause, halve, breakRow, ballsDown, speedUp;
+};
+
+/// The top bar under `screen` (pause button on the left, coins on the right; the screen puts
+/// its own labels in the middle); returns the coin label.
+eng::Text* BuildTopBar(eng::GameObject* screen, eng::GameObject** bar, const FieldButtons& buttons);
+
+/// The bottom bar (props between turns, recall and speed-up during a turn), the drag line, and
+/// the shooter `addShooter` puts on the screen's "Player" object, wired to them and the launcher.
+Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& launcher, const FieldButtons& buttons,
+                                 const std::function<Player&(eng::GameObject*)>& addShooter);
+
+}  // namespace game

@@ -1,0 +1,51 @@
+#include "services/GameRate.h"
+
+#include "ads/AdConfig.h"
+#include "engine/services/Log.h"
+#include "scene/GameInfo.h"
+#include "services/LinkOpener.h"
+
+namespace game {
+
+void to_json(Json& j, const GameRateClass& r) {
+  j = Json{{"askedRateTimes", r.askedRateTimes}, {"isRated", r.isRated}};
+}
+
+void from_json(const Json& j, GameRateClass& r) {
+  r.askedRateTimes = j.at("askedRateTimes").get<int32_t>();
+  r.isRated = j.at("isRated").get<bool>();
+}
+
+void GameRate::Awake() {
+  gameRateClass = GameSaveData::Instance()->LoadOrForget<GameRateClass>(SaveName, "GameRate: damaged record, starting afresh: ")
+                      .value_or(GameRateClass{});
+}
+
+bool GameRate::IsShowRate() {
+  AdConfig* config = AdConfig::Instance();
+  if (!config->adIsOpen() || gameRateClass.isRated) {
+    eng::Log::Info("RateController not allow to rate or already rated!");
+    return false;
+  }
+  ++gameRateClass.askedRateTimes;
+  Save();
+  const int32_t interval = config->rateInterval();
+  const bool show = interval >= 1 && gameRateClass.askedRateTimes % interval == 0;
+  eng::Log::Info(std::string("RateController IsShowRate show = ") + (show ? "True" : "False") +
+                 ", saveData.askedRateTime = " + std::to_string(gameRateClass.askedRateTimes) +
+                 ", rate_interval: " + std::to_string(interval));
+  return show;
+}
+
+void GameRate::Rate(int32_t star) {
+  if (IsRatePass(star)) ShowGooglePlayRate();
+  eng::Log::Info("RateController Rate star = " + std::to_string(star));
+  gameRateClass.isRated = true;
+  Save();
+}
+
+void GameRate::Save() { GameSaveData::Instance()->Save(SaveName, gameRateClass); }
+
+void GameRate::ShowGooglePlayRate() { OpenLink(std::string(kStoreLinkPrefix) + kPackageId); }
+
+}  // namespace game
