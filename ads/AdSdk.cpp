@@ -2,6 +2,7 @@
 
 #include "ads/AdAdmob.h"
 #include "ads/AdConfig.h"
+#include "ads/WeightedPick.h"
 #include "engine/core/GameObject.h"
 #include "engine/platform/AppPause.h"
 #include "engine/platform/JavaBridge.h"
@@ -22,21 +23,11 @@ constexpr double kConfigPollSeconds = 0.1;
 
 const char* State(bool loaded) { return loaded ? "True" : "False"; }
 
-/// One adapter's share of a weighted draw: the running total up to and including it.
-struct WeightedPick {
-  int32_t total;
-  AdBase* ad;
-};
-
-/// The earliest pick whose running total exceeds a draw in [0, total); none when the total is 0.
-AdBase* DrawWeighted(const std::vector<WeightedPick>& picks, int32_t total) {
-  const int32_t r = eng::Random::Range(0, total);
-  AdBase* choice = nullptr;
-  for (auto it = picks.rbegin(); it != picks.rend(); ++it) {
-    if (r >= it->total) break;
-    choice = it->ad;
-  }
-  return choice;
+/// Draws r in [0, total) and takes the earliest adapter whose running total exceeds it; none when the
+/// total is 0.
+AdBase* DrawWeighted(const std::vector<int32_t>& totals, const std::vector<AdBase*>& ads, int32_t total) {
+  const int index = PickByRunningTotal(totals, eng::Random::Range(0, total));
+  return index < 0 ? nullptr : ads[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -170,19 +161,21 @@ void AdSdk::ShowInterstitial() {
   }
   AdConfig* config = AdConfig::Instance();
   if (!config->showInterstitial() || (config->adAfterRate() && !Rated())) return;
-  std::vector<WeightedPick> picks;
+  std::vector<int32_t> totals;
+  std::vector<AdBase*> loadedAds;
   int32_t total = 0;
   for (auto& ad : adList) {
     const bool loaded = ad->IsInterstitialLoaded();
     if (loaded) {
       total += ad->priorityInterstitial;
-      picks.push_back({total, ad.get()});
+      totals.push_back(total);
+      loadedAds.push_back(ad.get());
     }
     eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + State(loaded) +
                    ", InterstitalPriority = " + std::to_string(ad->priorityInterstitial) +
                    ", total = " + std::to_string(total));
   }
-  if (AdBase* choice = DrawWeighted(picks, total)) StartCoroutine(DelayShowInterstitial(choice));
+  if (AdBase* choice = DrawWeighted(totals, loadedAds, total)) StartCoroutine(DelayShowInterstitial(choice));
 }
 
 eng::Task AdSdk::DelayShowInterstitial(AdBase* ad) {
@@ -196,18 +189,20 @@ void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
     return;
   }
   if (!AdConfig::Instance()->showRewardedVideo()) return;
-  std::vector<WeightedPick> picks;
+  std::vector<int32_t> totals;
+  std::vector<AdBase*> loadedAds;
   int32_t total = 0;
   for (auto& ad : adList) {
     const bool loaded = ad->IsVideoLoaded();
     if (loaded) {
       total += ad->priorityVideo;
-      picks.push_back({total, ad.get()});
+      totals.push_back(total);
+      loadedAds.push_back(ad.get());
     }
     eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsVideoLoaded = " + State(loaded) +
                    ", priority = " + std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
   }
-  AdBase* choice = DrawWeighted(picks, total);
+  AdBase* choice = DrawWeighted(totals, loadedAds, total);
   if (!choice) return;
   rewardedVideoFinishCallback = std::move(videoFinishCallback);
   choice->ShowRewardedVideo();

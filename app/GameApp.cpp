@@ -31,12 +31,12 @@ int RunGameApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
   def.title = kGameTitle;
   def.org = kOrgName;
   def.app = kAppName;
-  def.clearColor = theme::kBackground;
+  def.clearColor = theme::kLetterbox;
   def.bundledRemoteSettings = BRICKVOLLEY_ASSETS_DIR "/remote_settings.json";
   eng::Host host(def, options);
   int status = host.Run([&](eng::Scene& scene, eng::Host& h) {
     UIControl::gQuitApp = [&h] { h.RequestQuit(); };
-    UIControl* control = BuildAppScene(scene, {static_cast<float>(def.width), static_cast<float>(def.height)});
+    UIControl* control = BuildAppScene(scene, h.screenPixels());
     if (autoplayTurns > 0 && control) {
       AutoPlay::Attach(control->canvas.Get(), autoplayTurns, &h.input(), [&out, &h](std::string line) {
         out << line << std::endl;

@@ -2,9 +2,11 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "levels/UIDailyChallenge.h"
 #include "challenge/UIGameChallenge.h"
 #include "scene/ChallengeScreen.h"
 #include "scene/ClassicScreen.h"
+#include "scene/DailyChallengeScreen.h"
 #include "scene/Dialogs.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/PiecePrefabs.h"
@@ -19,6 +21,7 @@ namespace game {
 UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   RegisterPiecePrefabs();
   RegisterDialogPrefabs();
+  RegisterCalendarPrefabs();
   ConfigurePhysicsLayers();
 
   eng::GameObject* canvasObject = scene.CreateObject("Canvas");
@@ -28,6 +31,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   canvas->Fit(screenPixels);
 
   UIHome* home = BuildHomeScreen(canvasObject);
+  UIDailyChallenge* daily = BuildDailyChallengeScreen(canvasObject);
   UIGame* classic = BuildClassicScreen(canvasObject);
   UIGameChallenge* challenge = BuildChallengeScreen(canvasObject);
   UILoadingScene* loading = BuildLoadingScreen(canvasObject);
@@ -37,6 +41,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   control->canvas = canvasObject;
   control->canvasScaler = scaler;
   control->uiHome = home;
+  control->uiDailyChallenge = daily;
   control->uiGame = classic;
   control->uiGameChallenge = challenge;
   control->uiLoadingScene = loading;

@@ -29,7 +29,7 @@ UIGameChallenge* BuildChallengeScreen(eng::GameObject* canvas) {
   board->mBrickParent = pieces;
   ui->mBoard = board;
   LauncherParts launcher = BuildLauncher(field.field, L);
-  ui->mDragGuide = BuildDragGuide(field.field, L);
+  ui->mDragGuide = BuildDragGuide(screen, L);
 
   FieldButtons buttons;
   buttons.pause = [game] { if (game) game->PauseGame(); };
@@ -40,14 +40,12 @@ UIGameChallenge* BuildChallengeScreen(eng::GameObject* canvas) {
 
   // Top bar: pause, the score with the rows still to come under it, coins.
   eng::GameObject* top = nullptr;
-  ui->mCoin = BuildTopBar(screen, &top, buttons);
-  eng::GameObject* scoreObject = widgets::RectChild(top, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -60}});
-  ui->mScore = widgets::AddText(scoreObject, "0", theme::kFontTitle + 20, theme::kText, true);
-  eng::GameObject* rowsObject = widgets::RectChild(top, "RemainRows", {{0.5f, 1}, {0.5f, 1}, {560, 60}, {0, -195}});
-  ui->mRemainRow = widgets::AddText(rowsObject, "", theme::kFontSmall, theme::kAccent);
+  ui->mCoin = BuildTopBar(screen, L, &top, buttons);
+  ui->mScore = AddTopBarTitle(top, "0");
+  ui->mRemainRow = AddTopBarSubtitle(top, "RemainRows", "", theme::kAccent, 560);
 
   ui->mPlayer = static_cast<PlayerChallenge*>(&BuildBottomBarAndShooter(
-      screen, launcher, buttons, [](eng::GameObject* g) -> Player& { return *g->AddComponent<PlayerChallenge>(); }));
+      screen, L, launcher, buttons, [](eng::GameObject* g) -> Player& { return *g->AddComponent<PlayerChallenge>(); }));
   return ui;
 }
 

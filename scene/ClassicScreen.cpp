@@ -23,13 +23,15 @@ using eng::Vec2;
 constexpr const FieldLayout& L = kClassicFieldLayout;
 
 constexpr float kBannerPopSeconds = 0.35f;
-// Wider than the field: "Level   1234   Checkpoint" fits on one line.
+// "Level   1234   Checkpoint" fits on one line.
 constexpr float kBannerWidth = 940;
+// Banners stand over the field's upper half (field units).
+constexpr float kBannerFieldY = 520;
 
 eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string text, eng::Color color,
-                      float centreY, eng::TweenClip** clipOut) {
-  eng::GameObject* banner = widgets::RectChild(
-      parent, std::move(name), {{0, 0}, {0.5f, 0.5f}, {kBannerWidth, 150}, {L.Width() / 2, centreY}});
+                      Vec2 centre, eng::TweenClip** clipOut) {
+  eng::GameObject* banner =
+      widgets::RectChild(parent, std::move(name), {{0.5f, 0.5f}, {0.5f, 0.5f}, {kBannerWidth, 150}, centre});
   // A solid plate, so the words read over the bricks and pick-ups behind them.
   auto* plate = widgets::AddImage(banner, eng::Shape::RoundedRect, theme::kPanel, theme::kRadiusPanel);
   plate->outlineColor = color;
@@ -60,14 +62,16 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   board->mBrickParent = pieces;
   ui->mBoard = board;
   LauncherParts launcher = BuildLauncher(field.field, L);
-  ui->mDragGuide = BuildDragGuide(field.field, L);
+  ui->mDragGuide = BuildDragGuide(screen, L);
 
+  // Banners stand on the screen, unmagnified, over the field's upper half.
+  const Vec2 bannerCentre = L.Placement().FieldToCanvas({L.Width() / 2, kBannerFieldY});
   eng::TweenClip* clip = nullptr;
-  BannerText(field.field, "CheckpointBanner", "New  Checkpoint!", theme::kSuccess, 520, &clip);
+  BannerText(screen, "CheckpointBanner", "New  Checkpoint!", theme::kSuccess, bannerCentre, &clip);
   ui->mCheckpointAnim = clip;
-  BannerText(field.field, "ResumeBanner", "Welcome  Back!", theme::kAccent, 520, &clip);
+  BannerText(screen, "ResumeBanner", "Welcome  Back!", theme::kAccent, bannerCentre, &clip);
   ui->mResumeChallengeAnim = clip;
-  ui->mStartCheckpointText = BannerText(field.field, "StartCheckpointBanner", "", theme::kGold, 520, &clip);
+  ui->mStartCheckpointText = BannerText(screen, "StartCheckpointBanner", "", theme::kGold, bannerCentre, &clip);
   ui->mStartCheckpointAnim = clip;
 
   FieldButtons buttons;
@@ -79,13 +83,11 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
 
   // Top bar: pause, score and best in the middle, coins.
   eng::GameObject* top = nullptr;
-  ui->mCoin = BuildTopBar(screen, &top, buttons);
-  eng::GameObject* scoreObject = widgets::RectChild(top, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -60}});
-  ui->mScore = widgets::AddText(scoreObject, "", theme::kFontTitle + 20, theme::kText, true);
-  eng::GameObject* bestObject = widgets::RectChild(top, "Best", {{0.5f, 1}, {0.5f, 1}, {500, 60}, {0, -195}});
-  ui->mBestScore = widgets::AddText(bestObject, "Best :  ", theme::kFontSmall, theme::kGold);
+  ui->mCoin = BuildTopBar(screen, L, &top, buttons);
+  ui->mScore = AddTopBarTitle(top, "");
+  ui->mBestScore = AddTopBarSubtitle(top, "Best", "Best :  ", theme::kGold, 500);
 
-  ui->mPlayer = &BuildBottomBarAndShooter(screen, launcher, buttons,
+  ui->mPlayer = &BuildBottomBarAndShooter(screen, L, launcher, buttons,
                                           [](eng::GameObject* g) -> Player& { return *g->AddComponent<Player>(); });
   return ui;
 }

@@ -120,6 +120,18 @@ eng::GameObject* MakeCoin(eng::GameObject* parent, const widgets::Place& place) 
   return coin;
 }
 
+eng::Text* MakeCoinBadge(eng::GameObject* parent, const widgets::Place& place) {
+  eng::GameObject* coins = widgets::RectChild(parent, "Coins", place);
+  auto* back = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, place.size.y / 2);
+  back->outlineColor = theme::kPanelBorder;
+  back->outlineWidth = theme::kBorderWidth;
+  MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
+  eng::GameObject* value = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {place.size.x - 110, 80}, {-24, 0}});
+  eng::Text* label = widgets::AddText(value, "", theme::kFontBody, theme::kText, true);
+  label->alignment = eng::HAlign::Right;
+  return label;
+}
+
 std::function<void()> CloseDialog(UIDialog* dialog) {
   eng::Handle<UIDialog> handle = dialog;
   return [handle] {

@@ -67,6 +67,10 @@ eng::Text* MakeBody(eng::GameObject* parent, const std::string& name, const std:
 /// A gold coin disc.
 eng::GameObject* MakeCoin(eng::GameObject* parent, const widgets::Place& place);
 
+/// The player's coins in a pill: a coin on the left, the returned label on the right.
+/// `place.size` is best {260, theme::kIconButton}.
+eng::Text* MakeCoinBadge(eng::GameObject* parent, const widgets::Place& place);
+
 /// Calls `action` on the dialog while it lives (buttons outlive nothing, but taps may come late).
 template <class T>
 std::function<void()> OnDialog(T* dialog, void (T::*action)()) {

@@ -117,6 +117,7 @@ void RegisterGameDialogPrefabs() {
 void RegisterDialogPrefabs() {
   RegisterGameDialogPrefabs();
   RegisterTipDialogPrefabs();
+  RegisterResultDialogPrefabs();
 }
 
 }  // namespace game

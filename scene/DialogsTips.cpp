@@ -191,6 +191,11 @@ void RegisterTipDialogPrefabs() {
     return MessageTip<UITipVideoUnavailable>(parent, "UITipVideoUnavailable", "No Video",
                                              "No video is available right now.\nPlease try again later.", "OK");
   });
+  eng::Prefabs::Register("Prefabs/UITipLevelUnavailable", [](eng::GameObject* parent) {
+    return MessageTip<UITipLevelUnavailable>(parent, "UITipLevelUnavailable", "Level Unavailable",
+                                             "This day's level cannot be played right now.\nTry another day, or the classic game.",
+                                             "OK");
+  });
 }
 
 }  // namespace game

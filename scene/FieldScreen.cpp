@@ -24,11 +24,11 @@ using eng::Vec2;
 
 constexpr float kWallThickness = 200;
 constexpr float kBorderTopY = -kFieldBallRadius;  // balls rest with their centre on the launcher line
-constexpr float kButtonsCentreY = 170;             // above the canvas bottom
+constexpr float kButtonsCentreY = play_layout::kButtonBarHeight / 2;  // above the layout's bottom
 constexpr float kInTurnButtonWidth = 400;
 constexpr float kPropButtonWidth = 400;
 constexpr float kButtonGap = 40;
-constexpr float kOffScreenDrop = 420;  // how far the bottom buttons travel out
+constexpr float kOffScreenDrop = 700;  // how far the bottom buttons travel out, below the tallest screens
 constexpr float kButtonSlideSeconds = 0.3f;
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.
@@ -54,11 +54,10 @@ eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to) {
 FieldParts BuildField(eng::GameObject* screen, const FieldLayout& layout) {
   FieldParts parts;
   const float width = layout.Width(), height = layout.fieldHeight;
-  parts.field = widgets::RectChild(screen, "Field",
-                                   {{0.5f, 0.5f}, {0, 0}, {width, height}, {-width / 2, layout.launcherCanvasY}});
+  parts.field = play_layout::BuildFieldRoot(screen, layout.Size());
   eng::GameObject* field = parts.field;
 
-  const float pad = 12;
+  const float pad = layout.framePad;
   eng::GameObject* back = widgets::RectChild(
       field, "FieldBack", {{0, 0}, {0, 0}, {width + 2 * pad, height + layout.belowLine + pad}, {-pad, -layout.belowLine}});
   auto* backImage = widgets::AddImage(back, eng::Shape::RoundedRect, theme::kField, theme::kRadiusPanel);
@@ -122,7 +121,7 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
   aimLine->endAlpha = 0.35f;
   auto* guide = parts.aim->AddComponent<AimGuide>();
   guide->line = aimLine;
-  guide->ballRadius = kFieldBallRadius * eng::Canvas::kWorldUnitsPerCanvasUnit;
+  guide->ballRadius = kFieldBallRadius * play_layout::kWorldUnitsPerFieldUnit;
   guide->layerMask = eng::LayerMask({layers::kUI, layers::kBrick});
   parts.aim->SetActive(false);
 
@@ -138,10 +137,12 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
   return parts;
 }
 
-eng::GameObject* BuildDragGuide(eng::GameObject* field, const FieldLayout& layout) {
-  const float width = layout.Width();
+eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layout) {
+  const play_layout::Placement placement = layout.Placement();
+  const float width = placement.frameSize.x;
   eng::GameObject* hint = widgets::RectChild(
-      field, "DragGuide", {{0, 0}, {0.5f, 1}, {width, 190}, {width / 2, -layout.belowLine - 14}});
+      screen, "DragGuide",
+      {{0.5f, 0.5f}, {0.5f, 0}, {width, 190}, placement.FieldToCanvas({layout.Width() / 2, 0})});
   eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -40}});
   auto* fingertip = widgets::AddImage(hand, eng::Shape::Circle, theme::kText.WithAlpha(0.85f));
   fingertip->outlineColor = theme::kAccent;
@@ -153,33 +154,42 @@ eng::GameObject* BuildDragGuide(eng::GameObject* field, const FieldLayout& layou
   sway->autoPlay = true;
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, -40}, {120, -40}, 0, 0.9f, eng::Ease::InOutSine});
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, -40}, {-120, -40}, 0.9f, 0.9f, eng::Ease::InOutSine});
-  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {width + 200, 60}, {0, 6}});
+  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {width, 60}, {0, 6}});
   widgets::AddText(textObject, "Drag to aim, release to shoot", theme::kFontBody, theme::kTextMuted);
   return hint;
 }
 
-eng::Text* BuildTopBar(eng::GameObject* screen, eng::GameObject** bar, const FieldButtons& buttons) {
-  eng::GameObject* top = widgets::RectChild(screen, "TopBar", {{0.5f, 1}, {0.5f, 1}, {1080, 300}, {0, 0}});
+eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::GameObject** bar,
+                       const FieldButtons& buttons) {
+  eng::GameObject* top =
+      play_layout::BlockBar(screen, "TopBar", layout.Placement(), 1, play_layout::kHudHeight);
   *bar = top;
-  dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70}},
+  dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {0, -30}},
                              theme::kButton, "II", buttons.pause, theme::kFontHeading);
-  eng::GameObject* coins = widgets::RectChild(top, "Coins", {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
-  auto* coinsBack = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, theme::kIconButton / 2);
-  coinsBack->outlineColor = theme::kPanelBorder;
-  coinsBack->outlineWidth = theme::kBorderWidth;
-  dialogkit::MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
-  eng::GameObject* coinText = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {150, 80}, {-24, 0}});
-  eng::Text* coin = widgets::AddText(coinText, "", theme::kFontBody, theme::kText, true);
-  coin->alignment = eng::HAlign::Right;
-  return coin;
+  return dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {0, -30}});
 }
 
-Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& launcher, const FieldButtons& buttons,
+eng::Text* AddTopBarTitle(eng::GameObject* bar, const std::string& text) {
+  eng::GameObject* object = widgets::RectChild(bar, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -16}});
+  return widgets::AddText(object, text, theme::kFontTitle + 20, theme::kText, true);
+}
+
+eng::Text* AddTopBarSubtitle(eng::GameObject* bar, const char* name, const std::string& text, eng::Color color,
+                             float width) {
+  eng::GameObject* object = widgets::RectChild(bar, name, {{0.5f, 1}, {0.5f, 1}, {width, 56}, {0, -146}});
+  return widgets::AddText(object, text, theme::kFontSmall, color);
+}
+
+Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& layout, const LauncherParts& launcher,
+                                 const FieldButtons& buttons,
                                  const std::function<Player&(eng::GameObject*)>& addShooter) {
-  eng::GameObject* bottom = widgets::RectChild(screen, "BottomBar", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, {0, 0}});
+  const play_layout::Placement placement = layout.Placement();
+  eng::GameObject* bottom =
+      play_layout::BlockBar(screen, "BottomBar", placement, 0, play_layout::kButtonBarHeight);
   const float leftX = -(kPropButtonWidth + kButtonGap) / 2, rightX = (kPropButtonWidth + kButtonGap) / 2;
   const Vec2 propsIn{0, 0}, propsOut{0, -kOffScreenDrop};
-  eng::GameObject* props = widgets::RectChild(bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {1080, 400}, propsIn});
+  eng::GameObject* props = widgets::RectChild(
+      bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {placement.frameSize.x, play_layout::kButtonBarHeight}, propsIn});
   auto* propsClip = SlideClip(props, propsIn, propsOut);
   const Vec2 propSize{kPropButtonWidth, theme::kButtonHeight};
   auto propButton = [&](const char* name, float x, const char* title, int price, std::function<void()> onClick) {

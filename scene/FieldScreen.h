@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <string>
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/TweenClip.h"
@@ -7,16 +8,19 @@
 #include "engine/ui/Text.h"
 #include "play/FieldGrid.h"
 #include "scene/PiecePrefabs.h"
+#include "scene/PlayLayout.h"
 
 /// The parts the two game screens share: the field between its walls with the bottom border and
 /// the deadline, the board's container, the launcher, the drag hint, the top bar's pause button
 /// and coins, and the bottom bar's props and in-turn buttons. Each screen adds its own labels.
+/// Where they all stand is the shared play layout (scene/PlayLayout.h): the field magnified to
+/// the screen's width, the bars as wide as its frame above and below it.
 namespace game {
 
 class Player;
 
-/// Geometry of a field in canvas units, with the launcher line at y 0 and the field's left edge
-/// at x 0.
+/// Geometry of a field in field units, with the launcher line at y 0 and the field's left edge
+/// at x 0; the play layout magnifies it on the canvas.
 struct FieldLayout {
   FieldGrid grid;
   /// Top wall: above the row where a new floor grows in.
@@ -27,12 +31,22 @@ struct FieldLayout {
   /// warning row stays clear of it even while a slide overshoots.
   float deadlineTopY = 95;
   float deadlineBottomY = 10;
-  /// Where the launcher line stands on the canvas (the canvas centre is 0).
-  float launcherCanvasY = -430;
+  /// The launcher line's height in the world, in field units: where the physics has the field
+  /// (the layout on the canvas never moves it).
+  float worldLauncherY = -430;
   /// Launcher zone shown under the launcher line.
   float belowLine = 80;
+  /// Frame drawn around the field.
+  float framePad = 12;
 
   [[nodiscard]] constexpr float Width() const { return grid.Width(); }
+  /// The field's measures and world placement for the play layout; the field is centred on the
+  /// world's vertical axis.
+  [[nodiscard]] constexpr play_layout::FieldSize Size() const {
+    return {Width(), fieldHeight, belowLine, framePad,
+            eng::Vec2{-Width() / 2, worldLauncherY} * play_layout::kWorldUnitsPerFieldUnit};
+  }
+  [[nodiscard]] play_layout::Placement Placement() const { return play_layout::Place(Size()); }
 };
 
 /// Seven 100-unit columns; a brick seven floors below the newest (centre 80) overlaps the deadline,
@@ -67,21 +81,28 @@ struct LauncherParts {
 };
 LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout);
 
-/// Under the field, between it and the prop buttons, so it never covers a brick.
-eng::GameObject* BuildDragGuide(eng::GameObject* field, const FieldLayout& layout);
+/// The drag hint under `screen`, over the deadline zone just above the launcher, where no brick
+/// of a game in play can stand.
+eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layout);
 
 /// What the screen's buttons do.
 struct FieldButtons {
   std::function<void()> pause, halve, breakRow, ballsDown, speedUp;
 };
 
-/// The top bar under `screen` (pause button on the left, coins on the right; the screen puts
-/// its own labels in the middle); returns the coin label.
-eng::Text* BuildTopBar(eng::GameObject* screen, eng::GameObject** bar, const FieldButtons& buttons);
+/// The top bar under `screen`, over the field's frame (pause button on the left, coins on the
+/// right; the screen puts its own labels in the middle); returns the coin label.
+eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::GameObject** bar,
+                       const FieldButtons& buttons);
+/// The top bar's big number in the middle (the score) and the line under it.
+eng::Text* AddTopBarTitle(eng::GameObject* bar, const std::string& text);
+eng::Text* AddTopBarSubtitle(eng::GameObject* bar, const char* name, const std::string& text, eng::Color color,
+                             float width);
 
 /// The bottom bar (props between turns, recall and speed-up during a turn), the drag line, and
 /// the shooter `addShooter` puts on the screen's "Player" object, wired to them and the launcher.
-Player& BuildBottomBarAndShooter(eng::GameObject* screen, const LauncherParts& launcher, const FieldButtons& buttons,
+Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& layout, const LauncherParts& launcher,
+                                 const FieldButtons& buttons,
                                  const std::function<Player&(eng::GameObject*)>& addShooter);
 
 }  // namespace game

@@ -11,6 +11,7 @@ inline constexpr eng::Color kField = eng::Color::FromBytes(0x1E, 0x21, 0x40);
 inline constexpr eng::Color kFieldBorder = eng::Color::FromBytes(0x3A, 0x3F, 0x70);
 inline constexpr eng::Color kPanel = eng::Color::FromBytes(0x26, 0x2A, 0x50);
 inline constexpr eng::Color kPanelBorder = eng::Color::FromBytes(0x45, 0x4B, 0x85);
+inline constexpr eng::Color kLetterbox = eng::Color::FromBytes(0x08, 0x09, 0x12);  // beside a letter-boxed canvas
 inline constexpr eng::Color kDim = eng::Color::FromBytes(0x08, 0x09, 0x14, 0xB8);  // behind pop-ups
 
 // Text.

@@ -139,8 +139,11 @@ std::optional<int32_t> Utils::TryParseInt(const std::string& text) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
-  if (begin < end && text[begin] == '+') ++begin;
-  if (begin == end || text[begin] == '+') return {};
+  if (begin < end && text[begin] == '+') {
+    ++begin;
+    if (begin == end || !std::isdigit(static_cast<unsigned char>(text[begin]))) return {};
+  }
+  if (begin == end) return {};
   int32_t value = 0;
   const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
   if (ec != std::errc() || ptr != text.data() + end) return {};

@@ -9,6 +9,9 @@
 #include "engine/services/Log.h"
 #include "engine/ui/ParticleSystem.h"
 #include "levels/DataLevelManager.h"
+#include "levels/UIDailyChallenge.h"
+#include "levels/UIDailyChallengeLose.h"
+#include "levels/UIDailyChallengeWin.h"
 #include "levels/LevelDatabaseFile.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
@@ -35,6 +38,7 @@ namespace game {
 namespace {
 
 constexpr float kNarrowestHeightMatchRatio = 0.5625f;  // 9:16
+constexpr float kWidestShownAspect = 0.75f;            // 3:4; wider screens letter-box the canvas
 constexpr int32_t kGiftCoins = 10;
 
 /// Creates the pop-up T from "Prefabs/" + `resourceName` under the canvas when `field` holds no
@@ -97,9 +101,10 @@ void UIControl::Awake() {
   eng::Canvas* fitted = gameObject()->GetComponent<eng::Canvas>();
   if (!fitted) fitted = eng::Canvas::Main();
   if (!canvasScaler || !fitted) return;
-  const eng::Vec2 screen = fitted->screenSize();
-  canvasScaler->matchWidthOrHeight = CheckCanvasScalerMatch(screen.x, screen.y);
-  fitted->Fit(screen, fitted->safeArea());
+  // Every later fit (a resized window) chooses again; landscape windows show the portrait canvas.
+  canvasScaler->matchForScreen = [](eng::Vec2 screen) { return CheckCanvasScalerMatch(screen.x, screen.y); };
+  canvasScaler->maxAspect = kWidestShownAspect;
+  fitted->Fit(fitted->screenSize(), fitted->safeArea());
 }
 
 void UIControl::Start() { StartCoroutine(StartUp()); }
@@ -145,6 +150,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 50;
   co_await eng::NextFrame();
 
+  if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
   mLoadingProgress = 60;
   co_await eng::NextFrame();
 
@@ -210,11 +216,12 @@ void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, 
 void UIControl::ShowChallengeWin(int32_t score) {
   if (uiDailyChallengeWin) return;
   Speaker::Instance()->PlayWin();
-  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChallengeWin, "UIDailyChallengeWin");
+  OpenFloatDialog<UIDailyChallengeWin>(*this, uiDailyChallengeWin, "UIDailyChallengeWin",
+                                       [score](UIDailyChallengeWin& d) { d.SetData(score); });
 }
 
 void UIControl::ShowChallengeLose() {
-  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
+  OpenFloatDialog<UIDailyChallengeLose>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
 }
 
 void UIControl::ShowRate() { OpenFloatDialog<UITipRate>(*this, uiRate, "UITipRate"); }
@@ -241,6 +248,10 @@ void UIControl::ShowVideoUnavailable() {
   OpenFloatDialog<UITipVideoUnavailable>(*this, uiVideoUnavailable, "UITipVideoUnavailable");
 }
 
+void UIControl::ShowLevelUnavailable() {
+  OpenFloatDialog<UITipLevelUnavailable>(*this, uiLevelUnavailable, "UITipLevelUnavailable");
+}
+
 void UIControl::ShowVideoToPay(Callback<> videoFinishedCallback) {
   eng::Handle<UIControl> self = this;
   Callback<> finish = [self, videoFinishedCallback] {
@@ -262,6 +273,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 
 void UIControl::UpdateCionsState() {
   if (uiGame) uiGame->UpdateDataState();
+  if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
   if (uiGameChallenge) uiGameChallenge->UpdateDataState();
 }
 

@@ -57,6 +57,8 @@ class UIControl : public eng::Component {
   eng::Handle<UIFloatDialog> uiGetGiftAds, uiGetGiftDownloads;
   eng::Handle<UIFloatDialog> uiGuide, uiPropsGuide, uiNoStars, uiPayConfirm, uiRate, uiVideoOpen,
       uiVideoUnavailable;
+  /// Our own tip for a daily level that cannot be played.
+  eng::Handle<UIFloatDialog> uiLevelUnavailable;
 
   eng::Handle<UIDialog> mCurrentTopDialog;
   int32_t mLoadingProgress = 0;
@@ -81,6 +83,7 @@ class UIControl : public eng::Component {
   void ShowPropsGuide(const std::string& type);
   void ShowVideoOpen();
   void ShowVideoUnavailable();
+  void ShowLevelUnavailable();
   void ShowVideoToPay(Callback<> videoFinishedCallback);
   void ShowAdsGetGift();
   void ShowDownloadsGetGift();

@@ -43,12 +43,13 @@ void UIDialog::AdaptiveScreen() {
   if (isAdaptive) return;
   const eng::Canvas* canvas = eng::Canvas::Main();
   if (!canvas) return;
-  eng::Vec2 screen = canvas->screenSize();
-  if (screen.x <= 0 || screen.y <= 0) return;
-  eng::Rect safe = canvas->safeArea();
+  // The safe area as a part of the screen the canvas covers (all of it unless letter-boxed).
+  const eng::Rect view = canvas->viewport();
+  if (view.w <= 0 || view.h <= 0) return;
+  const eng::Rect safe = canvas->safeArea();
   eng::Transform& t = transform();
-  t.SetAnchors({safe.x / screen.x, safe.y / screen.y},
-               {(safe.x + safe.w) / screen.x, (safe.y + safe.h) / screen.y});
+  t.SetAnchors({eng::Clamp01((safe.x - view.x) / view.w), eng::Clamp01((safe.y - view.y) / view.h)},
+               {eng::Clamp01((safe.x + safe.w - view.x) / view.w), eng::Clamp01((safe.y + safe.h - view.y) / view.h)});
   isAdaptive = true;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/LocalClock.h"
 #include "levels/DataCalendarChallenge.h"
+#include "levels/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -35,8 +36,13 @@ void UIHome::ShowGame() {
   Close(true);
 }
 
-// The daily challenge screen arrives with the calendar; until then its button stays inert.
-void UIHome::ShowDailyChallenge() {}
+void UIHome::ShowDailyChallenge() {
+  UIControl* control = UIControl::gUIControl;
+  UIDialog* daily = control ? control->uiDailyChallenge.Get() : nullptr;
+  if (!daily) return;
+  SetSonDialog(daily);
+  Close(true);
+}
 
 void UIHome::ShowOption() {
   if (UIControl::gUIControl) UIControl::gUIControl->ShowOption();

@@ -141,6 +141,9 @@ class Card : public Component {
       status->color = kAdReward;
     }
     if (closeLabel) closeLabel->SetText("Collect");
+    if (closeButton) closeButton->color = kAdReward;
+    if (ring) ring->SetFillAmount(1);
+    if (countdown) countdown->SetText("\u2713");
     Log::Info("SandboxAds: rewarded video watched to the end");
     if (auto reward = std::move(onRewarded)) reward();
     onRewarded = nullptr;
@@ -166,11 +169,11 @@ class Card : public Component {
 
 /// The close button in the card's top-right corner.
 void AddCloseButton(Card& card, GameObject* panel, const char* text) {
-  GameObject* button = Child(panel, kSandboxCloseName, {1, 1}, {1, 1}, {1, 1}, {220, 110}, {-30, -30});
+  GameObject* button = Child(panel, kSandboxCloseName, {1, 1}, {1, 1}, {1, 1}, {260, 110}, {-30, -30});
   Image* back = Fill(button, Shape::RoundedRect, kAdInk, 55);
   back->raycastTarget = true;
   card.closeButton = back;
-  auto* label = Centered(button, "Label", {220, 110}, {0, 0})->AddComponent<Text>();
+  auto* label = Centered(button, "Label", {260, 110}, {0, 0})->AddComponent<Text>();
   label->text = text;
   label->fontSize = 44;
   label->bold = true;

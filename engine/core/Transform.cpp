@@ -16,7 +16,7 @@ void Transform::MarkMoved() {
 }
 
 void Transform::Recompute() const {
-  Transform* p = parent();
+  Transform* p = placementParent();
   if (p) p->Refresh();
   rectSize_ = {};
   if (isRect_) {
@@ -36,7 +36,7 @@ Rect Transform::LocalRect() const {
 }
 
 Vec2 Transform::AnchorReference() const {
-  Transform* p = parent();
+  Transform* p = placementParent();
   if (!p) return {};
   Rect pr = p->LocalRect();
   Vec2 anchorSpan = anchorMax_ - anchorMin_;
@@ -69,7 +69,7 @@ void Transform::MakeRect(Vec2 anchorMin, Vec2 anchorMax, Vec2 pivot, Vec2 sizeDe
 }
 
 Affine2 Transform::ParentToWorld() const {
-  Transform* p = parent();
+  Transform* p = placementParent();
   return p ? p->LocalToWorld() : Affine2{};
 }
 
@@ -81,7 +81,7 @@ void Transform::SetPosition(Vec3 world) {
 }
 
 void Transform::SetRotation(float worldDegrees) {
-  Transform* p = parent();
+  Transform* p = placementParent();
   SetLocalRotation(worldDegrees - (p ? p->rotation() : 0.0f));
 }
 

@@ -19,6 +19,15 @@ class Transform {
   [[nodiscard]] GameObject& gameObject() const { return owner_; }
   [[nodiscard]] Transform* parent() const;
 
+  /// A world root's local placement is its world placement: its parents order, show and hide it
+  /// but do not move or scale it (a play field whose physics must not follow the layout above it).
+  void SetWorldRoot(bool on) {
+    worldRoot_ = on;
+    MarkMoved();
+  }
+  [[nodiscard]] bool isWorldRoot() const { return worldRoot_; }
+
+
   // Local placement.
   [[nodiscard]] Vec3 localPosition() const;
   void SetLocalPosition(Vec3 p);
@@ -109,6 +118,8 @@ class Transform {
   void Recompute() const;
   /// Where the rect's pivot sits in the parent's local space before the anchored offset.
   [[nodiscard]] Vec2 AnchorReference() const;
+  /// The parent this placement is relative to: none for a world root.
+  [[nodiscard]] Transform* placementParent() const { return worldRoot_ ? nullptr : parent(); }
 
   GameObject& owner_;
   Vec2 localXY_{};
@@ -116,6 +127,7 @@ class Transform {
   float rotation_ = 0;
   Vec3 scale_{1, 1, 1};
   bool isRect_ = false;
+  bool worldRoot_ = false;
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{}, anchoredPosition_{};
   // Worked out from the placement and the parent's; a stale parent always has stale children.
   mutable Affine2 world_{};

@@ -48,7 +48,12 @@ struct Host::Impl {
 };
 
 Host::Host(HostDef def, HostOptions options)
-    : impl_(std::make_unique<Impl>()), def_(std::move(def)), options_(std::move(options)) {}
+    : impl_(std::make_unique<Impl>()), def_(std::move(def)), options_(std::move(options)) {
+  if (options_.windowWidth > 0 && options_.windowHeight > 0) {
+    def_.width = options_.windowWidth;
+    def_.height = options_.windowHeight;
+  }
+}
 
 Host::~Host() {
   ads::InstallPlugin(nullptr);
@@ -62,6 +67,12 @@ Host::~Host() {
 }
 
 InputState& Host::input() { return impl_->input; }
+
+Vec2 Host::screenPixels() const {
+  const IntSize px = impl_->display.PixelSize();
+  if (px.w > 0 && px.h > 0) return {static_cast<float>(px.w), static_cast<float>(px.h)};
+  return {static_cast<float>(def_.width), static_cast<float>(def_.height)};
+}
 
 bool Host::OpenServices() {
   dataDir_ = options_.dataDir.empty() ? DefaultDataDir(def_.org, def_.app) : options_.dataDir;
@@ -130,9 +141,9 @@ void Host::FitCanvas() {
   impl_->fittedSize = size;
   // Scripted positions are canvas units from the lower-left corner, y up.
   impl_->script.SetCanvasToPixels([this](Vec2 c) {
-    Canvas* cv = Canvas::Main();
-    float k = cv ? cv->scaleFactor() : 1.0f;
-    return Vec2{c.x * k, impl_->fittedSize.y - c.y * k};
+    const Canvas* cv = Canvas::Main();
+    const Vec2 screen = cv ? cv->CanvasToScreen(c) : c;
+    return Vec2{screen.x, impl_->fittedSize.y - screen.y};
   });
 }
 
@@ -141,7 +152,10 @@ void Host::Render(Scene& scene) {
   impl_->painter->ResetState();
   if (Canvas* canvas = Canvas::Main()) {
     DrawContext ctx{*impl_->painter, *impl_->text, *canvas};
+    // A letter-boxed canvas leaves the bars beside it in the clear colour.
+    impl_->painter->PushClip(canvas->PainterViewport());
     RenderTree(scene.root(), ctx);
+    impl_->painter->PopClip();
   }
   impl_->display.EndFrame();
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
+#include "engine/core/Math.h"
 #include "engine/host/HostOptions.h"
 
 /// The desktop host: opens the window (or runs headless), the sound, the data folder and the
@@ -43,6 +44,8 @@ class Host {
   [[nodiscard]] const HostOptions& options() const { return options_; }
   [[nodiscard]] const std::string& dataDir() const { return dataDir_; }
   [[nodiscard]] uint64_t frames() const { return frames_; }
+  /// The screen's size in pixels: the window's (or the offscreen picture's) once open.
+  [[nodiscard]] Vec2 screenPixels() const;
 
  private:
   bool OpenServices();

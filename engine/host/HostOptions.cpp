@@ -21,6 +21,7 @@ constexpr BuiltIn kBuiltIns[] = {
     {"--remote-settings", "FILE", "read the remote settings (ads, reminders) from FILE, a JSON object of strings"},
     {"--ad-fill-rate", "PERCENT", "how often the sandbox ad network fills a request, 0 to 100 (default 90)"},
     {"--date", "YYYY-MM-DD", "the local clock shows this day from start-up on (its time of day stays real)"},
+    {"--window", "WxH", "open the window W x H pixels (headless: the size of the offscreen picture)"},
     {"--help", "", "show this help"},
 };
 
@@ -32,6 +33,18 @@ bool ParseDouble(const std::string& s, double& out) {
 bool ParseU32(const std::string& s, uint32_t& out) {
   auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
   return ec == std::errc() && p == s.data() + s.size();
+}
+constexpr int kMaxWindowSide = 16384;
+// "540x960": two whole numbers of pixels, each from 1 to kMaxWindowSide.
+bool ParseSize(const std::string& s, int& width, int& height) {
+  const size_t x = s.find_first_of("xX");
+  if (x == std::string::npos) return false;
+  uint32_t w = 0, h = 0;
+  if (!ParseU32(s.substr(0, x), w) || !ParseU32(s.substr(x + 1), h)) return false;
+  if (w < 1 || h < 1 || w > kMaxWindowSide || h > kMaxWindowSide) return false;
+  width = static_cast<int>(w);
+  height = static_cast<int>(h);
+  return true;
 }
 }  // namespace
 
@@ -95,6 +108,9 @@ ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& out
       if (!value(v)) return fail("--date needs a day as YYYY-MM-DD");
       out.date = ParseIsoDate(v);
       if (!out.date) return fail("--date needs a real day as YYYY-MM-DD, not " + v);
+    } else if (arg == "--window") {
+      if (!value(v) || !ParseSize(v, out.windowWidth, out.windowHeight))
+        return fail("--window needs a size in pixels, such as 540x960");
     } else {
       const ExtraOption* extra = nullptr;
       for (const ExtraOption& e : extras)

@@ -30,6 +30,8 @@ struct HostOptions {
   std::string remoteSettingsFile;      // empty: the data folder's copy, else the bundled one
   std::optional<int> adFillPercent;    // the sandbox ad network's fill rate
   std::optional<CivilDate> date;  // the day the local clock shows from start-up on
+  int windowWidth = 0;  // 0: the game's own window size; headless, the offscreen picture's size
+  int windowHeight = 0;
 };
 
 /// Result of reading the command line: go on, or stop with an exit status (help: 0, bad: 2).

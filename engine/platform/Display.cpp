@@ -12,6 +12,30 @@ namespace {
 constexpr Uint32 kFrameFormat = SDL_PIXELFORMAT_ARGB8888;
 
 std::string SizeText(IntSize size) { return std::to_string(size.w) + "x" + std::to_string(size.h); }
+
+constexpr const char* kNoDisplay =
+    "Display: no display was found; run with --headless to play without a window";
+
+bool DriverChosenByUser() {
+  const char* driver = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return driver && *driver;
+}
+
+// SDL falls back to drivers that draw nowhere when there is no screen; a window there would run
+// unseen until killed.
+bool DrawsNowhere(const char* driver) {
+  return driver && (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+bool NoDesktopSession() {
+#if defined(__linux__)
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return !(x11 && *x11) && !(wayland && *wayland);
+#else
+  return false;
+#endif
+}
 }  // namespace
 
 Display::~Display() { Close(); }
@@ -21,11 +45,20 @@ bool Display::Open(const DisplayDef& def) {
   headless_ = def.headless;
   const IntSize requested{def.width > 0 ? def.width : 540, def.height > 0 ? def.height : 960};
 
+  if (!headless_ && !DriverChosenByUser() && NoDesktopSession()) {
+    Log::Error(kNoDisplay);
+    return false;
+  }
   // Headless frames need no video driver at all: the software renderer draws into memory.
   sdlSubsystems_ = headless_ ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
   if (SDL_InitSubSystem(sdlSubsystems_) != 0) {
     Log::Error(std::string("Display: SDL could not start: ") + SDL_GetError());
     sdlSubsystems_ = 0;
+    return false;
+  }
+  if (!headless_ && !DriverChosenByUser() && DrawsNowhere(SDL_GetCurrentVideoDriver())) {
+    Log::Error(kNoDisplay);
+    Close();
     return false;
   }
 

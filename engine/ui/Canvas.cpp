@@ -45,33 +45,63 @@ void Canvas::Fit(Vec2 pixels, Rect safeArea) {
   // Without a scaler the canvas follows the game's reference layout, matched on width.
   Vec2 reference = CanvasScaler::kDefaultReferenceResolution;
   float match = 0;
-  if (const CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>()) {
+  float maxAspect = 0;
+  if (CanvasScaler* scaler = gameObject()->GetComponent<CanvasScaler>()) {
     if (scaler->referenceResolution.x > 0 && scaler->referenceResolution.y > 0)
       reference = scaler->referenceResolution;
     else
       Log::Warning("CanvasScaler: reference resolution must be positive; using 1080 x 1920");
+    if (scaler->matchForScreen) scaler->matchWidthOrHeight = scaler->matchForScreen(pixels);
     match = Clamp01(scaler->matchWidthOrHeight);
+    maxAspect = scaler->maxAspect;
   }
-  const float logW = std::log2(pixels.x / reference.x);
-  const float logH = std::log2(pixels.y / reference.y);
+  Vec2 shown = pixels;
+  if (maxAspect > 0 && pixels.x > pixels.y * maxAspect) shown.x = std::round(pixels.y * maxAspect);
   screen_ = pixels;
+  viewport_ = {std::floor((pixels.x - shown.x) / 2), 0, shown.x, shown.y};
   safeArea_ = safeArea;
+  const float logW = std::log2(shown.x / reference.x);
+  const float logH = std::log2(shown.y / reference.y);
   scaleFactor_ = std::exp2(Lerp(logW, logH, match));
+  PlaceRoot();
+}
 
+void Canvas::SetWorldView(Vec2 worldAtCentre, float worldUnitsPerCanvasUnit) {
+  if (!(worldUnitsPerCanvasUnit > 0)) {
+    Log::Warning("Canvas: the world view needs a positive scale; keeping the old one");
+    return;
+  }
+  worldAtCentre_ = worldAtCentre;
+  worldUnitsPerCanvasUnit_ = worldUnitsPerCanvasUnit;
+  PlaceRoot();
+}
+
+void Canvas::PlaceRoot() {
   Transform& t = transform();
-  t.MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, pixels / scaleFactor_, {0, 0});
-  t.SetLocalScale(kWorldUnitsPerCanvasUnit);
+  t.MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, canvasSize(), {0, 0});
+  t.SetLocalPosition(worldAtCentre_);
+  t.SetLocalScale(worldUnitsPerCanvasUnit_);
   t.SetLocalRotation(0);
 }
 
-Vec2 Canvas::canvasSize() const { return screen_ / scaleFactor_; }
+Vec2 Canvas::canvasSize() const { return Vec2{viewport_.w, viewport_.h} / scaleFactor_; }
 
 Vec2 Canvas::WorldToScreen(Vec2 world) const {
-  return world * (scaleFactor_ / kWorldUnitsPerCanvasUnit) + screen_ * 0.5f;
+  return (world - worldAtCentre_) * PixelsPerWorldUnit() + viewport_.Center();
 }
 
 Vec2 Canvas::ScreenToWorld(Vec2 screen) const {
-  return (screen - screen_ * 0.5f) * (kWorldUnitsPerCanvasUnit / scaleFactor_);
+  return (screen - viewport_.Center()) / PixelsPerWorldUnit() + worldAtCentre_;
+}
+
+Vec2 Canvas::CanvasToScreen(Vec2 canvasPoint) const {
+  return Vec2{viewport_.x, viewport_.y} + canvasPoint * scaleFactor_;
+}
+
+Vec2 Canvas::ScreenToCanvas(Vec2 screen) const { return (screen - Vec2{viewport_.x, viewport_.y}) / scaleFactor_; }
+
+Rect Canvas::PainterViewport() const {
+  return {viewport_.x, screen_.y - viewport_.y - viewport_.h, viewport_.w, viewport_.h};
 }
 
 namespace Camera {

@@ -52,7 +52,7 @@ PainterBox BoxOf(const std::array<Vec2, 4>& corners) {
 
 float PixelsPerLocalUnit(const Transform& transform, const Canvas& canvas) {
   const Vec2 scale = transform.LocalToWorld().Scale();
-  return std::min(scale.x, scale.y) / Canvas::kWorldUnitsPerCanvasUnit * canvas.scaleFactor();
+  return std::min(scale.x, scale.y) * canvas.PixelsPerWorldUnit();
 }
 
 bool QuadContains(const std::array<Vec2, 4>& corners, Vec2 point) {

@@ -68,7 +68,7 @@ void ParticleSystem::Update() {
 
 void ParticleSystem::Draw(DrawContext& ctx) {
   const Color tint{startColor.r * color.r, startColor.g * color.g, startColor.b * color.b, startColor.a * color.a};
-  const float pixelsPerWorldUnit = ctx.canvas.scaleFactor() / Canvas::kWorldUnitsPerCanvasUnit;
+  const float pixelsPerWorldUnit = ctx.canvas.PixelsPerWorldUnit();
   for (const Particle& p : particles_) {
     const float left = 1 - Clamp01(p.age / p.lifetime);
     const float side = p.size * left * pixelsPerWorldUnit;

@@ -25,7 +25,7 @@ TEST(HostOptionsTest, ReadsEveryOption) {
                                      return turns > 0;
                                    }}};
   ParseResult r = Parse({"--data-dir", "/tmp/x", "--headless", "--seconds", "2.5", "--seed", "42", "--screenshot",
-                         "out.png", "--input", "in.txt", "--autoplay", "30"},
+                         "out.png", "--input", "in.txt", "--window", "1280x800", "--autoplay", "30"},
                         o, extras);
   EXPECT_TRUE(r.run);
   EXPECT_EQ(o.dataDir, "/tmp/x");
@@ -34,6 +34,8 @@ TEST(HostOptionsTest, ReadsEveryOption) {
   EXPECT_EQ(*o.seed, 42u);
   EXPECT_EQ(o.screenshot, "out.png");
   EXPECT_EQ(o.inputFile, "in.txt");
+  EXPECT_EQ(o.windowWidth, 1280);
+  EXPECT_EQ(o.windowHeight, 800);
   EXPECT_EQ(turns, 30);
 }
 
@@ -42,7 +44,10 @@ TEST(HostOptionsTest, BadOrUnknownOptionsPrintUsageAndExitWithTwo) {
     std::vector<const char*> args;
   };
   for (const Case& c : std::vector<Case>{{{"--bogus"}}, {{"--seconds"}}, {{"--seconds", "soon"}},
-                                         {{"--seed", "-3"}}, {{"--data-dir"}}}) {
+                                         {{"--seed", "-3"}}, {{"--data-dir"}}, {{"--window"}},
+                                         {{"--window", "1280"}}, {{"--window", "0x800"}},
+                                         {{"--window", "1280x-8"}}, {{"--window", "99999x800"}},
+                                         {{"--window", "1280x800x2"}}}) {
     HostOptions o;
     std::string err;
     ParseResult r = Parse(c.args, o, {}, &err);

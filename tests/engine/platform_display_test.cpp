@@ -213,3 +213,31 @@ TEST(Display, UnknownVideoDriverFailsWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// No screen to open a window on: the player is told so and pointed to --headless instead of a
+// window that runs unseen.
+TEST(Display, WithoutAScreenAWindowIsRefusedAndHeadlessIsNamed) {
+  struct Case {
+    const char* name;
+    const char* x11;
+  };
+  // No desktop session at all, and one that names a screen SDL cannot reach.
+  for (const Case& c : {Case{"no session", ""}, Case{"unreachable screen", ":987"}}) {
+    SCOPED_TRACE(c.name);
+    const testsupport::ScopedEnv anyDriver("SDL_VIDEODRIVER", "");
+    const testsupport::ScopedEnv x11("DISPLAY", c.x11);
+    const testsupport::ScopedEnv wayland("WAYLAND_DISPLAY", "");
+    eng::LogCapture capture;
+    Display display;
+    EXPECT_FALSE(display.Open({}));
+    EXPECT_FALSE(display.IsOpen());
+    EXPECT_TRUE(capture.Contains(eng::LogLevel::Error,
+                                 "Display: no display was found; run with --headless to play without a window"));
+    // Headless needs no screen.
+    EXPECT_TRUE(display.Open({.headless = true}));
+  }
+}
+
+}  // namespace

@@ -74,6 +74,20 @@ class AppHarness {
     }
     return done();
   }
+  /// A tap at a point of the screen in pixels (y down, as the window reports them): the finger
+  /// goes down in one frame and lifts in the next.
+  void TapPixels(eng::Vec2 pixels) {
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Down, pixels);
+    Step();
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Up, pixels);
+    Step();
+  }
+  /// Refits the canvas to a screen of `pixels`, as the host does when the window changes size.
+  void Resize(eng::Vec2 pixels) {
+    if (eng::Canvas* canvas = eng::Canvas::Main()) canvas->Fit(pixels);
+  }
   /// Presses the back key during the next frame.
   void PressBack() {
     input_.NewFrame();
@@ -85,9 +99,9 @@ class AppHarness {
   void Replay(eng::InputScript& script, double seconds) {
     script.SetCanvasToPixels([](eng::Vec2 at) {
       const eng::Canvas* canvas = eng::Canvas::Main();
-      const float k = canvas ? canvas->scaleFactor() : 1.0f;
-      const float height = canvas ? canvas->screenSize().y : 0.0f;
-      return eng::Vec2{at.x * k, height - at.y * k};
+      if (!canvas) return at;
+      const eng::Vec2 screen = canvas->CanvasToScreen(at);
+      return eng::Vec2{screen.x, canvas->screenSize().y - screen.y};
     });
     while (elapsed_ + kFrameSeconds / 2 < seconds) {
       input_.NewFrame();
@@ -103,6 +117,7 @@ class AppHarness {
     Touch(eng::PointerAction::Down, at);
     Touch(eng::PointerAction::Up, at);
   }
+  void Tap(eng::GameObject* target) { Tap(target->transform()); }
   /// Taps the first active button named `name` under `root`; false when there is none.
   bool TapButton(eng::GameObject* root, const std::string& name) {
     eng::GameObject* button = root ? FindButton(*root, name) : nullptr;

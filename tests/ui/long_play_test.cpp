@@ -23,7 +23,7 @@ TEST_P(LongPlay, EveryTurnEndsAndNoBallEverLeavesTheField) {
   auto* bot = game::AutoPlay::Attach(app.control().canvas.Get(), kTurns, eng::Input::State(), {});
   ASSERT_NE(bot, nullptr);
 
-  eng::Transform* field = app.control().uiGame->transform().Find("Field");
+  eng::Transform* field = app.control().uiGame->transform().Find("FieldWorld/Field");
   ASSERT_NE(field, nullptr);
   const eng::Rect local = field->LocalRect();
   const eng::Vec2 lo = field->TransformPoint({local.x, local.y});

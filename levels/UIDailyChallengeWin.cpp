@@ -1,0 +1,83 @@
+#include "levels/UIDailyChallengeWin.h"
+
+#include <string>
+
+#include "ads/AdSdk.h"
+#include "challenge/UIGameChallenge.h"
+#include "play/FieldLinks.h"
+#include "levels/UIDailyChallenge.h"
+#include "save/DataStatistics.h"
+#include "save/DataUser.h"
+#include "ui/UIControl.h"
+
+namespace game {
+
+void UIDailyChallengeWin::SetData(int32_t score) {
+  if (mScoreText) mScoreText->SetText(std::to_string(score));
+}
+
+void UIDailyChallengeWin::Start() {
+  mCurrentReward = 0;
+  mTargetReward = kReward;
+  ShowReward();
+}
+
+void UIDailyChallengeWin::BeforeShow() {
+  if (mDoubleRewardBtn) mDoubleRewardBtn->SetActive(true);
+  if (mDisdoubleRewardBtn) mDisdoubleRewardBtn->SetActive(false);
+}
+
+void UIDailyChallengeWin::AfterShow() {
+  if (mParticle) mParticle->Play();
+  RunReward();
+}
+
+void UIDailyChallengeWin::RunReward() {
+  StopCoroutine(mRunReward);
+  mRunReward = StartCoroutine(RunRewardProgress());
+}
+
+eng::Task UIDailyChallengeWin::RunRewardProgress() {
+  while (mCurrentReward < mTargetReward) {
+    ++mCurrentReward;
+    ShowReward();
+    co_await eng::NextFixedStep();
+  }
+}
+
+void UIDailyChallengeWin::ShowReward() {
+  if (mRewardText) mRewardText->SetText("+  " + std::to_string(mCurrentReward));
+}
+
+void UIDailyChallengeWin::GetReward() {
+  UIControl* control = UIControl::gUIControl;
+  if (!control || IsClosing()) return;
+  const int32_t reward = mTargetReward;
+  afterJumpToCallback = [reward] {
+    AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
+    DataUser::Instance()->AddCoins(reward);
+    if (UIControl* c = UIControl::gUIControl) c->UpdateCionsState();
+    if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
+  };
+  JumpTo(control->uiDailyChallenge.Get());
+}
+
+void UIDailyChallengeWin::GetDoubleReward() {
+  UIControl* control = UIControl::gUIControl;
+  if (!control || IsClosing() || mTargetReward >= kDoubledReward) return;
+  if (!AdSdk::Instance()->IsVideoReady()) {
+    control->ShowVideoUnavailable();
+    return;
+  }
+  eng::Handle<UIDailyChallengeWin> self = this;
+  control->ShowVideoToPay([self] {
+    UIDailyChallengeWin* win = self.Get();
+    if (!win) return;
+    if (win->mDoubleRewardBtn) win->mDoubleRewardBtn->SetActive(false);
+    if (win->mDisdoubleRewardBtn) win->mDisdoubleRewardBtn->SetActive(true);
+    win->mTargetReward = kDoubledReward;
+    win->RunReward();
+  });
+}
+
+}  // namespace game
