@@ -1,307 +1,208 @@
-// The whole classic screen under load, headless: one turn of a 1,000-ball volley into a full
-// field, fired and resolved through the real input path, and the frame cost (update and
-// software render) with 2,000 balls in the air.
+// The whole classic screen under load, headless, through the real input path: whole turns of
+// 1,000 and 10,000 balls into a full field, and frames (update and software render) with
+// 8,000 balls in the air and with none. Every figure is printed beside its goal at the end.
 //
-// Goals: a 1,000-ball turn resolves in under 1 s of wall time; a frame with 2,000 balls in
-// flight (update + render) fits a 60 fps frame, 16.7 ms.
+// Goals: a 1,000-ball turn in under 0.15 s and a 10,000-ball turn in under 1.5 s of wall time,
+// no frame of the 10,000-ball turn over 2 ms of update; update + render under 16.7 ms with
+// 8,000 balls in flight and under 2.5 ms with none; the update's cost per ball in flight at
+// most 3x the physics world step's cost per ball, measured here on the benchmark field.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
-#include <memory>
-#include <random>
-#include <utility>
+#include <map>
+#include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
-#include "engine/services/Log.h"
-#include "engine/tween/Tween.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/UIRenderer.h"
-#include "play/NewBall.h"
-#include "play/WidgetPool.h"
-#include "tests/support/ClassicRun.h"
-#include "tests/support/SaveSandbox.h"
+#include "bench/ClassicBench.h"
+#include "engine/physics/PhysicsWorld.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-using game::IntGridRows;
-using testsupport::ClassicRun;
+using namespace benchsupport;
 
-constexpr int kVolleyBalls = 1000;
-constexpr int kFlyingBalls = 2000;
-constexpr int kFullFloors = 6;            // the oldest of six floors stands just above the warning row
-constexpr int kBrickNumber = 9999;        // no brick breaks during a turn
-constexpr int kMaxTurnFrames = 60 * 400;  // a turn that has not ended by then is a fault
-constexpr double kTurnGoalSeconds = 1.0;
+constexpr int kMaxTurnFrames = 60 * 2400;  // a turn that has not ended by then is a fault
+constexpr int kStormBalls = 8000;
 constexpr double kFrameGoalMs = 1000.0 / 60;
+constexpr double kStaticFrameGoalMs = 2.5;
+constexpr double kTurnFrameGoalMs = 2;
+constexpr double kPerBallGoalRatio = 3;
 
-/// A saved field: cell codes and brick numbers, floor 0 the oldest.
-struct Field {
-  IntGridRows codes, values;
+double TurnGoalSeconds(int balls) { return balls * 0.15 / 1000; }
+
+struct TurnFigures {
+  double worstWall = 0, worstFrameMs = 0, releaseFrameMs = 0, gameSeconds = 0;
+  int frames = 0;
+  size_t mostInFlight = 0;
 };
+std::map<std::pair<int, bool>, TurnFigures> gTurns;
+enum class FrameMode { UpdateAndRender, UpdateOnly, RenderOnly };
+std::map<std::pair<int, FrameMode>, double> gFrameMs;  // (balls in flight, mode) -> mean ms
+double gWorldNsPerBall = 0;
 
-/// A field of `floors` floors; `filled(floor, column)` says where a brick stands.
-template <class Filled>
-Field MakeField(int floors, Filled filled) {
-  Field field{IntGridRows(floors, game::IntRow(game::Board::kColumns, 0)),
-              IntGridRows(floors, game::IntRow(game::Board::kColumns, 0))};
-  for (int f = 0; f < floors; ++f)
-    for (int c = 0; c < game::Board::kColumns; ++c)
-      if (filled(f, c)) {
-        field.codes[f][c] = 1;
-        field.values[f][c] = kBrickNumber;
-      }
-  return field;
-}
+// ---- Whole turns ---------------------------------------------------------------------------
 
-/// The app around the classic screen on a private store whose saved game is `field` with
-/// `balls` balls (not a first game: no guide pauses the shooter). The screen is shown and
-/// the field has slid into place.
-class ClassicBench {
- public:
-  ClassicBench(Field field, int balls) : field_(std::move(field)) {
-    eng::Log::SetStderrEnabled(false);
-    nlohmann::json user = {{"coins", 0}, {"bestScore", 0}, {"ballNum", balls}, {"boardList", field_.codes}};
-    save_.Put("DataUserSave", user.dump());
-    save_.Put("BoardValues", nlohmann::json(field_.values).dump());
-    save_.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
-    run_ = std::make_unique<ClassicRun>();
-    run_->screen->Show(true);
-    Settle();
-  }
-  ~ClassicBench() {
-    run_.reset();
-    eng::Log::SetStderrEnabled(true);
-  }
-
-  /// Rebuilds the saved field and the stock of balls, as at the start of the benchmark.
-  void Reload(int balls) {
-    run_->board().DestroyAllChild();
-    run_->Frame();
-    run_->board().StartNewGame(field_.codes, field_.values);
-    run_->screen->mCurrentBallsNum = balls;
-    run_->player().StarNewGame();
-    Settle();
-  }
-
-  /// Presses at the screen's centre and drags towards `degrees` (the aim), holding before the
-  /// release; returns the frames run, the last of which delivered the release.
-  int AimAndRelease(float degrees) {
-    const eng::Vec2 start{270, 480};  // input pixels, y down
-    const eng::Vec2 end =
-        start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
-    run_->Pointer(eng::PointerAction::Down, start);
-    run_->Frame();
-    run_->Pointer(eng::PointerAction::Move, end);
-    run_->Frames(3);
-    run_->Pointer(eng::PointerAction::Up, end);
-    run_->Frame();
-    return 5;
-  }
-
-  /// Taps the speed-up button once its gauge is full, as a player would; true once tapped.
-  bool TapSpeedUpWhenReady() {
-    eng::Image* gauge = run_->player().mBtnSpeedUpImage.Get();
-    if (!gauge || gauge->fillAmount() < 0.9f) return false;
-    eng::Transform& t = gauge->transform();
-    eng::Vec2 screen = eng::Camera::WorldToScreenPoint(eng::Vec3{t.TransformPoint(t.LocalRect().Center())});
-    eng::Canvas* canvas = eng::Canvas::Main();
-    eng::Vec2 at{screen.x, (canvas ? canvas->screenSize().y : 960) - screen.y};
-    run_->Pointer(eng::PointerAction::Down, at);
-    run_->Frame();
-    run_->Pointer(eng::PointerAction::Up, at);
-    return true;
-  }
-
-  ClassicRun& run() { return *run_; }
-
- private:
-  void Settle() {
-    run_->RunUntil([&] { return eng::Tweens().ActiveCount() == 0; }, 5);
-    run_->Seconds(0.5f);
-  }
-
-  testsupport::SaveSandbox save_;
-  Field field_;
-  std::unique_ptr<ClassicRun> run_;
-};
-
-// ---- One turn of a 1,000-ball volley -------------------------------------------------------
-
-/// From the press that aims to the next floor: every ball fired, landed and gathered.
-void TurnOfOneThousandBalls(benchmark::State& state) {
-  const bool speedUp = state.range(0) != 0;
-  ClassicBench bench(MakeField(kFullFloors, [](int, int) { return true; }), kVolleyBalls);
-  ClassicRun& run = bench.run();
-
-  double gameSeconds = 0, frames = 0, worstWall = 0, fired = 0;
-  bool tapped = false;
+void Turn(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
+  const bool speedUp = state.range(1) != 0;
+  ClassicBench bench(FullField(), balls);
+  TurnFigures figures;
   for (auto _ : state) {
-    bench.Reload(kVolleyBalls);
-    const int floor = run.board().mCurrentFloorIndex;
-    const double gameStart = run.scene.time().time;
-    size_t mostFired = 0;
-    tapped = false;
-    const auto wallStart = Clock::now();
-    int turnFrames = bench.AimAndRelease(60);
-    while (run.board().mCurrentFloorIndex == floor && turnFrames < kMaxTurnFrames) {
-      if (speedUp && !tapped) tapped = bench.TapSpeedUpWhenReady();
-      run.Frame();
-      ++turnFrames;
-      mostFired = std::max(mostFired, run.player().mShootedBalls.size());
-    }
-    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    state.SetIterationTime(wall);
-    if (run.board().mCurrentFloorIndex == floor || !run.player().mShootedBalls.empty() || !run.player().mBalls.empty())
-      return state.SkipWithError("the turn did not end");
-    worstWall = std::max(worstWall, wall);
-    gameSeconds = run.scene.time().time - gameStart;
-    frames = turnFrames;
-    fired = static_cast<double>(mostFired);
+    TurnCost cost = PlayTimedTurn(bench, balls, speedUp, kMaxTurnFrames, [] {});
+    state.SetIterationTime(cost.wallSeconds);
+    if (!cost.ended) return state.SkipWithError("the turn did not end");
+    if (speedUp && !cost.tapped) return state.SkipWithError("the speed-up button never filled");
+    figures.worstWall = std::max(figures.worstWall, cost.wallSeconds);
+    figures.worstFrameMs = std::max(figures.worstFrameMs, cost.worstFrameMs);
+    figures.releaseFrameMs = std::max(figures.releaseFrameMs, cost.releaseFrameMs);
+    figures.gameSeconds = cost.gameSeconds;
+    figures.frames = cost.frames;
+    figures.mostInFlight = cost.mostInFlight;
   }
-  if (speedUp && !tapped) return state.SkipWithError("the speed-up button never filled");
-  state.counters["game_s"] = gameSeconds;
-  state.counters["frames"] = frames;
-  state.counters["most_in_flight"] = fired;
-  state.counters["worst_us_per_frame"] = worstWall / frames * 1e6;
-  state.counters["goal_s"] = kTurnGoalSeconds;
-  state.counters["goal_met"] = worstWall < kTurnGoalSeconds ? 1 : 0;
-  std::printf("[game_bench] 1000-ball turn%s: %.3f s wall (worst), %.1f s game time, %.0f frames (goal < %.1f s)\n",
-              speedUp ? " (speed x2)" : "", worstWall, gameSeconds, frames, kTurnGoalSeconds);
+  gTurns[{balls, speedUp}] = figures;
+  state.counters["game_s"] = figures.gameSeconds;
+  state.counters["frames"] = figures.frames;
+  state.counters["most_in_flight"] = static_cast<double>(figures.mostInFlight);
+  state.counters["worst_frame_ms"] = figures.worstFrameMs;
+  state.counters["release_frame_ms"] = figures.releaseFrameMs;
 }
-BENCHMARK(TurnOfOneThousandBalls)
-    ->Arg(0)
-    ->Arg(1)
-    ->ArgName("speedup")
-    ->UseManualTime()
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
 
-// ---- Frames with 2,000 balls in the air ----------------------------------------------------
+// ---- Frames --------------------------------------------------------------------------------
 
-/// The classic screen drawn offscreen on the headless software renderer, as the host draws it.
-class OffscreenFrame {
- public:
-  OffscreenFrame() {
-    if (!display_.Open({.headless = true})) return;
-    painter_ = std::make_unique<eng::Painter>(display_.Renderer());
-    text_ = std::make_unique<eng::TextRenderer>(*painter_);
-  }
-  [[nodiscard]] bool Ready() const { return painter_ && text_; }
-  void Render(eng::Scene& scene) {
-    display_.BeginFrame(eng::Color::FromHex("#101522"));
-    painter_->ResetState();
-    if (eng::Canvas* canvas = eng::Canvas::Main()) {
-      eng::DrawContext ctx{*painter_, *text_, *canvas};
-      eng::RenderTree(scene.root(), ctx);
-    }
-    display_.EndFrame();
-  }
-
- private:
-  eng::Display display_;
-  std::unique_ptr<eng::Painter> painter_;
-  std::unique_ptr<eng::TextRenderer> text_;
-};
-
-/// 2,000 balls taken from the pool and set flying at once over a field of scattered bricks; a
-/// ball that lands is sent up again from the open rows, so the count in the air stays at 2,000.
-class BallStorm {
- public:
-  explicit BallStorm(ClassicRun& run) : run_(run) {
-    game::Player& player = run.player();
-    for (int i = 0; i < kFlyingBalls; ++i) {
-      game::NewBall* ball = game::WidgetPool::Instance()->PopBall();
-      if (!ball) break;
-      balls_.emplace_back(ball);
-      player.mShootedBalls.emplace_back(ball);  // the shooter sees a turn in progress
-      Launch(*ball);
-    }
-  }
-  [[nodiscard]] int Count() const { return static_cast<int>(balls_.size()); }
-  /// Balls moving right now (the rest have just landed and wait for their relaunch).
-  [[nodiscard]] int Moving() const {
-    int n = 0;
-    for (const auto& ball : balls_) n += ball && !ball->velocity().IsZero() ? 1 : 0;
-    return n;
-  }
-
-  /// Sends the balls that landed since the last call up again.
-  void Relaunch() {
-    auto landed = std::move(landed_);
-    landed_.clear();
-    for (auto& ball : landed)
-      if (ball) Launch(*ball);
-  }
-
- private:
-  void Launch(game::NewBall& ball) {
-    eng::GameObject* gun = run_.player().mGun.Get();
-    std::uniform_real_distribution<float> dx(-3.2f, 3.2f), dy(0.3f, 2.2f), angle(20, 160);
-    const float a = angle(rng_) * eng::kDegToRad;
-    eng::Handle<game::NewBall> self = &ball;
-    ball.InitForNormal(gun, eng::Vec3{1, 1, 1}, eng::Vec2{std::cos(a), std::sin(a)} * 8,
-                       [this, self](game::NewBall*) { landed_.push_back(self); });
-    ball.SetType(game::UIGame::kClassicType);
-    const eng::Vec3 base = gun->transform().position();
-    ball.transform().SetPosition(eng::Vec3{base.x + dx(rng_), base.y + dy(rng_), base.z});
-    ball.Shoot();
-  }
-
-  ClassicRun& run_;
-  std::mt19937 rng_{20240601u};
-  std::vector<eng::Handle<game::NewBall>> balls_;
-  std::vector<eng::Handle<game::NewBall>> landed_;
-};
-
-void FrameWithTwoThousandBalls(benchmark::State& state, bool update) {
+void Frame(benchmark::State& state, FrameMode mode) {
+  const int balls = static_cast<int>(state.range(0));
   // Bricks on every other cell of every other floor: the balls fly through the open columns.
   ClassicBench bench(MakeField(kFullFloors, [](int f, int c) { return f % 2 == 0 && c % 2 == 0; }), 1);
   ClassicRun& run = bench.run();
   OffscreenFrame frame;
   if (!frame.Ready()) return state.SkipWithError("no headless display");
-  BallStorm balls(run);
-  if (balls.Count() < kFlyingBalls) return state.SkipWithError("the pool gave too few balls");
+  BallStorm storm(run, balls);
+  if (storm.Count() < balls) return state.SkipWithError("the pool gave too few balls");
   for (int i = 0; i < 30; ++i) {  // spread out of their launch pattern
     run.Frame();
-    balls.Relaunch();
+    frame.Render(run.scene);
+    storm.Relaunch();
   }
-
-  double totalMs = 0, worstMs = 0;
+  double totalMs = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    if (update) run.Frame();
-    frame.Render(run.scene);
+    if (mode != FrameMode::RenderOnly) run.Frame();
+    if (mode != FrameMode::UpdateOnly) frame.Render(run.scene);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     totalMs += ms;
-    worstMs = std::max(worstMs, ms);
-    balls.Relaunch();  // outside the frame: the storm's upkeep, not the game's
+    storm.Relaunch();  // outside the frame: the storm's upkeep, not the game's
     state.SetIterationTime(ms / 1000);
   }
   const double meanMs = totalMs / static_cast<double>(state.iterations());
-  state.counters["balls"] = balls.Count();
-  state.counters["moving"] = balls.Moving();
+  gFrameMs[{balls, mode}] = meanMs;
+  state.counters["balls"] = storm.Count();
+  state.counters["moving"] = storm.Moving();
   state.counters["mean_ms"] = meanMs;
-  state.counters["worst_ms"] = worstMs;
-  state.counters["goal_ms"] = kFrameGoalMs;
-  if (update) state.counters["goal_met"] = meanMs < kFrameGoalMs ? 1 : 0;
-  std::printf("[game_bench] %d balls in flight, %s: %.2f ms per frame mean, %.2f ms worst\n", balls.Count(),
-              update ? "update + render" : "render only", meanMs, worstMs);
 }
 
-void FrameUpdateAndRender(benchmark::State& state) { FrameWithTwoThousandBalls(state, true); }
-void FrameRenderOnly(benchmark::State& state) { FrameWithTwoThousandBalls(state, false); }
-BENCHMARK(FrameUpdateAndRender)->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
-BENCHMARK(FrameRenderOnly)->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
+// ---- The physics world alone, for the per-ball reference -------------------------------------
+
+/// The world step on a field like the game's (63 bricks, three walls, a floor) with `balls`
+/// balls at the game's speed; nanoseconds per ball and step.
+void WorldStep(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
+  eng::PhysicsWorld world;
+  auto box = [&](float cx, float cy, float hx, float hy) {
+    eng::ColliderDef def;
+    def.halfExtents = {hx, hy};
+    def.transform.position = {cx, cy};
+    (void)world.CreateCollider(def);
+  };
+  box(-3.55f, 6, 0.05f, 6.1f);
+  box(3.55f, 6, 0.05f, 6.1f);
+  box(0, 12.05f, 3.6f, 0.05f);
+  for (int row = 0; row < 9; ++row)
+    for (int col = 0; col < 7; ++col) box(-3.0f + col, 2.5f + row, 0.45f, 0.45f);
+  eng::ColliderDef floor;
+  floor.shape = eng::ColliderShape::Edge;
+  floor.edgeStart = {-3.6f, 0};
+  floor.edgeEnd = {3.6f, 0};
+  (void)world.CreateCollider(floor);
+  std::mt19937 rng(20240501u);
+  std::uniform_real_distribution<float> x(-3.3f, 3.3f), y(0.3f, 1.8f), angle(0, 6.2831853f);
+  for (int i = 0; i < balls; ++i) {
+    eng::BallDef def;
+    def.radius = 0.12f;
+    def.position = {x(rng), y(rng)};
+    const float a = angle(rng);
+    def.velocity = eng::Vec2{std::cos(a), std::sin(a)} * 8;
+    def.angularVelocity = 360;
+    (void)world.CreateBall(def);
+  }
+  const auto start = Clock::now();
+  for (auto _ : state) {
+    world.Step(0.02f);
+    benchmark::DoNotOptimize(world.Events().size());
+  }
+  const double ns = std::chrono::duration<double, std::nano>(Clock::now() - start).count();
+  gWorldNsPerBall = ns / static_cast<double>(state.iterations()) / balls;
+  state.counters["ns_per_ball"] = gWorldNsPerBall;
+}
+
+const char* Verdict(bool met) { return met ? "met" : "NOT MET"; }
+
+void PrintSummary() {
+  std::printf("\n[game_bench] figure                                   ours        goal      \n");
+  for (const auto& [key, t] : gTurns) {
+    const auto [balls, speedUp] = key;
+    const double goal = TurnGoalSeconds(balls);
+    std::printf("[game_bench] %5d-ball turn%-12s wall (worst)  %8.3f s  < %6.3f s  %s  (%d frames, %.1f s game time, "
+                "%zu most in flight)\n",
+                balls, speedUp ? " (speed x2)" : "", t.worstWall, goal, Verdict(t.worstWall < goal), t.frames,
+                t.gameSeconds, t.mostInFlight);
+    std::printf("[game_bench] %5d-ball turn%-12s worst frame   %8.3f ms < %6.3f ms %s  (release frame %.3f ms)\n", balls,
+                speedUp ? " (speed x2)" : "", t.worstFrameMs, kTurnFrameGoalMs, Verdict(t.worstFrameMs < kTurnFrameGoalMs),
+                t.releaseFrameMs);
+  }
+  auto frameMs = [](int balls, FrameMode mode) {
+    auto it = gFrameMs.find({balls, mode});
+    return it == gFrameMs.end() ? 0.0 : it->second;
+  };
+  const double storm = frameMs(kStormBalls, FrameMode::UpdateAndRender);
+  const double still = frameMs(0, FrameMode::UpdateAndRender);
+  std::printf("[game_bench] %d balls in flight, update + render %8.2f ms < %6.1f ms %s  (update %.2f, render %.2f)\n",
+              kStormBalls, storm, kFrameGoalMs, Verdict(storm < kFrameGoalMs), frameMs(kStormBalls, FrameMode::UpdateOnly),
+              frameMs(kStormBalls, FrameMode::RenderOnly));
+  std::printf("[game_bench] static frame, update + render      %8.2f ms < %6.1f ms %s  (update %.2f, render %.2f)\n",
+              still, kStaticFrameGoalMs, Verdict(still < kStaticFrameGoalMs), frameMs(0, FrameMode::UpdateOnly),
+              frameMs(0, FrameMode::RenderOnly));
+  const double perBallNs =
+      (frameMs(kStormBalls, FrameMode::UpdateOnly) - frameMs(0, FrameMode::UpdateOnly)) * 1e6 / kStormBalls;
+  std::printf("[game_bench] update per ball in flight          %8.0f ns <= %5.0f ns %s  (%.1fx the world step's %.0f ns a "
+              "ball)\n",
+              perBallNs, kPerBallGoalRatio * gWorldNsPerBall, Verdict(perBallNs <= kPerBallGoalRatio * gWorldNsPerBall),
+              gWorldNsPerBall > 0 ? perBallNs / gWorldNsPerBall : 0.0, gWorldNsPerBall);
+}
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  for (auto [balls, speedUp, iterations] : {std::tuple{1000, 0, 3}, std::tuple{1000, 1, 3}, std::tuple{10000, 0, 1}})
+    benchmark::RegisterBenchmark("Turn", Turn)
+        ->Args({balls, speedUp})
+        ->ArgNames({"balls", "speedup"})
+        ->UseManualTime()
+        ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+  for (int balls : {0, kStormBalls}) {
+    benchmark::RegisterBenchmark("FrameUpdateAndRender", Frame, FrameMode::UpdateAndRender)
+        ->Arg(balls)->ArgName("balls")->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FrameUpdateOnly", Frame, FrameMode::UpdateOnly)
+        ->Arg(balls)->ArgName("balls")->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("FrameRenderOnly", Frame, FrameMode::RenderOnly)
+        ->Arg(balls)->ArgName("balls")->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("WorldStep", WorldStep)->Arg(kStormBalls)->ArgName("balls")->Iterations(500)->Unit(
+      benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  PrintSummary();
+  return 0;
+}

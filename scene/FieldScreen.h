@@ -63,6 +63,8 @@ struct FieldParts {
   eng::GameObject* field = nullptr;  ///< the field's rect; its lower-left corner is the launcher line's left end
   eng::GameObject* clip = nullptr;   ///< pieces are clipped to it while they slide in from above
   eng::GameObject* deadline = nullptr;
+  eng::Image* deadlineMark = nullptr;
+  eng::Image* deadlineGlow = nullptr;  ///< clear until the deadline lights
 };
 
 /// The field under `screen`: its back, column guides, deadline mark, clip, walls, the bottom

@@ -96,13 +96,13 @@ void GatherAndroidPackages(eng::java::Bridge& bridge, std::vector<std::string>& 
 
 }  // namespace
 
-std::vector<std::string> Utils::SplitOn(const std::string& text, char separator) {
+std::vector<std::string> Utils::SplitOn(std::string_view text, char separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (true) {
     const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
 }
@@ -139,8 +139,11 @@ std::optional<int32_t> Utils::TryParseInt(const std::string& text) {
   std::size_t begin = 0, end = text.size();
   while (begin < end && IsBlank(text[begin])) ++begin;
   while (end > begin && IsBlank(text[end - 1])) --end;
-  if (begin < end && text[begin] == '+') ++begin;
-  if (begin == end || text[begin] == '+') return {};
+  if (begin < end && text[begin] == '+') {
+    ++begin;
+    if (begin == end || !std::isdigit(static_cast<unsigned char>(text[begin]))) return {};
+  }
+  if (begin == end) return {};
   int32_t value = 0;
   const auto [ptr, ec] = std::from_chars(text.data() + begin, text.data() + end, value);
   if (ec != std::errc() || ptr != text.data() + end) return {};

@@ -8,7 +8,7 @@ BV_PACKAGES=(
   cmake g++ ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libsqlitecpp-dev
-  libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev fonts-dejavu-core libmd-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libfontconfig-dev fonts-dejavu-core libasound2-dev libmd-dev
 )
 
 bv_missing_packages() {

@@ -8,6 +8,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/physics/BallSweep.h"
+#include "engine/physics/ColliderGrid.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/services/Log.h"
 
@@ -46,6 +47,9 @@ b2AABB SweptBounds(Vec2 from, Vec2 to, float radius) {
 }
 
 float WrapDegrees(float degrees) {
+  // A step's spin: one turn at most either way, exactly what the remainder below would give.
+  if (degrees >= 0 && degrees < 360.0f) return degrees;
+  if (degrees >= 360.0f && degrees < 720.0f) return degrees - 360.0f;
   float a = std::fmod(degrees, 360.0f);
   if (a < 0) a += 360.0f;
   return a >= 360.0f ? 0.0f : a;
@@ -144,6 +148,8 @@ struct PhysicsWorld::State {
   std::vector<BallSlot> balls;
   std::vector<uint32_t> freeBalls;
   b2DynamicTree tree;
+  ColliderGrid grid;       ///< The tree's leaves in cells, for the balls' lookups during a step.
+  bool gridDirty = true;   ///< The tree changed since the grid was built.
   uint32_t layerMasks[kPhysicsLayerCount];
   std::vector<ContactEvent> events;
   std::vector<uint32_t> dirtyColliders;
@@ -156,6 +162,7 @@ struct PhysicsWorld::State {
   int triggerCount = 0;
 
   std::vector<uint32_t> candidates;
+  std::vector<uint32_t> nearby;
   std::vector<uint32_t> partners;
   std::vector<TouchedTrigger> touched;
   std::vector<ColliderId> keptTriggers;
@@ -208,6 +215,7 @@ struct PhysicsWorld::State {
 
   // Keeps the tree proxy in step with the collider: present only while enabled and not empty.
   void SyncProxy(uint32_t index) {
+    gridDirty = true;
     ColliderSlot& s = colliders[index];
     bool wanted = s.alive && s.def.enabled && !s.geometry.IsEmpty();
     if (!wanted) {
@@ -292,8 +300,19 @@ struct PhysicsWorld::State {
     dirtyColliders.clear();
   }
 
+  void RefreshGrid() {
+    if (!gridDirty) return;
+    grid.Rebuild(tree, [&](int32 proxy) { return IndexOf(proxy); });
+    gridDirty = false;
+  }
+
   void GatherCandidates(const BallSlot& ball, const b2AABB& box) {
     candidates.clear();
+    if (!gridDirty && grid.Query(box, nearby)) {
+      for (uint32_t index : nearby)
+        if (Collide(ball.layer, colliders[index].def.layer)) candidates.push_back(index);
+      return;
+    }
     QueryTree(tree, box, [&](int32 proxy) {
       uint32_t index = IndexOf(proxy);
       if (Collide(ball.layer, colliders[index].def.layer)) candidates.push_back(index);
@@ -447,6 +466,7 @@ void PhysicsWorld::Step(float dt) {
   State& s = *state_;
   s.events.clear();
   s.UpdateColliderTriggerPairs();
+  s.RefreshGrid();
   if (dt > 0) {
     for (uint32_t i = 0; i < s.balls.size(); ++i) {
       const BallSlot& b = s.balls[i];
@@ -507,6 +527,7 @@ void PhysicsWorld::DestroyCollider(ColliderId id) {
   if (!c) return;
   if (c->proxy != b2_nullNode) s.tree.DestroyProxy(c->proxy);
   c->proxy = b2_nullNode;
+  s.gridDirty = true;
   if (c->def.isTrigger) --s.triggerCount;
   s.ForgetPairsOf(id.index);
   c->alive = false;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,19 @@ constexpr int kMusicChannel = 0;
 constexpr int kChunkBytes = 1024;
 constexpr char kMusicSourceName[] = "music";
 
+// ALSA prints a line to the console for every device it fails to open (nine on a machine
+// without sound); the one line the game logs says it better.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
 
 SoundClip::SoundClip(std::string name, const Pcm& pcm) : name_(std::move(name)) {
   samples_.reserve(pcm.samples.size() * 2);
   for (float sample : pcm.samples) {
-    const auto value = static_cast<int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+    const float clamped = std::clamp(sample, -1.0f, 1.0f);
+    peak_ = std::max(peak_, std::fabs(clamped));
+    const auto value = static_cast<int16_t>(std::lround(clamped * 32767.0f));
     samples_.push_back(value);
     samples_.push_back(value);
   }
@@ -31,7 +38,7 @@ SoundClip::~SoundClip() {
 }
 
 SoundClip::SoundClip(SoundClip&& other) noexcept
-    : name_(std::move(other.name_)), samples_(std::move(other.samples_)), chunk_(other.chunk_) {
+    : name_(std::move(other.name_)), samples_(std::move(other.samples_)), peak_(other.peak_), chunk_(other.chunk_) {
   other.chunk_ = nullptr;
 }
 
@@ -40,6 +47,7 @@ SoundClip& SoundClip::operator=(SoundClip&& other) noexcept {
     if (chunk_) Mix_FreeChunk(chunk_);
     name_ = std::move(other.name_);
     samples_ = std::move(other.samples_);
+    peak_ = other.peak_;
     chunk_ = other.chunk_;
     other.chunk_ = nullptr;
   }
@@ -64,6 +72,7 @@ bool Audio::Open(const AudioDef& def) {
     Log::Info("Audio: off; the game stays silent");
     return false;
   }
+  snd_lib_error_set_handler(QuietAlsa);
   if (def.dummyDevice) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (def.dummyDevice) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later Open picks its own device
@@ -82,6 +91,8 @@ bool Audio::Open(const AudioDef& def) {
   channelCount_ = 1;
   for (const Source& source : sources_) channelCount_ = std::max(channelCount_, source.firstChannel + source.voices);
   Mix_AllocateChannels(channelCount_);
+  channelPeak_.assign(static_cast<size_t>(channelCount_), 0.0f);
+  effectsGain_ = 1;
   Mix_ReserveChannels(1);
   for (size_t id = 0; id < sources_.size(); ++id) {
     const Source& source = sources_[id];
@@ -121,6 +132,7 @@ AudioSource Audio::CreateSource(std::string name, int voices) {
   if (on_) {
     channelCount_ = first + voices;
     Mix_AllocateChannels(channelCount_);
+    channelPeak_.resize(static_cast<size_t>(channelCount_), 0.0f);
     Mix_GroupChannels(first, first + voices - 1, handle.id);
     ApplyVolume(sources_.back());
   }
@@ -143,16 +155,54 @@ void Audio::Play(AudioSource handle, const SoundClip& clip) {
   }
   if (channel < 0) return;
   if (Mix_Chunk* chunk = clip.Chunk()) {
+    channelPeak_[static_cast<size_t>(channel)] = clip.Peak();
     Mix_PlayChannel(channel, chunk, 0);
     if (source->paused) Mix_Pause(channel);
+    Rebalance();
   }
+}
+
+void Audio::Rebalance() {
+  if (!on_) return;
+  const float music = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * musicVolume_ : 0.0f;
+  // Sounds playing now only end before the next one starts, so the sum never grows in between.
+  float effects = 0;
+  for (const Source& source : sources_)
+    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
+      if (Mix_Playing(ch)) effects += channelPeak_[static_cast<size_t>(ch)] * source.volume;
+  const float room = std::max(1.0f - music, 0.0f);
+  const float gain = effects > room ? room / effects : 1.0f;
+  if (gain == effectsGain_) return;
+  effectsGain_ = gain;
+  for (const Source& source : sources_) ApplyVolume(source);
+}
+
+int Audio::PlayingVoices(AudioSource handle) const {
+  const Source* source = Find(handle);
+  if (!on_ || !source) return 0;
+  int playing = 0;
+  for (int ch = source->firstChannel; ch < source->firstChannel + source->voices; ++ch) playing += Mix_Playing(ch) ? 1 : 0;
+  return playing;
+}
+
+float Audio::MixPeakBound() const {
+  if (!on_) return 0;
+  // What the mixer really applies: its volumes are whole steps of MIX_MAX_VOLUME.
+  auto applied = [](int channel) { return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME; };
+  float bound = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * applied(kMusicChannel) : 0.0f;
+  for (const Source& source : sources_)
+    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
+      if (Mix_Playing(ch)) bound += channelPeak_[static_cast<size_t>(ch)] * applied(ch);
+  return bound;
 }
 
 void Audio::SetVolume(AudioSource handle, float volume) {
   Source* source = Find(handle);
   if (!source) return;
   source->volume = std::clamp(volume, 0.0f, 1.0f);
-  if (on_) ApplyVolume(*source);
+  if (!on_) return;
+  ApplyVolume(*source);
+  Rebalance();
 }
 
 float Audio::Volume(AudioSource handle) const {
@@ -174,8 +224,11 @@ void Audio::SetPaused(AudioSource handle, bool paused) {
 }
 
 void Audio::ApplyVolume(const Source& source) const {
-  for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
-    Mix_Volume(ch, MixerVolume(source.volume));
+  // Rounded down, so that turned-down voices never add up past the room they were given.
+  const int volume = effectsGain_ < 1 ? static_cast<int>(std::clamp(source.volume, 0.0f, 1.0f) * effectsGain_ *
+                                                         MIX_MAX_VOLUME)
+                                      : MixerVolume(source.volume);
+  for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch) Mix_Volume(ch, volume);
 }
 
 void Audio::Stop(AudioSource handle) {
@@ -197,6 +250,7 @@ void Audio::PlayMusic(const SoundClip& clip) {
   music_ = &clip;
   if (!on_) return;
   if (Mix_Chunk* chunk = clip.Chunk()) Mix_PlayChannel(kMusicChannel, chunk, -1);
+  Rebalance();
 }
 
 void Audio::StopMusic() {
@@ -214,7 +268,9 @@ void Audio::ResumeMusic() {
 
 void Audio::SetMusicVolume(float volume) {
   musicVolume_ = std::clamp(volume, 0.0f, 1.0f);
-  if (on_) Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+  if (!on_) return;
+  Mix_Volume(kMusicChannel, MixerVolume(musicVolume_));
+  Rebalance();
 }
 
 bool Audio::IsMusicPlaying() const {

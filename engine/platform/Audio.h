@@ -24,6 +24,8 @@ class SoundClip {
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] double Seconds() const;
   [[nodiscard]] bool IsEmpty() const { return samples_.empty(); }
+  /// The loudest sample, 0 to 1 of full scale.
+  [[nodiscard]] float Peak() const { return peak_; }
 
  private:
   friend class Audio;
@@ -31,6 +33,7 @@ class SoundClip {
 
   std::string name_;
   std::vector<int16_t> samples_;  // interleaved left, right
+  float peak_ = 0;
   mutable Mix_Chunk* chunk_ = nullptr;
 };
 
@@ -48,7 +51,9 @@ struct AudioSource {
 };
 
 /// The mixer: sources of overlapping sound effects and one looping music channel.
-/// With no sound device every call still works and nothing is heard.
+/// With no sound device every call still works and nothing is heard. The mix never clips: when
+/// the sounds playing together could add up past full scale, every effect is turned down alike
+/// until they fit (the music keeps its level).
 class Audio {
  public:
   /// One entry of the recording: which clip started on which source ("music" for the music).
@@ -69,7 +74,8 @@ class Audio {
   [[nodiscard]] bool IsOn() const { return on_; }
 
   /// A new source that can sound `voices` clips at once (the oldest is cut when all are busy).
-  AudioSource CreateSource(std::string name, int voices = 4);
+  AudioSource CreateSource(std::string name, int voices = kDefaultVoices);
+  static constexpr int kDefaultVoices = 16;
   void Play(AudioSource source, const SoundClip& clip);
   /// Volume from 0 to 1.
   void SetVolume(AudioSource source, float volume);
@@ -86,6 +92,12 @@ class Audio {
   void ResumeMusic();
   void SetMusicVolume(float volume);
   [[nodiscard]] bool IsMusicPlaying() const;
+
+  /// How many clips of a source are sounding now.
+  [[nodiscard]] int PlayingVoices(AudioSource source) const;
+  /// The loudest the mix can get now, 0 to 1 of full scale: the peaks of everything playing at
+  /// their mixer volumes, added up.
+  [[nodiscard]] float MixPeakBound() const;
 
   void SetRecording(bool on) { recording_ = on; }
   [[nodiscard]] const std::vector<PlayedSound>& Played() const { return played_; }
@@ -104,6 +116,8 @@ class Audio {
   void Record(const SoundClip& clip, const std::string& source);
   void SetPaused(AudioSource source, bool paused);
   void ApplyVolume(const Source& source) const;
+  /// Turns every playing effect down alike so that the mix stays within full scale.
+  void Rebalance();
 
   bool on_ = false;
   bool opened_ = false;
@@ -112,6 +126,8 @@ class Audio {
   int channelCount_ = 1;  // channel 0 is the music's
   float musicVolume_ = 1;
   const SoundClip* music_ = nullptr;
+  std::vector<float> channelPeak_;  // peak of the clip last started on each channel
+  float effectsGain_ = 1;
   std::vector<PlayedSound> played_;
 };
 

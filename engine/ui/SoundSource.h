@@ -11,7 +11,7 @@ class SoundSource : public Component {
  public:
   const SoundClip* clip = nullptr;
   bool loop = false;
-  int voices = 4;
+  int voices = Audio::kDefaultVoices;
 
   void Awake() override;
   void Play();

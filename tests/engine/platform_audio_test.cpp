@@ -106,6 +106,35 @@ TEST(Audio, DummyDeviceOpensAndRecordsEveryPlay) {
   EXPECT_TRUE(audio.Played().empty());
 }
 
+// A big volley: brick hits pile up faster than they end. Every hit is heard (none is cut while
+// the source has voices), and however many sound together the mix stays within full scale.
+TEST(Audio, AVolleyOfHitsSoundsTogetherWithoutClipping) {
+  Audio audio;
+  ASSERT_TRUE(audio.Open({.dummyDevice = true}));
+  const SoundClip hit("hit", Synth::Tone(1320, 2.0f, Waveform::Sine, eng::Envelope{0.001f, 1.9f}, 0.16f));
+  const SoundClip loud("loud", Synth::Tone(440, 2.0f, Waveform::Square, eng::Envelope{0.001f, 1.9f}, 0.9f));
+  const SoundClip music("music-loop", Synth::ArpeggioLoop());
+  const eng::AudioSource bricks = audio.CreateSource("bricks");
+  const eng::AudioSource other = audio.CreateSource("other");
+
+  // A single hit plays at its own level.
+  audio.Play(bricks, hit);
+  EXPECT_NEAR(audio.MixPeakBound(), hit.Peak(), 0.01f);
+
+  audio.PlayMusic(music);
+  for (int i = 1; i < Audio::kDefaultVoices; ++i) {
+    audio.Play(bricks, hit);
+    EXPECT_EQ(audio.PlayingVoices(bricks), i + 1);
+    EXPECT_LE(audio.MixPeakBound(), 1.0f) << i + 1 << " hits";
+  }
+  // Past its voices the oldest gives way; other sources and louder sounds still fit.
+  audio.Play(bricks, hit);
+  EXPECT_EQ(audio.PlayingVoices(bricks), Audio::kDefaultVoices);
+  for (int i = 0; i < 4; ++i) audio.Play(other, loud);
+  EXPECT_LE(audio.MixPeakBound(), 1.0f);
+  EXPECT_GT(audio.MixPeakBound(), 0.8f);  // turned down together, not silenced
+}
+
 TEST(Audio, WithoutADeviceStaysSilentButStillRecords) {
   const testsupport::ScopedEnv noDevice("SDL_AUDIODRIVER", "no-such-driver");
   eng::LogCapture capture;

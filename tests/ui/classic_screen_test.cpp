@@ -53,6 +53,8 @@ struct ClassicScreenTest : ::testing::Test {
 
   testsupport::SaveSandbox sandbox;
   eng::LogCapture log;
+  // These runs carry no pick-up guide template: a player who has met every pick-up.
+  bool seenGuides = (sandbox.SeenEveryPickupGuide(), true);
   std::unique_ptr<ClassicRun> run = std::make_unique<ClassicRun>();
 };
 

@@ -1,0 +1,257 @@
+#pragma once
+// The classic screen headless for the benchmarks: a saved field, the app around it, and helpers
+// to aim, to tap the speed-up button, to draw offscreen and to keep a storm of balls flying.
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/platform/Display.h"
+#include "engine/platform/Painter.h"
+#include "engine/platform/TextRenderer.h"
+#include "engine/services/Log.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/UIRenderer.h"
+#include "play/NewBall.h"
+#include "play/Speaker.h"
+#include "play/WidgetPool.h"
+#include "tests/support/ClassicRun.h"
+#include "tests/support/SaveSandbox.h"
+
+namespace benchsupport {
+
+using Clock = std::chrono::steady_clock;
+using game::IntGridRows;
+using testsupport::ClassicRun;
+
+inline constexpr int kFullFloors = 6;      // the oldest of six floors stands just above the warning row
+inline constexpr int kBrickNumber = 9999;  // no brick breaks during a turn
+
+/// A saved field: cell codes and brick numbers, floor 0 the oldest.
+struct Field {
+  IntGridRows codes, values;
+};
+
+/// A field of `floors` floors; `filled(floor, column)` says where a brick stands.
+template <class Filled>
+Field MakeField(int floors, Filled filled) {
+  Field field{IntGridRows(floors, game::IntRow(game::Board::kColumns, 0)),
+              IntGridRows(floors, game::IntRow(game::Board::kColumns, 0))};
+  for (int f = 0; f < floors; ++f)
+    for (int c = 0; c < game::Board::kColumns; ++c)
+      if (filled(f, c)) {
+        field.codes[f][c] = 1;
+        field.values[f][c] = kBrickNumber;
+      }
+  return field;
+}
+
+inline Field FullField() {
+  return MakeField(kFullFloors, [](int, int) { return true; });
+}
+
+/// The app around the classic screen on a private store whose saved game is `field` with
+/// `balls` balls (not a first game: no guide pauses the shooter). The screen is shown and
+/// the field has slid into place.
+class ClassicBench {
+ public:
+  ClassicBench(Field field, int balls) : field_(std::move(field)) {
+    eng::Log::SetStderrEnabled(false);
+    nlohmann::json user = {{"coins", 0}, {"bestScore", 0}, {"ballNum", balls}, {"boardList", field_.codes}};
+    save_.Put("DataUserSave", user.dump());
+    save_.Put("BoardValues", nlohmann::json(field_.values).dump());
+    save_.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
+    run_ = std::make_unique<ClassicRun>();
+    (void)game::Speaker::Instance();  // made by the app's start-up before any game, as it applies the music setting
+    run_->screen->Show(true);
+    Settle();
+  }
+  ~ClassicBench() {
+    run_.reset();
+    eng::Log::SetStderrEnabled(true);
+  }
+
+  /// Rebuilds the saved field and the stock of balls, as at the start of the benchmark.
+  void Reload(int balls) {
+    run_->board().DestroyAllChild();
+    run_->Frame();
+    run_->board().StartNewGame(field_.codes, field_.values);
+    run_->screen->mCurrentBallsNum = balls;
+    run_->player().StarNewGame();
+    Settle();
+  }
+
+  /// Presses at the screen's centre and drags towards `degrees` (the aim), holding; the
+  /// release is delivered by the next frame the caller runs.
+  void AimAndHold(float degrees) {
+    const eng::Vec2 start{270, 480};  // input pixels, y down
+    end_ = start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
+    run_->Pointer(eng::PointerAction::Down, start);
+    run_->Frame();
+    run_->Pointer(eng::PointerAction::Move, end_);
+    run_->Frames(3);
+    run_->Pointer(eng::PointerAction::Up, end_);
+  }
+
+  /// Taps the speed-up button once its gauge is full, as a player would; true once tapped.
+  bool TapSpeedUpWhenReady() {
+    eng::Image* gauge = run_->player().mBtnSpeedUpImage.Get();
+    if (!gauge || gauge->fillAmount() < 0.9f) return false;
+    eng::Transform& t = gauge->transform();
+    eng::Vec2 screen = eng::Camera::WorldToScreenPoint(eng::Vec3{t.TransformPoint(t.LocalRect().Center())});
+    eng::Canvas* canvas = eng::Canvas::Main();
+    eng::Vec2 at{screen.x, (canvas ? canvas->screenSize().y : 960) - screen.y};
+    run_->Pointer(eng::PointerAction::Down, at);
+    run_->Frame();
+    run_->Pointer(eng::PointerAction::Up, at);
+    return true;
+  }
+
+  ClassicRun& run() { return *run_; }
+
+ private:
+  void Settle() {
+    run_->RunUntil([&] { return eng::Tweens().ActiveCount() == 0; }, 5);
+    run_->Seconds(0.5f);
+  }
+
+  testsupport::SaveSandbox save_;
+  Field field_;
+  std::unique_ptr<ClassicRun> run_;
+  eng::Vec2 end_{};
+};
+
+/// What one whole turn cost: from the release to the next floor.
+struct TurnCost {
+  double wallSeconds = 0;
+  double gameSeconds = 0;
+  int frames = 0;
+  double worstFrameMs = 0;    // the slowest frame's update, the release frame included
+  double releaseFrameMs = 0;  // the frame that delivered the release
+  size_t mostInFlight = 0;
+  bool ended = false;
+  bool tapped = false;
+};
+
+/// Plays one turn of `balls` balls aimed at 60°, timing every frame; `eachFrame` runs after
+/// every frame, outside the timing.
+template <class EachFrame>
+TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFrames, EachFrame&& eachFrame) {
+  ClassicRun& run = bench.run();
+  bench.Reload(balls);
+  const int floor = run.board().mCurrentFloorIndex;
+  const double gameStart = run.scene.time().time;
+  TurnCost cost;
+  bench.AimAndHold(60);
+  const auto wallStart = Clock::now();
+  while (run.board().mCurrentFloorIndex == floor && cost.frames < maxFrames) {
+    if (speedUp && !cost.tapped) cost.tapped = bench.TapSpeedUpWhenReady();
+    const auto frameStart = Clock::now();
+    run.Frame();
+    const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    if (cost.frames == 0) cost.releaseFrameMs = ms;
+    cost.worstFrameMs = std::max(cost.worstFrameMs, ms);
+    ++cost.frames;
+    cost.mostInFlight = std::max(cost.mostInFlight, run.player().mShootedBalls.size());
+    eachFrame();
+  }
+  cost.wallSeconds = std::chrono::duration<double>(Clock::now() - wallStart).count();
+  cost.gameSeconds = run.scene.time().time - gameStart;
+  cost.ended = run.board().mCurrentFloorIndex != floor && run.player().mShootedBalls.empty() &&
+               run.player().mBalls.empty();
+  return cost;
+}
+
+/// The classic screen drawn offscreen on the headless software renderer, as the host draws it.
+class OffscreenFrame {
+ public:
+  OffscreenFrame() {
+    if (!display_.Open({.headless = true})) return;
+    painter_ = std::make_unique<eng::Painter>(display_.Renderer());
+    text_ = std::make_unique<eng::TextRenderer>(*painter_);
+  }
+  [[nodiscard]] bool Ready() const { return painter_ && text_; }
+  void Render(eng::Scene& scene) {
+    display_.BeginFrame(eng::Color::FromHex("#101522"));
+    painter_->ResetState();
+    if (eng::Canvas* canvas = eng::Canvas::Main()) {
+      eng::DrawContext ctx{*painter_, *text_, *canvas};
+      eng::RenderTree(scene.root(), ctx);
+    }
+    display_.EndFrame();
+  }
+
+ private:
+  eng::Display display_;
+  std::unique_ptr<eng::Painter> painter_;
+  std::unique_ptr<eng::TextRenderer> text_;
+};
+
+/// `count` balls taken from the pool and set flying at once over the field; a ball that lands
+/// is sent up again from the open rows, so the count in the air stays the same.
+class BallStorm {
+ public:
+  BallStorm(ClassicRun& run, int count) : run_(run) {
+    game::Player& player = run.player();
+    for (int i = 0; i < count; ++i) {
+      game::NewBall* ball = game::WidgetPool::Instance()->PopBall();
+      if (!ball) break;
+      balls_.emplace_back(ball);
+      player.mShootedBalls.emplace_back(ball);  // the shooter sees a turn in progress
+      Launch(*ball);
+    }
+  }
+  [[nodiscard]] int Count() const { return static_cast<int>(balls_.size()); }
+  /// Balls moving right now (the rest have just landed and wait for their relaunch).
+  [[nodiscard]] int Moving() const {
+    int n = 0;
+    for (const auto& ball : balls_) n += ball && !ball->velocity().IsZero() ? 1 : 0;
+    return n;
+  }
+
+  /// Sends the balls that landed since the last call up again.
+  void Relaunch() {
+    auto landed = std::move(landed_);
+    landed_.clear();
+    for (auto& ball : landed)
+      if (ball) Launch(*ball);
+  }
+
+ private:
+  void Launch(game::NewBall& ball) {
+    eng::GameObject* gun = run_.player().mGun.Get();
+    std::uniform_real_distribution<float> dx(-3.2f, 3.2f), dy(0.3f, 2.2f), angle(20, 160);
+    const float a = angle(rng_) * eng::kDegToRad;
+    eng::Handle<game::NewBall> self = &ball;
+    ball.InitForNormal(gun, eng::Vec3{1, 1, 1}, eng::Vec2{std::cos(a), std::sin(a)} * 8,
+                       [this, self](game::NewBall*) { landed_.push_back(self); });
+    ball.SetType(game::UIGame::kClassicType);
+    const eng::Vec3 base = gun->transform().position();
+    ball.transform().SetPosition(eng::Vec3{base.x + dx(rng_), base.y + dy(rng_), base.z});
+    ball.Shoot();
+  }
+
+  ClassicRun& run_;
+  std::mt19937 rng_{20240601u};
+  std::vector<eng::Handle<game::NewBall>> balls_;
+  std::vector<eng::Handle<game::NewBall>> landed_;
+};
+
+/// Resident memory of this process right now, in bytes.
+inline double ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE));
+}
+
+}  // namespace benchsupport

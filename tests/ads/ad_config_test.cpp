@@ -1,0 +1,164 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ads/AdConfig.h"
+#include "engine/services/LogCapture.h"
+#include "tests/support/ServiceWorld.h"
+
+namespace {
+
+using game::AdConfig;
+using game::AdOpts;
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+Entries EntriesOf(const AdOpts& opts) { return Entries(opts.begin(), opts.end()); }
+
+struct ParseCase {
+  const char* text;
+  Entries expected;
+};
+
+TEST(AdOptionStrings, EntriesFollowTheFirstEqualsSignAndTheFirstOccurrenceOrder) {
+  const std::vector<ParseCase> cases{
+      {"", {}},
+      {"banner_on=1;interstitial_on=0;video_on=1", {{"banner_on", "1"}, {"interstitial_on", "0"}, {"video_on", "1"}}},
+      {"redirect_url=market://details?id=a.b", {{"redirect_url", "market://details?id=a.b"}}},
+      {"a=b=c", {{"a", "b=c"}}},
+      {"noequals;=value;k=v", {{"k", "v"}}},
+      {"k=1;j=2;k=3", {{"k", "3"}, {"j", "2"}}},
+      {" k = 1 ", {{" k ", " 1 "}}},
+      {";;;", {}},
+      {"k=", {{"k", ""}}},
+      {"=", {}},
+      {"k=1;", {{"k", "1"}}},
+  };
+  for (const ParseCase& c : cases) EXPECT_EQ(EntriesOf(AdConfig::ParserParams2Dict(c.text)), c.expected) << c.text;
+}
+
+TEST(AdOptionStrings, TheListParserKeepsOnlyTwoPartEntriesWithDuplicatesAndEmptyKeys) {
+  const Entries expected{{"a", "b"}, {"", "f"}, {"a", "c"}, {"h", ""}};
+  EXPECT_EQ(AdConfig::ParserParams("a=b;c=d=e;=f;g;a=c;h="), expected);
+  EXPECT_TRUE(AdConfig::ParserParams("").empty());
+}
+
+TEST(AdOptionStrings, IntegersAreSignedDecimalsWithBlanksAroundAndAnythingElseIsTheDefault) {
+  const std::vector<std::pair<std::string, int>> cases{
+      {" 42 ", 42},  {"+7", 7},       {"-3", -3},        {"0", 0},     {"2147483647", 2147483647},
+      {"2147483648", -9}, {"-2147483649", -9}, {"1.0", -9}, {"0x10", -9}, {"", -9},
+      {"--1", -9},   {"+-1", -9},     {"1 2", -9},       {"true", -9}, {"\t5\n", 5},
+      {"\xd9\xa1", -9}, {"1e3", -9},  {"++1", -9},
+  };
+  for (const auto& [text, value] : cases) {
+    AdOpts opts;
+    opts.Set("n", text);
+    EXPECT_EQ(AdConfig::GetOptAsInt(&opts, "n", -9), value) << "\"" << text << "\"";
+  }
+  EXPECT_EQ(AdConfig::GetOptAsInt(nullptr, "n", 4), 4);
+  EXPECT_EQ(AdConfig::GetOptAsString(nullptr, "n", "d"), "d");
+}
+
+// Strings a broken or hostile remote value could hold: the parse never fails, never yields an empty
+// key, and never leaks a separator into a key.
+TEST(AdOptionStrings, HostileStringsParseIntoWellFormedEntries) {
+  std::string nul("a=1\0b=2", 7);
+  const std::vector<std::string> hostile{
+      std::string(100000, ';'), std::string(50000, '='), nul, "=;=;=;", "k=%00%ff;\xff\xfe=\x80",
+      "a=" + std::string(100000, 'x'), "ключ=значение;🎮=1", "k=1\r\nad_is_open=1", "; ;= ;=;k", "\\=\\;\"=\"",
+      std::string("k=\x01\x02\x03"), "a=b;" + std::string(2000, 'a') + "=1",
+  };
+  for (const std::string& text : hostile) {
+    const AdOpts opts = AdConfig::ParserParams2Dict(text);
+    for (const auto& [key, value] : opts) {
+      EXPECT_FALSE(key.empty());
+      EXPECT_EQ(key.find(';'), std::string::npos);
+      EXPECT_EQ(key.find('='), std::string::npos);
+      EXPECT_EQ(value.find(';'), std::string::npos);
+    }
+  }
+  EXPECT_EQ(AdConfig::ParserParams2Dict("k=1\r\nad_is_open=1").Find("ad_is_open"), nullptr);
+}
+
+class AdConfigRead : public ::testing::Test {
+ protected:
+  AdConfig& Read(std::map<std::string, std::string> settings) {
+    world.reset();  // the last run ends before the next begins
+    world = std::make_unique<testsupport::ServiceWorld>(std::move(settings));
+    AdConfig* config = AdConfig::Instance();
+    config->Init();
+    return *config;
+  }
+  std::unique_ptr<testsupport::ServiceWorld> world;
+};
+
+TEST_F(AdConfigRead, ReadyRemoteSettingsAreReadInsideInitWithTheirSwitchesAndNumbers) {
+  auto settings = testsupport::AllAdsOn();
+  settings["app_opts"] = "ad_is_open=1;ad_after_rate=2;rate_interval= 4;force_redirect=1;redirect_url=market://details?id=a.b;resume_ad=7";
+  settings["ad_provider"] = "admob=-1;other=0;third=x;fourth=3";
+  settings["notification"] = "time_span=12,abc,48,-5,99999,8760";
+  eng::LogCapture log;
+  AdConfig& c = Read(settings);
+  ASSERT_TRUE(c.ready());
+  EXPECT_EQ(c.providers, (std::vector<std::string>{"admob", "fourth"}));
+  EXPECT_TRUE(c.adIsOpen());
+  EXPECT_FALSE(c.adAfterRate()) << "2 is not a switched-on value";
+  EXPECT_EQ(c.rateInterval(), 4);
+  EXPECT_TRUE(c.forceRedirect());
+  EXPECT_EQ(c.redirectUrl(), "market://details?id=a.b");
+  EXPECT_EQ(c.adResume(), 7);
+  EXPECT_TRUE(c.showBanner() && c.showInterstitial() && c.showRewardedVideo());
+  EXPECT_EQ(c.showInterstitialInterval(), 3);
+  EXPECT_EQ(c.notificationTimeSpan(), (std::vector<int32_t>{12, 48, 8760}));
+  EXPECT_EQ(c.bannerPosition(), game::AdBannerPosition::Bottom);
+  for (const char* line : {"AdConfig OnInit Start.", "ad_provider opts count: 4", "OnInit ad provider = admob, state: -1",
+                           "OnInit ad provider = third, state: 0", "app_opts count: 6", "ad_opts count: 3",
+                           "interstitial_opts_extra count: 1", "notification count: 3"})
+    EXPECT_TRUE(log.Contains(line)) << line;
+  EXPECT_EQ(log.CountAt(eng::LogLevel::Warning), 3u) << "abc, -5 and 99999 are skipped";
+}
+
+TEST_F(AdConfigRead, MissingKeysTakeTheirDefaultsAndTheIntervalEndsAtZero) {
+  AdConfig& c = Read({{"unrelated", "x=1"}});
+  ASSERT_TRUE(c.ready());
+  EXPECT_TRUE(c.providers.empty());
+  EXPECT_FALSE(c.adIsOpen());
+  EXPECT_EQ(c.showInterstitialInterval(), 0) << "not the 3 set before reading";
+  EXPECT_EQ(c.notificationTimeSpan(), (std::vector<int32_t>{24, 72, 120}));
+  EXPECT_EQ(c.redirectUrl(), "");
+}
+
+TEST_F(AdConfigRead, SwitchesAreOnOnlyForExactlyOne) {
+  for (const auto& [text, on] : std::vector<std::pair<std::string, bool>>{
+           {"ad_is_open=1", true}, {"ad_is_open= 1", true}, {"ad_is_open=true", false}, {"ad_is_open=2", false},
+           {"ad_is_open=01", true}, {"ad_is_open=", false}, {"ad_is_open=1;ad_is_open=0", false}}) {
+    AdConfig& c = Read({{"app_opts", text}});
+    EXPECT_EQ(c.adIsOpen(), on) << text;
+  }
+}
+
+TEST_F(AdConfigRead, WithoutRemoteSettingsTheReadWaitsAndTestsEveryUpdateFromHalfASecond) {
+  AdConfig& c = Read({});
+  world->Seconds(0.3);
+  EXPECT_FALSE(c.ready());
+  EXPECT_TRUE(c.GetOpts("app_opts").empty());
+  eng::RemoteSettings().SetValues({{"app_opts", "ad_is_open=1"}});
+  while (eng::Scheduler().Now() < 0.5 - 1e-9) {
+    EXPECT_FALSE(c.ready()) << "no look before the clock reaches 0.5";
+    world->Frame();
+  }
+  EXPECT_TRUE(c.ready()) << "read at the first update at 0.5";
+  EXPECT_TRUE(c.adIsOpen());
+}
+
+TEST_F(AdConfigRead, AfterHalfASecondEveryUpdateLooksAgain) {
+  AdConfig& c = Read({});
+  world->Seconds(2);
+  eng::RemoteSettings().SetValues({{"app_opts", "ad_is_open=1"}});
+  EXPECT_FALSE(c.ready());
+  world->Frame();
+  EXPECT_TRUE(c.ready());
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "ads/AdConfig.h"
+#include "engine/platform/LocalNotifications.h"
+#include "engine/services/LogCapture.h"
+#include "services/AlarmReceiver.h"
+#include "tests/support/ServiceWorld.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+constexpr std::time_t kNow = 1798070400;  // 2026-12-24T00:00:00Z
+
+class Reminders : public ::testing::Test {
+ protected:
+  Reminders() : plugin(dir.Path(), [] { return kNow; }) { eng::InstallNotifications(&plugin); }
+  ~Reminders() override { eng::InstallNotifications(nullptr); }
+
+  void Schedule(std::map<std::string, std::string> settings) {
+    world.reset();
+    world = std::make_unique<testsupport::ServiceWorld>(std::move(settings));
+    game::AdConfig::Instance()->Init();
+    game::AlarmReceiver::Instance()->SetNotifications();
+  }
+  [[nodiscard]] static bool IsDrawnText(const std::string& text) {
+    for (const char* t : game::AlarmReceiver::kDrawnTexts)
+      if (text == t) return true;
+    return false;
+  }
+
+  testsupport::TempDir dir;
+  eng::DesktopNotifications plugin;
+  std::unique_ptr<testsupport::ServiceWorld> world;
+};
+
+TEST_F(Reminders, TheDefaultDelaysScheduleThreeWithTheNewModeTextLast) {
+  eng::LogCapture log;
+  Schedule({{"app_opts", "ad_is_open=0"}});
+  const auto entries = plugin.Read();
+  ASSERT_EQ(entries.size(), 3u);
+  const std::vector<std::string> due{"2026-12-25T00:00:00Z", "2026-12-27T00:00:00Z", "2026-12-29T00:00:00Z"};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(entries[i].index, i);
+    EXPECT_EQ(entries[i].title, "Brick Volley");
+    EXPECT_EQ(entries[i].due, due[i]);
+  }
+  EXPECT_TRUE(IsDrawnText(entries[0].text));
+  EXPECT_TRUE(IsDrawnText(entries[1].text));
+  EXPECT_EQ(entries[2].text, "There are new game mode unlocked, come to play it!");
+  EXPECT_TRUE(log.Contains("SetNotifications timespan count: 3"));
+  EXPECT_TRUE(log.Contains("NotificationMessage i: 0, Application.productName: Brick Volleytimespan: 86400"));
+  EXPECT_TRUE(log.Contains("NotificationMessage i: 1, Application.productName: Brick Volleytimespan: 259200"));
+  EXPECT_FALSE(log.Contains("NotificationMessage i: 2, Application.productName: Brick Volleytimespan: 432000"));
+}
+
+TEST_F(Reminders, From120HoursOnTheNewModeTextIsUsed) {
+  Schedule({{"notification", "time_span=119,120"}});
+  const auto entries = plugin.Read();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_TRUE(IsDrawnText(entries[0].text));
+  EXPECT_EQ(entries[1].text, game::AlarmReceiver::kNewModeText);
+  EXPECT_EQ(entries[1].due, "2026-12-29T00:00:00Z");
+}
+
+TEST_F(Reminders, ADelayListNotYetReadSchedulesNothing) {
+  eng::LogCapture log;
+  world = std::make_unique<testsupport::ServiceWorld>();
+  game::AlarmReceiver::Instance()->SetNotifications();
+  EXPECT_TRUE(plugin.Read().empty());
+  EXPECT_TRUE(log.Contains("SetNotifications timespan count: 0"));
+  EXPECT_FALSE(std::filesystem::exists(plugin.FilePath()));
+}
+
+TEST_F(Reminders, TheFileReplacesAnIndexScheduledAgainAndLosesACleanedOne) {
+  Schedule({{"notification", "time_span=24,72,120"}});
+  Schedule({{"notification", "time_span=48"}});
+  auto entries = plugin.Read();
+  ASSERT_EQ(entries.size(), 3u) << "the next start schedules index 0 again";
+  EXPECT_EQ(entries[0].due, "2026-12-26T00:00:00Z");
+  game::AlarmReceiver::Instance()->CleanNotification(1);
+  entries = plugin.Read();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].index, 0);
+  EXPECT_EQ(entries[1].index, 2);
+  EXPECT_FALSE(std::filesystem::exists(plugin.FilePath().string() + ".tmp"));
+}
+
+TEST_F(Reminders, ADamagedFileIsLoggedAndStartedAfresh) {
+  std::ofstream(plugin.FilePath()) << "{ not a list";
+  eng::LogCapture log;
+  log.Clear();
+  plugin.startAlarm(4, "t", "Brick Volley", "t", 3600);
+  EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 1u);
+  const auto entries = plugin.Read();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].index, 4);
+}
+
+TEST_F(Reminders, OnThePhoneTheJavaPluginIsCalledWithWholeSeconds) {
+  testsupport::RecordingJavaBridge bridge;
+  Schedule({{"notification", "time_span=200"}});
+  const std::vector<std::string> expected{
+      "new com.tarvel.notification.AlarmReceiver",
+      "com.tarvel.notification.AlarmReceiver.startAlarm(0, \"There are new game mode unlocked, come to play it!\", "
+      "\"Brick Volley\", \"There are new game mode unlocked, come to play it!\", 720000)"};
+  EXPECT_EQ(bridge.calls, expected);
+  EXPECT_TRUE(plugin.Read().empty());
+}
+
+}  // namespace
