@@ -484,11 +484,11 @@ GameObject* MakeBurst(GameObject* parent, const char* name, const BurstLook& loo
 BurstLook BrickBreakLook() {
   BurstLook look;
   look.count = 22;
-  look.size = 0.28f;
+  look.size = 0.34f;
   look.speedMax = 7;
   look.lifetime = 0.7f;
   look.gravity = -9;
-  look.shockwave = 1.9f;
+  look.shockwave = 2.3f;
   return look;
 }
 
