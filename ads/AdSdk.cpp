@@ -23,11 +23,26 @@ constexpr double kConfigPollSeconds = 0.1;
 
 const char* State(bool loaded) { return loaded ? "True" : "False"; }
 
-/// Draws r in [0, total) and takes the earliest adapter whose running total exceeds it; none when the
-/// total is 0.
-AdBase* DrawWeighted(const std::vector<int32_t>& totals, const std::vector<AdBase*>& ads, int32_t total) {
+/// The weighted choice of one kind: every adapter is logged by `line` with its load state and the running
+/// total after it; r in [0, total) is drawn from the game's one generator, and the earliest loaded adapter
+/// whose running total exceeds it is chosen. None when the total is 0.
+template <class IsLoaded, class Line>
+AdBase* DrawByPriority(const std::vector<std::unique_ptr<AdBase>>& adList, IsLoaded isLoaded,
+                       int32_t AdBase::*priority, Line line) {
+  std::vector<int32_t> totals;
+  std::vector<AdBase*> loadedAds;
+  int32_t total = 0;
+  for (const auto& ad : adList) {
+    const bool loaded = isLoaded(*ad);
+    if (loaded) {
+      total += (*ad).*priority;
+      totals.push_back(total);
+      loadedAds.push_back(ad.get());
+    }
+    eng::Log::Info(line(*ad, loaded, total));
+  }
   const int index = PickByRunningTotal(totals, eng::Random::Range(0, total));
-  return index < 0 ? nullptr : ads[static_cast<std::size_t>(index)];
+  return index < 0 ? nullptr : loadedAds[static_cast<std::size_t>(index)];
 }
 
 }  // namespace
@@ -161,21 +176,13 @@ void AdSdk::ShowInterstitial() {
   }
   AdConfig* config = AdConfig::Instance();
   if (!config->showInterstitial() || (config->adAfterRate() && !Rated())) return;
-  std::vector<int32_t> totals;
-  std::vector<AdBase*> loadedAds;
-  int32_t total = 0;
-  for (auto& ad : adList) {
-    const bool loaded = ad->IsInterstitialLoaded();
-    if (loaded) {
-      total += ad->priorityInterstitial;
-      totals.push_back(total);
-      loadedAds.push_back(ad.get());
-    }
-    eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsInterstitalLoaded = " + State(loaded) +
-                   ", InterstitalPriority = " + std::to_string(ad->priorityInterstitial) +
-                   ", total = " + std::to_string(total));
-  }
-  if (AdBase* choice = DrawWeighted(totals, loadedAds, total)) StartCoroutine(DelayShowInterstitial(choice));
+  AdBase* choice = DrawByPriority(
+      adList, [](AdBase& ad) { return ad.IsInterstitialLoaded(); }, &AdBase::priorityInterstitial,
+      [](const AdBase& ad, bool loaded, int32_t total) {
+        return "AdSdk ad = " + ad.ToString() + ", IsInterstitalLoaded = " + State(loaded) +
+               ", InterstitalPriority = " + std::to_string(ad.priorityInterstitial) + ", total = " + std::to_string(total);
+      });
+  if (choice) StartCoroutine(DelayShowInterstitial(choice));
 }
 
 eng::Task AdSdk::DelayShowInterstitial(AdBase* ad) {
@@ -189,20 +196,12 @@ void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
     return;
   }
   if (!AdConfig::Instance()->showRewardedVideo()) return;
-  std::vector<int32_t> totals;
-  std::vector<AdBase*> loadedAds;
-  int32_t total = 0;
-  for (auto& ad : adList) {
-    const bool loaded = ad->IsVideoLoaded();
-    if (loaded) {
-      total += ad->priorityVideo;
-      totals.push_back(total);
-      loadedAds.push_back(ad.get());
-    }
-    eng::Log::Info("AdSdk ad = " + ad->ToString() + ", IsVideoLoaded = " + State(loaded) +
-                   ", priority = " + std::to_string(ad->priorityVideo) + ", total = " + std::to_string(total));
-  }
-  AdBase* choice = DrawWeighted(totals, loadedAds, total);
+  AdBase* choice = DrawByPriority(
+      adList, [](AdBase& ad) { return ad.IsVideoLoaded(); }, &AdBase::priorityVideo,
+      [](const AdBase& ad, bool loaded, int32_t total) {
+        return "AdSdk ad = " + ad.ToString() + ", IsVideoLoaded = " + State(loaded) +
+               ", priority = " + std::to_string(ad.priorityVideo) + ", total = " + std::to_string(total);
+      });
   if (!choice) return;
   rewardedVideoFinishCallback = std::move(videoFinishCallback);
   choice->ShowRewardedVideo();

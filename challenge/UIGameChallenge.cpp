@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "levels/DataCalendarChallenge.h"
-#include "levels/LevelGridText.h"
+#include "levels/DataCsvReader.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -36,8 +36,9 @@ bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
   UIControl* control = UIControl::gUIControl;
   if (!control) return false;
   const DataLevel& level = control->mChallengeLevel;
-  std::optional<LevelFloors> decodedCodes = DecodeLevelGridText(level.brick_type);
-  std::optional<LevelFloors> decodedValues = DecodeLevelGridText(level.brick_value);
+  DataCsvReader* reader = DataCsvReader::Instance();
+  std::optional<LevelFloors> decodedCodes = reader->SplitStrAndChangeToListInt(level.brick_type);
+  std::optional<LevelFloors> decodedValues = reader->SplitStrAndChangeToListInt(level.brick_value);
   if (!decodedCodes || !decodedValues || decodedCodes->size() != decodedValues->size() || decodedCodes->empty()) {
     eng::Log::Error("Challenge level " + std::to_string(level.level_id) + " cannot be played: its floors do not decode");
     return false;

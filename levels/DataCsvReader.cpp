@@ -7,6 +7,7 @@
 #include "levels/DataLevelManager.h"
 #include "levels/LevelLayout.h"
 #include "save/GameSaveData.h"
+#include "services/Utils.h"
 
 namespace game {
 
@@ -19,22 +20,11 @@ bool Stop(const std::string& why) {
   return false;
 }
 
-std::vector<std::string> SplitKeepingEmpty(std::string_view text, char separator) {
-  std::vector<std::string> pieces;
-  std::size_t start = 0;
-  while (true) {
-    const std::size_t end = text.find(separator, start);
-    pieces.emplace_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return pieces;
-    start = end + 1;
-  }
-}
-
 }  // namespace
 
 std::vector<std::string> DataCsvReader::SplitNonEmptyLines(std::string_view text) {
   std::vector<std::string> lines;
-  for (std::string& line : SplitKeepingEmpty(text, '\n')) {
+  for (std::string& line : Utils::SplitOn(text, '\n')) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty()) lines.push_back(std::move(line));
   }
@@ -58,7 +48,7 @@ std::optional<std::vector<std::vector<std::string>>> DataCsvReader::ReadResource
   std::optional<std::string> text = eng::TextAssets::Load(kLevelFolder + fileName);
   if (!text) return std::nullopt;
   std::vector<std::vector<std::string>> lines;
-  for (const std::string& line : SplitNonEmptyLines(*text)) lines.push_back(SplitKeepingEmpty(line, ','));
+  for (const std::string& line : SplitNonEmptyLines(*text)) lines.push_back(Utils::SplitOn(line, ','));
   AddInsertedCsvName(fileName);
   return lines;
 }

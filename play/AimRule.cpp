@@ -6,6 +6,8 @@
 
 #include "engine/physics2d/ScenePhysics.h"
 #include "play/LayerManager.h"
+#include "play/Player.h"
+#include "ui/AimGuide.h"
 
 namespace game {
 
@@ -13,6 +15,12 @@ namespace {
 constexpr float kAngleStepDegrees = 2;
 constexpr float kDragShareOfScreen = 0.3f;
 }  // namespace
+
+std::optional<AimProbe> ProbeOfLauncher(const Player& player) {
+  const AimGuide* guide = player.mLine ? player.mLine->GetComponent<AimGuide>() : nullptr;
+  if (!player.mGun || !guide) return std::nullopt;
+  return AimProbe{player.mGun->transform().position().xy(), guide->ballRadius, guide->maxDistance, guide->layerMask};
+}
 
 float ChooseAimAngle(const AimProbe& probe, std::mt19937& rng) {
   std::uniform_real_distribution<float> jitter(-1.5f, 1.5f);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <random>
 
 #include "engine/core/Math.h"
@@ -16,6 +17,12 @@ struct AimProbe {
   float maxDistance = 0;  // world units searched along each candidate
   uint32_t layerMask = 0;
 };
+
+class Player;
+
+/// The probe of `player`'s launcher (its gun and the aim guide on its line); nullopt while the
+/// launcher is not built.
+[[nodiscard]] std::optional<AimProbe> ProbeOfLauncher(const Player& player);
 
 inline constexpr float kAimMinDegrees = 10, kAimMaxDegrees = 170;
 

@@ -15,6 +15,7 @@
 #include "play/NewBall.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
+#include "save/DataFastVolleys.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
@@ -30,6 +31,9 @@ constexpr float kGaugeStep = 0.02f;
 constexpr float kGaugeStepSeconds = 0.1f;
 constexpr float kGaugeReady = 0.9f;
 constexpr float kFastTimeScale = 2;
+// Fast volleys: the whole stock within 100 firing intervals (10 s), the speed-up at four times.
+constexpr size_t kFastVolleyIntervals = 100;
+constexpr float kFastVolleyTimeScale = 4;
 constexpr float kSplitDegrees = 45;
 constexpr int32_t kDefaultBallSpeed = 8;
 
@@ -43,6 +47,17 @@ bool Contains(const std::vector<eng::Handle<NewBall>>& list, const NewBall* ball
 
 void Erase(std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
   std::erase_if(list, [ball](const auto& h) { return h.Get() == ball; });
+}
+
+bool FastVolleys() {
+  const DataFastVolleys* setting = DataFastVolleys::Instance();
+  return setting && setting->IsOn();
+}
+
+/// Balls leaving together at each firing interval: one, or with fast volleys enough that a
+/// stock of any size is out within its hundred intervals.
+size_t BallsPerInterval(size_t stock) {
+  return FastVolleys() ? std::max<size_t>(1, (stock + kFastVolleyIntervals - 1) / kFastVolleyIntervals) : 1;
 }
 
 }  // namespace
@@ -148,15 +163,18 @@ void Player::SetBallsLabel(int count) {
 eng::Task Player::DoShootBalls() {
   co_await eng::EndOfFrame();
   const size_t count = mBalls.size();
-  for (size_t i = 0; i < count && !mPause; ++i) {
+  const size_t together = BallsPerInterval(count);
+  for (size_t i = 0; i < count && !mPause; i += together) {
     co_await eng::WaitForSeconds(kFireIntervalSeconds);
     if (mBalls.empty()) break;
-    mBalls.PopFront();
-    if (NewBall* ball = TakeVolleyBall()) {
-      ball->Shoot();
-      // Paused during this ball's wait: it still leaves, but stands still with the others.
-      if (mPause) ball->Freeze();
-      mShootedBalls.push_back(ball);
+    for (size_t k = 0; k < together && !mBalls.empty(); ++k) {
+      mBalls.PopFront();
+      if (NewBall* ball = TakeVolleyBall()) {
+        ball->Shoot();
+        // Paused during this ball's wait: it still leaves, but stands still with the others.
+        if (mPause) ball->Freeze();
+        mShootedBalls.push_back(ball);
+      }
     }
     SetBallsLabel(static_cast<int>(mBalls.size()));
   }
@@ -193,9 +211,11 @@ eng::Task Player::DoCloseBallsDown() {
 }
 
 void Player::ShowSpeedUp() {
-  if (mBtnSpeedUpImage) mBtnSpeedUpImage->SetFillAmount(0);
+  // Fast volleys: ready at once.
+  const bool fast = FastVolleys();
+  if (mBtnSpeedUpImage) mBtnSpeedUpImage->SetFillAmount(fast ? 1 : 0);
   if (mBtnSpeedUp) mBtnSpeedUp->Restart();
-  mSpeedUpCoroutine = StartCoroutine(FillSpeedUpBtn());
+  if (!fast) mSpeedUpCoroutine = StartCoroutine(FillSpeedUpBtn());
 }
 
 eng::Task Player::FillSpeedUpBtn() {
@@ -206,7 +226,8 @@ eng::Task Player::FillSpeedUpBtn() {
 }
 
 void Player::ClickSpeedUp() {
-  if (mBtnSpeedUpImage && mBtnSpeedUpImage->fillAmount() >= kGaugeReady) scene().time().timeScale = kFastTimeScale;
+  if (mBtnSpeedUpImage && mBtnSpeedUpImage->fillAmount() >= kGaugeReady)
+    scene().time().timeScale = FastVolleys() ? kFastVolleyTimeScale : kFastTimeScale;
 }
 
 void Player::CloseSpeedUp() {

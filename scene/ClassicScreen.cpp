@@ -9,8 +9,10 @@
 #include "play/DeadLineCheck.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
+#include "scene/FieldFeedback.h"
 #include "scene/FieldScreen.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/PickupGuides.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
 #include "ui/UIGame.h"
@@ -61,6 +63,11 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   auto* board = BuildBoardObject(field.clip, L, &pieces)->AddComponent<Board>();
   board->mBrickParent = pieces;
   ui->mBoard = board;
+  auto* alarm = field.field->AddComponent<DeadlineAlarm>();
+  alarm->mark = field.deadlineMark;
+  alarm->glow = field.deadlineGlow;
+  eng::Handle<Board> boardHandle = board;
+  alarm->warning = [boardHandle] { return boardHandle && ClassicWarningRowTaken(*boardHandle); };
   LauncherParts launcher = BuildLauncher(field.field, L);
   ui->mDragGuide = BuildDragGuide(screen, L);
 
@@ -87,6 +94,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   ui->mScore = AddTopBarTitle(top, "");
   ui->mBestScore = AddTopBarSubtitle(top, "Best", "Best :  ", theme::kGold, 500);
 
+  screen->AddComponent<PickupGuides>()->game = ui;
   ui->mPlayer = &BuildBottomBarAndShooter(screen, L, launcher, buttons,
                                           [](eng::GameObject* g) -> Player& { return *g->AddComponent<Player>(); });
   return ui;

@@ -1,5 +1,6 @@
 #include "engine/core/Prefabs.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/ParticleSystem.h"
 #include "scene/DialogKit.h"
 #include "scene/Dialogs.h"
 #include "scene/Theme.h"
@@ -54,8 +55,10 @@ eng::GameObject* BuildPause(eng::GameObject* parent) {
 
 eng::GameObject* BuildOption(eng::GameObject* parent) {
   dialogkit::Popup p;
-  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1080}, &p);
-  float y = AddSoundSwitches(p.panel, option, 250);
+  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1240}, &p);
+  float y = AddSoundSwitches(p.panel, option, 330);
+  y -= kStep - 20;
+  option->mToggleFastVolleys = dialogkit::MakeSwitch(p.panel, "FastVolleys", "Fast volleys", Row(y, kSwitchRow));
   y -= kStep;
   MakeClickButton(p.panel, "HowToPlay", Row(y, kWideButton), theme::kButton, "How to Play",
                   OnDialog(option, &UIOption::HowToPlay));
@@ -89,18 +92,49 @@ eng::GameObject* BuildOneMoreChance(eng::GameObject* parent) {
   return p.root;
 }
 
+/// Gold, aqua and green confetti thrown up from the badge.
+void AddConfetti(eng::GameObject* badge) {
+  for (const eng::Color color : {theme::kGold, theme::kAccent, theme::kSuccess})
+    dialogkit::AddConfetti(badge->AddChild("Confetti"), color, 16);
+}
+
+/// "New  Best!" on a gold plate that keeps beating, with its confetti.
+eng::GameObject* BuildNewBestBadge(eng::GameObject* panel, float y) {
+  eng::GameObject* badge = widgets::RectChild(panel, "NewBest", Row(y, {400, 90}));
+  widgets::AddImage(badge, eng::Shape::RoundedRect, theme::kGold, 45);
+  AddConfetti(badge);  // under the words
+  widgets::FillLabel(badge, "Text", "New  Best!", theme::kFontBody, theme::kTextOnAccent, true);
+  auto* beat = badge->AddComponent<eng::TweenClip>();
+  beat->loops = -1;
+  beat->autoPlay = true;
+  beat->unscaledTime = true;
+  beat->AddTrack({eng::TweenTrack::Kind::Scale, {1, 1}, {1.12f, 1.12f}, 0, 0.35f, eng::Ease::OutQuad});
+  beat->AddTrack({eng::TweenTrack::Kind::Scale, {1.12f, 1.12f}, {1, 1}, 0.35f, 0.45f, eng::Ease::InOutSine});
+  badge->SetActive(false);
+  return badge;
+}
+
 eng::GameObject* BuildContinue(eng::GameObject* parent) {
   dialogkit::Popup p;
-  auto* cont = dialogkit::MakePopup<UIContinue>(parent, "UIContinue", "Continue?", {theme::kPanelWidth, 900}, &p);
-  dialogkit::MakeBody(p.panel, "Hint", "Clear the bottom rows and play on", Row(200, {theme::kPanelWidth - 100, 80}),
+  auto* cont = dialogkit::MakePopup<UIContinue>(parent, "UIContinue", "Game Over", {theme::kPanelWidth, 1180}, &p);
+  // How the game went: the floor reached and the best.
+  eng::GameObject* floor = widgets::RectChild(p.panel, "Floor", Row(330, {theme::kPanelWidth - 100, 130}));
+  cont->mFloorText = widgets::AddText(floor, UIContinue::FloorLine(1), theme::kFontTitle, theme::kText, true);
+  eng::GameObject* best = widgets::RectChild(p.panel, "Best", Row(235, {theme::kPanelWidth - 100, 70}));
+  cont->mBestText = widgets::AddText(best, UIContinue::BestLine(1), theme::kFontBody, theme::kGold, true);
+  cont->mNewBest = BuildNewBestBadge(p.panel, 140);
+  eng::GameObject* toBest = widgets::RectChild(p.panel, "ToBest", Row(140, {theme::kPanelWidth - 100, 70}));
+  cont->mToBestText = widgets::AddText(toBest, "", theme::kFontSmall, theme::kTextMuted);
+  dialogkit::MakeBody(p.panel, "Hint", "Clear the bottom rows and play on", Row(40, {theme::kPanelWidth - 100, 70}),
                       theme::kFontSmall);
-  UIButton* pay = MakeClickButton(p.panel, "Continue", Row(40, kWideButton), theme::kButtonPrimary,
+  const float buttonsY = -90;
+  UIButton* pay = MakeClickButton(p.panel, "Continue", Row(buttonsY, kWideButton), theme::kButtonPrimary,
                                   "Continue   " + std::to_string(UIContinue::kContinuePrice) + "      ",
                                   OnDialog(cont, &UIContinue::Continue));
   dialogkit::MakeCoin(pay->gameObject(), {{1, 0.5f}, {1, 0.5f}, {64, 64}, {-60, 0}});
-  MakeClickButton(p.panel, "Retry", Row(40 - kStep, kWideButton), theme::kButton, "Retry",
+  MakeClickButton(p.panel, "Retry", Row(buttonsY - kStep, kWideButton), theme::kButton, "Retry",
                   OnDialog(cont, &UIContinue::Retry));
-  MakeClickButton(p.panel, "BackHome", Row(40 - 2 * kStep, kWideButton), theme::kButtonSecondary, "Back Home",
+  MakeClickButton(p.panel, "BackHome", Row(buttonsY - 2 * kStep, kWideButton), theme::kButtonSecondary, "Back Home",
                   OnDialog(cont, &UIContinue::BackHome));
   return p.root;
 }

@@ -11,6 +11,7 @@
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "scene/DialogKit.h"
+#include "scene/FieldFeedback.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -72,9 +73,13 @@ FieldParts BuildField(eng::GameObject* screen, const FieldLayout& layout) {
         {{0, 0}, {0.5f, 0}, {2, height - layout.deadlineTopY}, {c * cell, layout.deadlineTopY}});
     widgets::AddImage(guide, eng::Shape::Rect, theme::kFieldBorder.WithAlpha(0.25f));
   }
+  eng::GameObject* deadlineGlow = widgets::RectChild(
+      field, "DeadlineGlow",
+      {{0, 0}, {0, 0}, {width, layout.deadlineTopY - layout.deadlineBottomY}, {0, layout.deadlineBottomY}});
+  parts.deadlineGlow = widgets::AddImage(deadlineGlow, eng::Shape::Rect, theme::kDanger.WithAlpha(0));
   eng::GameObject* deadlineMark =
       widgets::RectChild(field, "DeadlineMark", {{0, 0}, {0, 0.5f}, {width, 4}, {0, layout.deadlineTopY}});
-  widgets::AddImage(deadlineMark, eng::Shape::Rect, theme::kDanger.WithAlpha(0.45f));
+  parts.deadlineMark = widgets::AddImage(deadlineMark, eng::Shape::Rect, theme::kDanger.WithAlpha(0.45f));
 
   parts.clip = widgets::RectChild(field, "Clip", {{0, 0}, {0, 0}, {width, height}, {0, 0}});
   parts.clip->AddComponent<eng::RectMask2D>();
@@ -166,7 +171,9 @@ eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::
   *bar = top;
   dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {0, -30}},
                              theme::kButton, "II", buttons.pause, theme::kFontHeading);
-  return dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {0, -30}});
+  eng::Text* coin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {0, -30}});
+  coin->gameObject()->AddComponent<LabelPop>()->label = coin;
+  return coin;
 }
 
 eng::Text* AddTopBarTitle(eng::GameObject* bar, const std::string& text) {
@@ -224,7 +231,8 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
   auto* gauge = widgets::AddImage(gaugeObject, eng::Shape::RoundedRect, theme::kButtonPrimary, theme::kRadiusButton);
   gauge->fillMethod = eng::Image::FillMethod::Horizontal;
   gauge->SetFillAmount(0);
-  widgets::FillLabel(speedUp, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
+  speedUp->AddComponent<SpeedUpCaption>()->label =
+      widgets::FillLabel(speedUp, "Label", SpeedUpCaption::kCaption, theme::kFontBody, theme::kText, true);
   auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
 
   // The drag line, over everything but the pop-ups.
@@ -243,6 +251,11 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
   player.mBtnBricksTools = propsClip;
   player.mBtnSpeedUp = speedUpClip;
   player.mBtnSpeedUpImage = gauge;
+  // The ball count pops when the stock shown between turns changes, not while a volley counts down.
+  auto* countPop = launcher.count->gameObject()->AddComponent<LabelPop>();
+  countPop->label = launcher.count;
+  eng::Handle<Player> shooter = &player;
+  countPop->atRest = [shooter] { return shooter && !shooter->InputLocked(); };
   return player;
 }
 

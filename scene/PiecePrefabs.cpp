@@ -11,6 +11,7 @@
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/platform/Painter.h"
 #include "engine/tween/TweenClip.h"
+#include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
@@ -41,33 +42,47 @@ constexpr float kFieldWidth = kClassicGrid.Width();  // row beams are sized to t
 constexpr float kColumnBeamLength = 18 * kCell;
 constexpr float kBeamThickness = 18;
 constexpr float kBeamFlashSeconds = 0.35f;
+// A hit: the number pops from this size and a white flash over the face fades out.
+constexpr float kHitPopScale = 1.45f;
+constexpr float kHitPopSeconds = 0.2f;
+constexpr float kHitFlashAlpha = 0.7f;
+constexpr float kHitFlashSeconds = 0.16f;
 
 const Color kGold = Color::FromBytes(250, 196, 40);
 const Color kLaserRed = Color::FromBytes(255, 82, 82);
 const Color kLifeGreen = Color::FromBytes(90, 225, 130);
 const Color kFakerViolet = Color::FromBytes(190, 120, 255);
 
-/// Plays every particle system of a burst late in the frame it became active, once the pool's
-/// caller has moved and tinted it.
+/// Plays every particle system and clip of a burst late in the frame it became active, once the
+/// pool's caller has moved and tinted it. Its parts are looked up once: bursts go off in cascades.
 class BurstPlayer : public eng::Component {
  public:
   void OnEnable() override { pending_ = true; }
   void OnDisable() override {
     pending_ = false;
-    std::vector<eng::ParticleSystem*> systems;
-    gameObject()->GetComponentsInChildren(systems, true);
-    for (auto* s : systems) s->Stop();
+    FindParts();
+    for (auto* s : systems_) s->Stop();
+    for (auto* c : clips_) c->GotoEnd();
   }
   void LateUpdate() override {
     if (!pending_) return;
     pending_ = false;
-    std::vector<eng::ParticleSystem*> systems;
-    gameObject()->GetComponentsInChildren(systems);
-    for (auto* s : systems) s->Play();
+    FindParts();
+    for (auto* s : systems_) s->Play();
+    for (auto* c : clips_) c->Restart();
   }
 
  private:
+  void FindParts() {
+    if (found_) return;
+    found_ = true;
+    gameObject()->GetComponentsInChildren(systems_, true);
+    gameObject()->GetComponentsInChildren(clips_, true);
+  }
   bool pending_ = false;
+  bool found_ = false;
+  std::vector<eng::ParticleSystem*> systems_;  // children of the burst: they live as long as it
+  std::vector<eng::TweenClip*> clips_;
 };
 
 GameObject* RectChild(GameObject* parent, const char* name, Vec2 size, Vec2 at = {}) {
@@ -183,15 +198,40 @@ eng::TweenClip* Beam(GameObject* parent, const char* name, bool row) {
 
 // ---- Templates ---------------------------------------------------------------------------
 
-/// The number's pop on every hit that does not break the brick.
-eng::TweenClip* HitPop(eng::Text* rank) {
+/// A white copy of the face over it, clear at rest: the flash of a hit.
+eng::CanvasGroup* HitFlash(GameObject* brick, const eng::Image& face) {
+  GameObject* object = FillingChild(brick, "HitFlash", kBrickGap);
+  auto* flash = object->AddComponent<eng::Image>();
+  flash->shape = face.shape;
+  flash->cornerRadius = face.cornerRadius;
+  flash->decoration = face.decoration;
+  auto* group = object->AddComponent<eng::CanvasGroup>();
+  group->alpha = 0;  // a clear group draws nothing
+  group->blocksRaycasts = false;
+  return group;
+}
+
+/// On every hit that does not break the brick: the number pops and the face flashes.
+eng::TweenClip* HitPop(eng::Text* rank, eng::CanvasGroup* flash) {
   auto* pop = rank->gameObject()->AddComponent<eng::TweenClip>();
   eng::TweenTrack track;
   track.kind = eng::TweenTrack::Kind::Scale;
-  track.from = {1.35f, 1.35f};
+  track.from = {kHitPopScale, kHitPopScale};
   track.to = {1, 1};
-  track.duration = 0.18f;
+  track.duration = kHitPopSeconds;
+  track.ease = eng::Ease::OutQuad;
   pop->AddTrack(track);
+  eng::TweenTrack fade;
+  fade.kind = eng::TweenTrack::Kind::Custom;
+  fade.from = {kHitFlashAlpha, 0};
+  fade.to = {0, 0};
+  fade.duration = kHitFlashSeconds;
+  fade.ease = eng::Ease::OutQuad;
+  eng::Handle<eng::CanvasGroup> flashHandle = flash;
+  fade.setter = [flashHandle](float alpha) {
+    if (eng::CanvasGroup* group = flashHandle.Get()) group->alpha = alpha;
+  };
+  pop->AddTrack(std::move(fade));
   return pop;
 }
 
@@ -204,10 +244,12 @@ eng::Text* RankLabel(GameObject* parent, float fontSize) {
 
 /// A brick root of `cell` units with its face and number wired to a NewBrick.
 NewBrick* BrickOn(GameObject* g, eng::Image* face, eng::Text* rank) {
+  eng::CanvasGroup* flash = HitFlash(g, *face);
+  rank->transform().SetAsLastSibling();  // the number above the flash
   auto* brick = g->AddComponent<NewBrick>();
   brick->mFace = face;
   brick->mRankText = rank;
-  brick->mTextScaleAnim = HitPop(rank);
+  brick->mTextScaleAnim = HitPop(rank, flash);
   return brick;
 }
 
@@ -250,23 +292,24 @@ std::vector<Vec2> TriangleCorners(int shape) {
 
 GameObject* MakeChallengeSquare(GameObject* parent) {
   GameObject* g = PieceRoot(parent, "NewBrick0", layers::kBrick, kChallengeCell);
+  g->SetActive(false);  // the collider is made when its points are known
   auto* polygon = g->AddComponent<eng::PolygonCollider2D>();
   const float h = kChallengeHalfSide;
   polygon->points = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-  polygon->Rebuild();
   auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
   face->shape = eng::Shape::RoundedRect;
   face->cornerRadius = 12;
   BrickOn(g, face, RankLabel(g, 36))->mChallengeColorList = kChallengeColors;
+  g->SetActive(true);
   return g;
 }
 
 GameObject* MakeChallengeTriangle(GameObject* parent, int shape) {
   const std::string name = "NewBrick" + std::to_string(shape);
   GameObject* g = PieceRoot(parent, name.c_str(), layers::kBrick, kChallengeCell);
+  g->SetActive(false);  // the collider is made when its points are known
   auto* polygon = g->AddComponent<eng::PolygonCollider2D>();
   polygon->points = TriangleCorners(shape);
-  polygon->Rebuild();
   // The face is drawn from the same corners, turned into painter pixels (y down) inside its rect.
   auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
   face->shape = eng::Shape::None;
@@ -281,6 +324,7 @@ GameObject* MakeChallengeTriangle(GameObject* parent, int shape) {
   rank->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 26},
                              {corner.x * kRankOffset, corner.y * kRankOffset});
   BrickOn(g, face, rank)->mChallengeColorList = kChallengeColors;
+  g->SetActive(true);
   return g;
 }
 
@@ -381,25 +425,71 @@ struct BurstLook {
   eng::Shape shape = eng::Shape::Rect;
   Color color = eng::colors::kWhite;
   int count = 14;
-  float size = 0.14f;
-  bool sparks = true;  // a second, finer spray
+  float size = 0.14f;       // world units (a cell is 1)
+  float speedMax = 4;       // world units per second
+  float lifetime = 0.6f;    // seconds
+  float gravity = -6;       // world units per second squared
+  bool sparks = true;       // a second, finer and faster spray
+  float shockwave = 0;      // a white ring growing to this size (world units) as it fades; 0: none
 };
+
+constexpr float kShockwaveSeconds = 0.3f;
+constexpr float kShockwaveFromScale = 0.45f;
+
+void AddShockwave(GameObject* burst, float size) {
+  GameObject* ring = burst->AddChild("Shockwave");
+  auto* sprite = ring->AddComponent<eng::SpriteRenderer>();
+  sprite->shape = eng::Shape::Ring;
+  sprite->size = {size, size};
+  auto* clip = ring->AddComponent<eng::TweenClip>();
+  clip->AddTrack({eng::TweenTrack::Kind::Scale, {kShockwaveFromScale, kShockwaveFromScale}, {1, 1}, 0,
+                  kShockwaveSeconds, eng::Ease::OutCubic});
+  eng::TweenTrack fade;
+  fade.kind = eng::TweenTrack::Kind::Custom;
+  fade.from = {0.9f, 0};
+  fade.to = {0, 0};
+  fade.duration = kShockwaveSeconds;
+  fade.ease = eng::Ease::InQuad;
+  eng::Handle<eng::SpriteRenderer> handle = sprite;
+  fade.setter = [handle](float alpha) {
+    if (eng::SpriteRenderer* s = handle.Get()) s->color.a = alpha;
+  };
+  clip->AddTrack(std::move(fade));
+  clip->GotoEnd();
+}
 
 GameObject* MakeBurst(GameObject* parent, const char* name, const BurstLook& look) {
   GameObject* g = parent->AddChild(name);
-  auto add = [g](const char* part, eng::Shape shape, Color color, int count, float size, float speedMax) {
+  if (look.shockwave > 0) AddShockwave(g, look.shockwave);
+  auto add = [g, &look](const char* part, eng::Shape shape, int count, float size, float speedMax, float lifetime) {
     auto* ps = g->AddChild(part)->AddComponent<eng::ParticleSystem>();
     ps->playOnEnable = false;
     ps->shape = shape;
-    ps->startColor = color;
+    ps->startColor = look.color;
     ps->burstCount = count;
     ps->startSize = size;
+    ps->startSpeedMin = speedMax * 0.3f;
     ps->startSpeedMax = speedMax;
+    ps->startLifetime = lifetime;
+    ps->gravity = look.gravity;
   };
-  add("Pieces", look.shape, look.color, look.count, look.size, 4);
-  if (look.sparks) add("Sparks", eng::Shape::Circle, look.color, look.count / 2, look.size * 0.45f, 6);
+  add("Pieces", look.shape, look.count, look.size, look.speedMax, look.lifetime);
+  if (look.sparks) add("Sparks", eng::Shape::Circle, look.count / 2, look.size * 0.45f, look.speedMax * 1.5f, look.lifetime * 0.7f);
   g->AddComponent<BurstPlayer>();
   return g;
+}
+
+/// A classic brick's break: big shards in the brick's colour thrown wide and falling, a spray of
+/// sparks and a white shockwave, so that a break reads from across the field.
+BurstLook BrickBreakLook() {
+  BurstLook look;
+  look.count = 22;
+  look.size = 0.34f;
+  look.speedMax = 7;
+  look.lifetime = 0.7f;
+  look.gravity = -9;
+  look.shockwave = 2.3f;
+  return look;
 }
 
 }  // namespace
@@ -420,7 +510,7 @@ void RegisterPiecePrefabs() {
   eng::Prefabs::Register("Prefabs/NewBall", MakeBall);
 
   eng::Prefabs::Register("Prefabs/ef_hit_blockbreak", [](GameObject* parent) {
-    return MakeBurst(parent, "ef_hit_blockbreak", BurstLook{});
+    return MakeBurst(parent, "ef_hit_blockbreak", BrickBreakLook());
   });
   eng::Prefabs::Register("Prefabs/ef_hit_blockbreak_Challenge", [](GameObject* parent) {
     BurstLook look;

@@ -96,13 +96,13 @@ void GatherAndroidPackages(eng::java::Bridge& bridge, std::vector<std::string>& 
 
 }  // namespace
 
-std::vector<std::string> Utils::SplitOn(const std::string& text, char separator) {
+std::vector<std::string> Utils::SplitOn(std::string_view text, char separator) {
   std::vector<std::string> parts;
   std::size_t start = 0;
   while (true) {
     const std::size_t at = text.find(separator, start);
-    parts.push_back(text.substr(start, at == std::string::npos ? std::string::npos : at - start));
-    if (at == std::string::npos) return parts;
+    parts.emplace_back(text.substr(start, at == std::string_view::npos ? std::string_view::npos : at - start));
+    if (at == std::string_view::npos) return parts;
     start = at + 1;
   }
 }

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -52,7 +53,7 @@ class Utils {
   /// `time` seconds as "MM:SS" (75 gives "01:15", 3600 gives "60:00").
   [[nodiscard]] static std::string FormatTime(int32_t time);
   /// `text` cut at every `separator` (an empty text gives one empty part).
-  [[nodiscard]] static std::vector<std::string> SplitOn(const std::string& text, char separator);
+  [[nodiscard]] static std::vector<std::string> SplitOn(std::string_view text, char separator);
   /// `str` split on ","; nothing for an empty string.
   [[nodiscard]] static std::optional<std::vector<std::string>> SplitStr(const std::string& str);
   /// MD5 of the text's bytes as 32 lowercase hex digits.

@@ -1,6 +1,7 @@
 #include "ui/AutoPlay.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -13,7 +14,6 @@
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
-#include "ui/AimGuide.h"
 #include "ui/UIContinue.h"
 #include "ui/UIControl.h"
 #include "ui/UIFloatDialog.h"
@@ -167,12 +167,9 @@ bool AutoPlay::ReadyToAim(UIGame& game) const {
 float AutoPlay::ChooseAngle() {
   UIGame* game = Game();
   Player* player = game ? game->mPlayer.Get() : nullptr;
-  // The launcher's own aim guide knows the ball's size and what it bounces off.
-  const AimGuide* guide = player && player->mLine ? player->mLine->GetComponent<AimGuide>() : nullptr;
-  if (!player || !player->mGun || !guide) return 90 + std::uniform_real_distribution<float>(-1.5f, 1.5f)(rng_);
-  return ChooseAimAngle({player->mGun->transform().position().xy(), guide->ballRadius, guide->maxDistance,
-                         guide->layerMask},
-                        rng_);
+  std::optional<AimProbe> probe = player ? ProbeOfLauncher(*player) : std::nullopt;
+  if (!probe) return 90 + std::uniform_real_distribution<float>(-1.5f, 1.5f)(rng_);
+  return ChooseAimAngle(*probe, rng_);
 }
 
 AutoPlay::Progress AutoPlay::CurrentProgress() const {

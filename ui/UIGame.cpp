@@ -100,6 +100,7 @@ void UIGame::UpdateState(int32_t currentFloor) {
 void UIGame::UpdateDataState() { SetLabel(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
 
 void UIGame::startNewGame() {
+  mBestBeforeGame = DataUser::Instance()->GetDataUser().bestScore;
   mCurrentScore = 0;
   UpdateState(0);
   UpdateDataState();

@@ -38,6 +38,8 @@ class UIGame : public UIDialog {
   int32_t mCurrentBallsNum = 1;
   int32_t gameOverFloorIndex = -1;
   int32_t mCurrentScore = 0;
+  /// The best score when this game (or its resumption) started.
+  int32_t mBestBeforeGame = 0;
 
   // Dialog hooks.
   void BeforeShow() override;
@@ -60,6 +62,8 @@ class UIGame : public UIDialog {
   void GameRetry();
   void GameBackHome(bool saveProgress);
   [[nodiscard]] int32_t GetCurrentFloor() const;
+  /// Whether this game has gone past the best it started with.
+  [[nodiscard]] bool IsNewBest() const { return mCurrentScore > mBestBeforeGame; }
 
   // Button handlers.
   void PauseGame();

@@ -3,13 +3,14 @@
 #include "engine/ui/Controls.h"
 #include "ui/UIFloatDialog.h"
 
-/// The options pop-up of the home screen: how to play, the sound and music switches, and
-/// leaving the app.
+/// The options pop-up of the home screen: how to play, the sound and music switches, the
+/// fast-volley switch, and leaving the app.
 namespace game {
 
 class UIOption : public UIFloatDialog {
  public:
   eng::Handle<eng::Toggle> ToggleSound, ToggleMusic;
+  eng::Handle<eng::Toggle> mToggleFastVolleys;
 
   void Start() override;
   void HowToPlay();

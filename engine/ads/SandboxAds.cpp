@@ -110,11 +110,11 @@ class Card : public Component {
   void OnDestroy() override { Release(); }
   ~Card() override { Release(); }
 
-  /// Ends the ad: the game resumes, then the close is reported.
+  /// Ends the ad and reports the close. The game gets its input and time back when the card is gone at
+  /// the end of the frame, so the tap or back key that closed it reaches nothing else.
   void Close() {
     if (closed_) return;
     closed_ = true;
-    Release();
     std::function<void()> closedCall = std::move(onClosed);
     onClosed = nullptr;
     onRewarded = nullptr;
@@ -209,18 +209,19 @@ Card* MakeCard(const std::string& title, const std::string& unitId) {
   return card;
 }
 
-void ShowInterstitialCard(Card*& out, const std::string& unitId) {
-  out = MakeCard("Sandbox Interstitial", unitId);
-  if (!out) return;
+Card* ShowInterstitialCard(const std::string& unitId) {
+  Card* out = MakeCard("Sandbox Interstitial", unitId);
+  if (!out) return nullptr;
   GameObject* panel = &out->transform().Find("Panel")->gameObject();
   Label(panel, "Body", "A test ad from the sandbox network.\nNo real ad network was asked.", {820, 260},
         {0, -120}, 44, kAdInk);
   AddCloseButton(*out, panel, "×  Close");
+  return out;
 }
 
-void ShowVideoCard(Card*& out, const std::string& unitId, double seconds) {
-  out = MakeCard("Sandbox Rewarded Video", unitId);
-  if (!out) return;
+Card* ShowVideoCard(const std::string& unitId, double seconds) {
+  Card* out = MakeCard("Sandbox Rewarded Video", unitId);
+  if (!out) return nullptr;
   GameObject* panel = &out->transform().Find("Panel")->gameObject();
   GameObject* gauge = Centered(panel, "Gauge", {300, 300}, {0, -170});
   Image* track = Fill(gauge, Shape::Ring, kAdTrack);
@@ -235,6 +236,7 @@ void ShowVideoCard(Card*& out, const std::string& unitId, double seconds) {
                       {820, 150}, {0, -440}, 38, kAdInkMuted);
   out->secondsLeft = out->videoSeconds = seconds;
   AddCloseButton(*out, panel, "×  Close");
+  return out;
 }
 
 void DismissCard(Handle<Card>& card) {
@@ -326,99 +328,100 @@ class Banner : public BannerView {
   Handle<GameObject> strip_;
 };
 
-class Interstitial : public InterstitialAd {
+/// What the interstitial and the rewarded video share: a load that draws its fill, then one card at a
+/// time on screen. The handlers are the owner's, read when each report is made.
+class FullScreenSlot {
  public:
-  Interstitial(SandboxAds& network, std::string unitId) : network_(network), unitId_(std::move(unitId)) {}
-  ~Interstitial() override { Destroy(); }
+  explicit FullScreenSlot(SandboxAds& network) : network_(network) {}
+  ~FullScreenSlot() { Dismiss(); }
 
-  void LoadAd(const AdRequest&) override {
+  void Load(const std::function<void()>& onLoaded, const std::function<void(const std::string&)>& onFailed) {
     loaded_ = false;
-    load_.Start(network_, [this](bool filled) {
+    load_.Start(network_, [this, &onLoaded, &onFailed](bool filled) {
       loaded_ = filled;
       if (filled) {
-        if (OnAdLoaded) OnAdLoaded();
-      } else if (OnAdFailedToLoad) {
-        OnAdFailedToLoad(kNoFill);
+        if (onLoaded) onLoaded();
+      } else if (onFailed) {
+        onFailed(kNoFill);
       }
     });
   }
-  bool IsLoaded() const override { return loaded_; }
-  void Show() override {
-    if (!loaded_ || card_) return;
-    Card* card = nullptr;
-    ShowInterstitialCard(card, unitId_);
+  [[nodiscard]] bool loaded() const { return loaded_; }
+  [[nodiscard]] bool CanShow() const { return loaded_ && !card_; }
+  /// Puts `card` on screen, which uses the load up; its close is reported through `onClosed`.
+  void Open(Card* card, const std::function<void()>& onOpening, const std::function<void()>& onClosed) {
     if (!card) return;
     loaded_ = false;
-    card->onClosed = [this] {
+    card->onClosed = [this, &onClosed] {
       card_ = nullptr;
-      if (OnAdClosed) OnAdClosed();
+      if (onClosed) onClosed();
     };
     card_ = card;
-    if (OnAdOpening) OnAdOpening();
+    if (onOpening) onOpening();
+  }
+  void Dismiss() {
+    load_.Cancel();
+    DismissCard(card_);
+  }
+  [[nodiscard]] SandboxAds& network() { return network_; }
+
+ private:
+  SandboxAds& network_;
+  PendingLoad load_;
+  bool loaded_ = false;
+  Handle<Card> card_;
+};
+
+class Interstitial : public InterstitialAd {
+ public:
+  Interstitial(SandboxAds& network, std::string unitId) : slot_(network), unitId_(std::move(unitId)) {}
+  ~Interstitial() override { Destroy(); }
+
+  void LoadAd(const AdRequest&) override { slot_.Load(OnAdLoaded, OnAdFailedToLoad); }
+  bool IsLoaded() const override { return slot_.loaded(); }
+  void Show() override {
+    if (slot_.CanShow()) slot_.Open(ShowInterstitialCard(unitId_), OnAdOpening, OnAdClosed);
   }
   void Destroy() override {
-    load_.Cancel();
+    slot_.Dismiss();
     OnAdLoaded = nullptr;
     OnAdFailedToLoad = nullptr;
     OnAdOpening = nullptr;
     OnAdClosed = nullptr;
-    DismissCard(card_);
   }
 
  private:
-  SandboxAds& network_;
+  FullScreenSlot slot_;
   std::string unitId_;
-  PendingLoad load_;
-  bool loaded_ = false;
-  Handle<Card> card_;
 };
 
 }  // namespace
 
 class SandboxAds::Video : public RewardBasedVideoAd {
  public:
-  explicit Video(SandboxAds& network) : network_(network) {}
+  explicit Video(SandboxAds& network) : slot_(network) {}
   ~Video() override {
+    slot_.Dismiss();
     ClearHandlers();
-    DismissCard(card_);
   }
 
   void LoadAd(const AdRequest&, const std::string& unitId) override {
     unitId_ = unitId;
-    loaded_ = false;
-    load_.Start(network_, [this](bool filled) {
-      loaded_ = filled;
-      if (filled) {
-        if (OnAdLoaded) OnAdLoaded();
-      } else if (OnAdFailedToLoad) {
-        OnAdFailedToLoad(kNoFill);
-      }
-    });
+    slot_.Load(OnAdLoaded, OnAdFailedToLoad);
   }
-  bool IsLoaded() const override { return loaded_; }
+  bool IsLoaded() const override { return slot_.loaded(); }
   void Show() override {
-    if (!loaded_ || card_) return;
-    Card* card = nullptr;
-    ShowVideoCard(card, unitId_, network_.settings().videoSeconds);
-    if (!card) return;
-    loaded_ = false;
-    card->onRewarded = [this] {
+    if (!slot_.CanShow()) return;
+    Card* card = ShowVideoCard(unitId_, slot_.network().settings().videoSeconds);
+    if (card) card->onRewarded = [this] {
       if (OnAdRewarded) OnAdRewarded();
     };
-    card->onClosed = [this] {
-      card_ = nullptr;
-      if (OnAdClosed) OnAdClosed();
-    };
-    card_ = card;
-    if (OnAdOpening) OnAdOpening();
+    slot_.Open(card, OnAdOpening, OnAdClosed);
   }
 
  private:
-  SandboxAds& network_;
+  FullScreenSlot slot_;
   std::string unitId_;
-  PendingLoad load_;
-  bool loaded_ = false;
-  Handle<Card> card_;
 };
 
 SandboxAds::SandboxAds(SandboxSettings settings)

@@ -55,10 +55,10 @@ std::vector<DesktopNotifications::Entry> DesktopNotifications::Read() const {
 }
 
 void DesktopNotifications::Write(const std::vector<Entry>& entries) const {
-  nlohmann::json list = nlohmann::json::array();
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
   for (const Entry& e : entries)
     list.push_back({{"index", e.index}, {"title", e.title}, {"text", e.text}, {"due", e.due}});
-  WriteFileAtomically(FilePath(), list.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n",
+  WriteFileAtomically(FilePath(), list.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n",
                       "Notifications");
 }
 

@@ -80,3 +80,19 @@ TEST(HostOptionsTest, DateTakesOnlyARealDay) {
     EXPECT_EQ(r.exitCode, 2) << bad;
   }
 }
+
+TEST(HostOptionsTest, RemoteSettingsFileAndABoundedAdFillRate) {
+  HostOptions o;
+  ASSERT_TRUE(Parse({"--remote-settings", "pub.json", "--ad-fill-rate", "0"}, o).run);
+  EXPECT_EQ(o.remoteSettingsFile, "pub.json");
+  EXPECT_EQ(o.adFillPercent, 0);
+  for (const char* bad : {"101", "-1", "50%", ""}) {
+    HostOptions rejected;
+    std::string err;
+    ParseResult r = Parse({"--ad-fill-rate", bad}, rejected, {}, &err);
+    EXPECT_FALSE(r.run) << bad;
+    EXPECT_EQ(r.exitCode, 2) << bad;
+  }
+  HostOptions none;
+  EXPECT_FALSE(Parse({"--remote-settings"}, none).run);
+}

@@ -78,11 +78,12 @@ TEST(ShippedLevels, TheDayGetsHarderThroughTheMonth) {
     return total;
   };
   for (int month = 1; month <= 12; ++month) {
-    const auto first = leveldesign::DesignLevel(month, 1), middle = leveldesign::DesignLevel(month, 15),
-               last = leveldesign::DesignLevel(month, 31);
-    EXPECT_LT(weight(first), weight(middle)) << "month " << month;
-    EXPECT_LT(weight(middle), weight(last)) << "month " << month;
-    EXPECT_LE(first.types.size(), last.types.size()) << "month " << month;
+    long previous = 0;
+    for (int day = 1; day <= 31; ++day) {
+      const long total = weight(leveldesign::DesignLevel(month, day));
+      EXPECT_GT(total, previous) << "month " << month << " day " << day;
+      previous = total;
+    }
   }
 }
 

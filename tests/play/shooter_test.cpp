@@ -12,6 +12,7 @@
 #include "play/NewBall.h"
 #include "play/Player.h"
 #include "play/WidgetPool.h"
+#include "save/DataFastVolleys.h"
 #include "tests/support/PlayFixture.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
@@ -274,6 +275,68 @@ TEST_F(Shooter, FakerSplitTurnsTheBallAndLaunchesASmallOne) {
   EXPECT_NEAR(split->velocity().Length(), 8, 1e-4);
   EXPECT_FLOAT_EQ(split->transform().localScale().x, 0.7f);
   EXPECT_TRUE(split->isDoubleLife && split->isFaker);
+}
+
+
+// ---- Fast volleys (the player's switch) ----------------------------------------------------
+
+/// Game seconds from the release until the last ball has left, and the most balls that left in
+/// one frame.
+struct VolleyTiming {
+  double lastLeftSeconds = 0;
+  size_t mostInOneFrame = 0;
+};
+
+struct FastVolleys : Shooter {
+  VolleyTiming FireAndTime(int balls) {
+    StartWithBalls(balls);
+    DragAt(90);
+    VolleyTiming timing;
+    const double start = scene->time().time;
+    while (!player->mBalls.empty() && scene->time().time - start < 60) {
+      const size_t waiting = player->mBalls.size();
+      Frame();
+      timing.mostInOneFrame = std::max(timing.mostInOneFrame, waiting - player->mBalls.size());
+      timing.lastLeftSeconds = scene->time().time - start;
+    }
+    return timing;
+  }
+};
+
+TEST_F(FastVolleys, ABigStockLeavesWithinTenSecondsSeveralBallsAtATime) {
+  game::DataFastVolleys::Instance()->SetOn(true);
+  const VolleyTiming timing = FireAndTime(350);
+  EXPECT_TRUE(player->mBalls.empty());
+  EXPECT_LE(timing.lastLeftSeconds, 10.0 + 2 * kFrameSeconds);
+  EXPECT_GE(timing.lastLeftSeconds, 8.5);  // still spread over the hundred intervals
+  EXPECT_EQ(timing.mostInOneFrame, 4u);
+}
+
+TEST_F(FastVolleys, OffKeepsOneBallEveryTenthOfASecond) {
+  const VolleyTiming timing = FireAndTime(40);
+  EXPECT_EQ(timing.mostInOneFrame, 1u);
+  EXPECT_NEAR(timing.lastLeftSeconds, 4.0, 3 * kFrameSeconds);
+}
+
+TEST_F(FastVolleys, TheSpeedUpIsReadyAsSoonAsItComesInAndRunsTheGameAtFourTimes) {
+  for (bool fast : {false, true}) {
+    SCOPED_TRACE(fast);
+    game::DataFastVolleys::Instance()->SetOn(fast);
+    StartWithBalls(30);
+    DragAt(90);
+    RunSeconds(0.7f);  // the in-turn buttons are in
+    ASSERT_TRUE(player->TurnInProgress());
+    player->ClickSpeedUp();
+    EXPECT_EQ(eng::GameTime().timeScale, fast ? 4 : 1);
+    if (fast)
+      EXPECT_FLOAT_EQ(player->mBtnSpeedUpImage->fillAmount(), 1.0f);
+    else
+      EXPECT_LT(player->mBtnSpeedUpImage->fillAmount(), 0.9f);
+    player->FallDown();
+    ASSERT_TRUE(RunUntil([&] { return !player->TurnInProgress() && player->mRecycleBalls.empty(); }, 30));
+    EXPECT_EQ(eng::GameTime().timeScale, 1) << "the end of the turn takes the speed back";
+    RunSeconds(1.5f);
+  }
 }
 
 }  // namespace

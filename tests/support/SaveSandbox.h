@@ -26,6 +26,10 @@ public:
     store_.SetString(key, text);
     store_.Save();
   }
+  /// The store of a player who has met every pick-up: no pick-up guide opens.
+  void SeenEveryPickupGuide() {
+    for (const char* key : {"AddBallShowTimes", "DoubleLifeShowTimes", "FakerShowTimes"}) Put(key, "1");
+  }
   /// Drops the in-memory values and loads the file again.
   void Reopen() { store_.Open(dir_.Path()); }
   /// What a freshly opened store reads from disk under `key`.

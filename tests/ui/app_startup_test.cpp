@@ -131,10 +131,13 @@ TEST(AppSession, ScriptedSessionPlaysPausesGoesHomeAndTheNextStartResumes) {
 # first game: "Got It" on the how-to-play tip
 5.5 down 540 550
 5.55 up 540 550
+# then "OK" on the guide to the extra ball, the first pick-up of the player's games
+6 down 540 660
+6.05 up 540 660
 # aim up and to the right, release to fire
-6 down 540 700
-6.2 move 640 1100
-6.4 up 640 1100
+6.5 down 540 700
+6.7 move 640 1100
+6.9 up 640 1100
 # the pause button, then "Back Home"
 9 down 125 1785
 9.05 up 125 1785
@@ -142,7 +145,7 @@ TEST(AppSession, ScriptedSessionPlaysPausesGoesHomeAndTheNextStartResumes) {
 10.05 up 540 1048
 )",
                                                      "session");
-  ASSERT_EQ(session.Events().size(), 11u);
+  ASSERT_EQ(session.Events().size(), 13u);
   game::IntGridRows savedBricks, savedValues;
   {
     AppHarness app(save);
@@ -152,7 +155,10 @@ TEST(AppSession, ScriptedSessionPlaysPausesGoesHomeAndTheNextStartResumes) {
     ASSERT_TRUE(c.uiGuide);
     app.Replay(session, 6);
     EXPECT_FALSE(c.uiGuide) << "Got It closed the tip";
-    app.Replay(session, 6.6);
+    ASSERT_TRUE(c.uiPropsGuide) << "the extra ball's guide follows the tip";
+    app.Replay(session, 6.5);
+    EXPECT_FALSE(c.uiPropsGuide) << "OK closed the guide";
+    app.Replay(session, 7.1);
     EXPECT_TRUE(c.uiGame->mPlayer->TurnInProgress()) << "the drag fired the volley";
     app.Replay(session, 9.5);
     ASSERT_TRUE(c.uiPause);
@@ -175,6 +181,7 @@ TEST(AppSession, ScriptedSessionPlaysPausesGoesHomeAndTheNextStartResumes) {
   next.Replay(play, 6);
   ASSERT_TRUE(c.uiGame->IsShow());
   EXPECT_FALSE(c.uiGuide) << "how to play opens on the first game only";
+  EXPECT_FALSE(c.uiPropsGuide) << "each pick-up's guide shows once";
   EXPECT_EQ(c.uiGame->mBoard->mBoardBrickList, savedBricks);
   EXPECT_EQ(c.uiGame->mBoard->mBoardValueList, savedValues);
 }

@@ -53,6 +53,8 @@ struct ClassicScreenTest : ::testing::Test {
 
   testsupport::SaveSandbox sandbox;
   eng::LogCapture log;
+  // These runs carry no pick-up guide template: a player who has met every pick-up.
+  bool seenGuides = (sandbox.SeenEveryPickupGuide(), true);
   std::unique_ptr<ClassicRun> run = std::make_unique<ClassicRun>();
 };
 
@@ -136,12 +138,7 @@ TEST_F(ClassicScreenTest, AShotRightAfterTheStartKeepsThePropButtonsOutForTheWho
   ClassicRun& r = Restart();
   r.screen->Show(true);
   r.Frames(4);
-  const eng::Vec2 start{270, 480}, end{270, 300};
-  r.Pointer(eng::PointerAction::Down, start);
-  r.Frame();
-  r.Pointer(eng::PointerAction::Move, end);
-  r.Frames(2);
-  r.Pointer(eng::PointerAction::Up, end);
+  r.Fire(90);
   ASSERT_TRUE(r.RunUntil([&] { return r.player().TurnInProgress(); }, 1));
   eng::TweenClip& props = *r.player().mBtnBricksTools;
   r.Seconds(0.4f);  // they have gone out

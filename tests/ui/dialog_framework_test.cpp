@@ -216,6 +216,7 @@ class DialogOverGame : public testing::Test {
       : app({1080, 1920}, [](testsupport::SaveSandbox& save) {
           // Not the first game: the how-to-play tip stays closed.
           save.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":1})");
+          save.SeenEveryPickupGuide();
         }) {}
   void SetUp() override {
     ASSERT_TRUE(app.StartToHome());

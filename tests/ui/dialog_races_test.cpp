@@ -37,7 +37,7 @@ class DialogRaces : public testing::Test {
   explicit DialogRaces(bool nearTheDeadline = false)
       : app({1080, 1920}, [nearTheDeadline](testsupport::SaveSandbox& save) {
           save.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":1})");
-          for (const char* key : {"AddBallShowTimes", "DoubleLifeShowTimes", "FakerShowTimes"}) save.Put(key, "1");
+          save.SeenEveryPickupGuide();
           const std::string board = nearTheDeadline ? EmptyFloors(7, "[1,0,0,0,0,0,0]") : "[]";
           save.Put("DataUserSave", R"({"coins":50,"bestScore":7,"ballNum":1,"boardList":)" + board + "}");
           if (nearTheDeadline) save.Put("BoardValues", EmptyFloors(7, "[60,0,0,0,0,0,0]"));

@@ -8,7 +8,10 @@
 #include "engine/services/EventBroadcaster.h"
 #include "engine/services/LogCapture.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/SoundSource.h"
+#include "play/Player.h"
+#include "save/DataFastVolleys.h"
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -44,6 +47,7 @@ class ShellDialogs : public testing::Test {
       : app({1080, 1920}, [coins](testsupport::SaveSandbox& save) {
           save.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":1})");
           save.Put("DataUserSave", CoinsRecord(coins));
+          save.SeenEveryPickupGuide();
         }) {}
   void SetUp() override { ASSERT_TRUE(app.StartToHome()); }
 
@@ -365,6 +369,72 @@ TEST_F(ShellDialogs, OptionsQuitCallsTheHostsHook) {
   As<game::UIOption>(c().uiOption)->QuitApp();
   game::UIControl::gQuitApp = nullptr;
   EXPECT_EQ(quits, 1);
+}
+
+
+TEST_F(ShellDialogs, TheFastVolleySwitchIsStoredApartFromTheAudioSwitches) {
+  const std::string audio = app.save().Get("DataSettingSave");
+  ASSERT_EQ(audio, R"({"sound":true,"music":true})");
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    ASSERT_TRUE(app.TapButton(c().uiHome->gameObject(), "Options"));
+    auto* option = As<game::UIOption>(c().uiOption);
+    app.Frames(30);
+    ASSERT_NE(option->mToggleFastVolleys.Get(), nullptr);
+    EXPECT_EQ(option->mToggleFastVolleys->isOn(), !on) << "the switch shows what is stored";
+    app.Tap(option->mToggleFastVolleys->transform());
+    EXPECT_EQ(game::DataFastVolleys::Instance()->IsOn(), on);
+    EXPECT_EQ(app.save().OnDisk("FastVolleys"), on ? "true" : "false");
+    EXPECT_EQ(app.save().OnDisk("DataSettingSave"), audio);
+    ASSERT_TRUE(app.TapButton(option->gameObject(), "Close"));
+    ASSERT_TRUE(app.RunUntil([&] { return !c().uiOption; }, 60));
+  }
+}
+
+TEST_F(ShellDialogs, TheSpeedUpButtonSaysWhatItDoes) {
+  for (bool on : {false, true}) {
+    SCOPED_TRACE(on);
+    game::DataFastVolleys::Instance()->SetOn(on);
+    EnterGame();
+    std::vector<eng::Text*> labels;
+    c().uiGame->mPlayer->mBtnSpeedUp->gameObject()->GetComponentsInChildren(labels);
+    ASSERT_EQ(labels.size(), 1u);
+    EXPECT_EQ(labels[0]->text, on ? "Speed  x4" : "Speed  x2");
+    c().uiGame->GameBackHome(true);
+    c().uiGame->Close(false);
+    c().uiHome->Show(false);
+    app.Frames(30);
+  }
+}
+
+
+class GameOverStory : public ShellDialogs, public testing::WithParamInterface<int> {};
+
+// The best before the game: beaten by the first floor (0), or far above it (41).
+TEST_P(GameOverStory, TheContinueTellsTheFloorAndTheBestAndCelebratesANewBest) {
+  const int bestBefore = GetParam();
+  if (bestBefore > 0) game::DataUser::Instance()->SetBestScore(bestBefore);
+  EnterGame();
+  LoseGame();
+  ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(c().uiContinue); }, 600));
+  auto* cont = As<game::UIContinue>(c().uiContinue);
+  const bool newBest = bestBefore == 0;
+  EXPECT_EQ(cont->mFloorText->text, "Floor  1");
+  EXPECT_EQ(cont->mBestText->text, newBest ? "Best  1" : "Best  41");
+  EXPECT_EQ(cont->mNewBest->activeSelf(), newBest);
+  EXPECT_EQ(cont->mToBestText->text, newBest ? "" : "40 floors short of your best");
+  ASSERT_TRUE(app.RunUntil([&] { return cont->mDialogButtonClickReady; }, 60));
+  size_t confetti = 0;
+  for (auto* burst : app.scene().FindObjectsOfType<eng::ParticleSystem>())
+    if (burst->gameObject()->name() == "Confetti") confetti += burst->ParticleCount();
+  EXPECT_EQ(confetti > 0, newBest) << "confetti only for a new best";
+}
+
+INSTANTIATE_TEST_SUITE_P(BestBefore, GameOverStory, testing::Values(0, 41));
+
+TEST(GameOverStoryLines, OneFloorOrMany) {
+  EXPECT_EQ(game::UIContinue::ToBestLine(40, 41), "1 floor short of your best");
+  EXPECT_EQ(game::UIContinue::ToBestLine(41, 41), "");
 }
 
 }  // namespace

@@ -18,8 +18,12 @@ using game::LevelFloors;
 
 // Difficulty: the level's length and its brick numbers grow from day 1 to day 31.
 constexpr int kEasiestFloors = 12, kHardestFloors = 26;
-constexpr double kEasiestBrick = 3, kHardestBrick = 28;
-constexpr double kBottomShare = 0.55, kTopShare = 1.45;  // the numbers climb from the first floor to the last
+constexpr double kEasiestTotal = 45, kHardestTotal = 2000;  // what all of a level's bricks add up to
+constexpr int kScalePasses = 8;
+constexpr int32_t kMaxBrick = 999;
+constexpr double kBottomShare = 0.25, kTopShare = 1.6;  // the numbers climb from the first floor to the last
+// The opening is easy whatever the day: up to floor 8, at most 3 per floor from the bottom.
+constexpr int kRampPerFloor = 3, kRampFloors = 8;
 constexpr double kTriangleShare = 0.6;                    // a triangle is half a brick and breaks sooner
 constexpr int kMinRowForLaser = 7;                        // bricks in a row before a row laser pays
 constexpr int kMinColumnForLaser = 4;
@@ -167,11 +171,13 @@ DesignedLevel DesignLevel(int month, int day) {
     return motif;
   };
 
-  // Bottom up: a row of pick-ups, the day's number, then the month's pictures and its initial,
-  // with patterns of slopes and weaves between them, until the level is long enough.
+  // Bottom up: two rows of pick-ups (the opening volley collects them while the first bricks
+  // are still a turn away from the line), the day's number, then the month's pictures and its
+  // initial, with patterns of slopes and weaves between them, until the level is long enough.
   Stack stack;
   int breathers = 0;
   stack.AddRow(Breather(t, breathers++, rng));
+  stack.AddRow("c...d...c");
   Motif number = DayNumber(day);
   stack.Add(number);
   const std::vector<const Motif*> pictures = MonthPictures(month);
@@ -193,23 +199,42 @@ DesignedLevel DesignLevel(int month, int day) {
 
   level.motifs = stack.names;
   const int floors = stack.Height();
-  const double brick = kEasiestBrick + t * (kHardestBrick - kEasiestBrick);
+  // Each brick's share of the level: more the higher it stands, less for a triangle, a little
+  // spread so a course does not read as one number. The shares are then scaled until the
+  // level's bricks add up to the day's total.
+  std::vector<std::vector<double>> shares;
   for (int r = 0; r < floors; ++r) {
     const double climb = kBottomShare + (kTopShare - kBottomShare) * r / std::max(1, floors - 1);
-    std::vector<int32_t> types, values;
+    std::vector<int32_t> types;
+    std::vector<double> floorShares;
     for (char c : stack.rows[static_cast<std::size_t>(r)]) {
       const int32_t code = CodeOf(c);
       types.push_back(code);
-      if (game::cell::BrickTemplateOf(code) < 0) {
-        values.push_back(0);
-        continue;
-      }
-      const double share = code == game::cell::kBrick ? 1.0 : kTriangleShare;
+      const double shape = code == game::cell::kBrick ? 1.0 : kTriangleShare;
       const double spread = 0.9 + 0.01 * static_cast<double>(rng() % 21);  // the same numbers on every machine
-      values.push_back(std::max<int32_t>(1, static_cast<int32_t>(std::lround(brick * climb * share * spread))));
+      floorShares.push_back(game::cell::BrickTemplateOf(code) < 0 ? 0.0 : climb * shape * spread);
     }
     level.types.push_back(std::move(types));
-    level.values.push_back(std::move(values));
+    shares.push_back(std::move(floorShares));
+  }
+  const double dayTotal = kEasiestTotal + t * (kHardestTotal - kEasiestTotal);
+  double scale = 1;
+  for (int pass = 0; pass < kScalePasses; ++pass) {
+    level.values.clear();
+    long total = 0;
+    for (int r = 0; r < floors; ++r) {
+      std::vector<int32_t> values;
+      for (double share : shares[static_cast<std::size_t>(r)]) {
+        const int32_t value =
+            share == 0 ? 0
+                       : std::clamp<int32_t>(static_cast<int32_t>(std::lround(share * scale)), 1,
+                                             r <= kRampFloors ? kRampPerFloor * std::max(1, r - 1) : kMaxBrick);
+        values.push_back(value);
+        total += value;
+      }
+      level.values.push_back(std::move(values));
+    }
+    scale *= dayTotal / static_cast<double>(std::max(1L, total));
   }
   return level;
 }

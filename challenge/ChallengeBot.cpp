@@ -1,0 +1,145 @@
+#include "challenge/ChallengeBot.h"
+
+#include "challenge/BoardChallenge.h"
+#include "challenge/PlayerChallenge.h"
+#include "challenge/UIGameChallenge.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Canvas.h"
+#include "play/AimRule.h"
+#include "ui/UIControl.h"
+#include "ui/UIFloatDialog.h"
+
+namespace game {
+
+namespace {
+constexpr float kSettleSeconds = 0.6f;       // game time after the launcher is free: the field's slide
+constexpr int kHoldFrames = 12;              // the aim is held this long before the release
+constexpr int kShotAcceptFrames = 40;        // a release that starts no volley within this is tried again
+constexpr float kPopUpPatienceSeconds = 1.0f;
+constexpr float kSpeedUpReadyFill = 0.9f;
+}  // namespace
+
+ChallengeBot* ChallengeBot::Attach(eng::Scene& scene, eng::InputState* input, uint32_t seed,
+                                   std::function<void(const Result&)> onFinished) {
+  // First in the scene, so what it injects is seen by everything updated after it that frame.
+  eng::GameObject* holder = scene.CreateObject("ChallengeBot");
+  holder->transform().SetAsFirstSibling();
+  auto* bot = holder->AddComponent<ChallengeBot>();
+  bot->input_ = input;
+  bot->rng_.seed(seed);
+  bot->onFinished_ = std::move(onFinished);
+  return bot;
+}
+
+UIGameChallenge* ChallengeBot::Screen() {
+  UIControl* control = UIControl::gUIControl;
+  return control ? control->uiGameChallenge.Get() : nullptr;
+}
+
+void ChallengeBot::Finish(UIGameChallenge& screen, bool won) {
+  finished_ = true;
+  result_.won = won;
+  result_.score = screen.mBoard ? screen.mBoard->mCurrentScore : 0;
+  result_.balls = screen.mCurrentBallsNum;
+  if (onFinished_) onFinished_(result_);
+}
+
+void ChallengeBot::TapAt(eng::Transform& target) {
+  const eng::Canvas* canvas = eng::Canvas::Main();
+  if (!canvas) return;
+  // The input state counts pixels from the top, as the painter does.
+  tapAt_ = canvas->WorldToPainter(target.TransformPoint(target.LocalRect().Center()));
+  input_->InjectPointer(eng::PointerAction::Down, tapAt_);
+  tapPending_ = true;
+}
+
+bool ChallengeBot::WaitForPopUps(UIGameChallenge& screen) {
+  if (screen.LiveFloatSonCount() == 0) {
+    popUpSeconds_ = 0;
+    return false;
+  }
+  popUpSeconds_ += eng::GameTime().unscaledDeltaTime;
+  if (popUpSeconds_ >= kPopUpPatienceSeconds && UIControl::gUIControl) {
+    popUpSeconds_ = 0;
+    if (auto* top = dynamic_cast<UIFloatDialog*>(UIControl::gUIControl->mCurrentTopDialog.Get())) top->Close(true);
+  }
+  return true;
+}
+
+void ChallengeBot::Update() {
+  if (finished_ || !input_) return;
+  // A tap lasts one frame: the finger goes down, then up on the next frame.
+  if (tapPending_) {
+    input_->InjectPointer(eng::PointerAction::Up, tapAt_);
+    tapPending_ = false;
+    return;
+  }
+  UIGameChallenge* screen = Screen();
+  if (!screen || !screen->IsShow() || !screen->mPlayer) return;
+  PlayerChallenge& player = *screen->mPlayer;
+  if (screen->mBoard && screen->mBoard->mFinishedGame()) {
+    Finish(*screen, true);
+    return;
+  }
+  if (screen->gameOverFloorIndex != -1 || result_.turns >= kMaxTurns) {
+    Finish(*screen, false);
+    return;
+  }
+  ++stepFrames_;
+  switch (step_) {
+    case Step::Idle: {
+      if (WaitForPopUps(*screen)) return;
+      if (player.InputLocked()) {
+        settleSeconds_ = 0;
+        return;
+      }
+      settleSeconds_ += eng::GameTime().deltaTime;
+      if (settleSeconds_ < kSettleSeconds) return;
+      std::optional<AimProbe> probe = ProbeOfLauncher(player);
+      if (!probe) return;
+      const eng::Canvas* canvas = eng::Canvas::Main();
+      const AimDrag drag = DragForAngle(ChooseAimAngle(*probe, rng_), canvas ? canvas->screenSize() : eng::Vec2{540, 960});
+      dragEnd_ = drag.end;
+      input_->InjectPointer(eng::PointerAction::Down, drag.start);
+      step_ = Step::Pressed;
+      stepFrames_ = 0;
+      break;
+    }
+    case Step::Pressed:
+      input_->InjectPointer(eng::PointerAction::Move, dragEnd_);
+      step_ = Step::Dragged;
+      stepFrames_ = 0;
+      break;
+    case Step::Dragged:
+      if (stepFrames_ < kHoldFrames) return;
+      input_->InjectPointer(eng::PointerAction::Up, dragEnd_);
+      step_ = Step::Flying;
+      stepFrames_ = 0;
+      turnCounted_ = false;
+      speedUpTapped_ = false;
+      break;
+    case Step::Flying: {
+      const bool volley = player.TurnInProgress() || !player.mBalls.empty();
+      if (volley && !turnCounted_) {
+        turnCounted_ = true;
+        ++result_.turns;
+      }
+      // The speed-up button, tapped like a player would once its gauge is full.
+      if (volley && !speedUpTapped_ && player.mBtnSpeedUpImage &&
+          player.mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
+        TapAt(player.mBtnSpeedUpImage->transform());
+        speedUpTapped_ = true;
+      }
+      const bool ended = turnCounted_ ? !volley : stepFrames_ > kShotAcceptFrames;
+      if (ended && !tapPending_) {
+        step_ = Step::Idle;
+        settleSeconds_ = 0;
+      }
+      break;
+    }
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <random>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Object.h"
+#include "engine/platform/Input.h"
+
+/// A bot for the daily challenge screen: once the screen is up, it plays the level volley after
+/// volley through the real input path (a finger's drag and release, the speed-up button tapped
+/// when its gauge is full), aiming by the bots' shared rule (play/AimRule.h), until the level is
+/// cleared or lost. It never pays for anything and answers no offer: it reports and stops.
+/// Lives on its own object, first in the scene; the input state belongs to the host.
+namespace game {
+
+class UIGameChallenge;
+
+class ChallengeBot : public eng::Component {
+ public:
+  struct Result {
+    bool won = false;
+    int turns = 0;   // volleys fired
+    int score = 0;   // the board's score
+    int balls = 0;   // the volley's size at the end
+  };
+
+  /// A level that runs longer than this is reported lost (stuck).
+  static constexpr int kMaxTurns = 300;
+
+  /// Adds the bot to `scene`; `onFinished` is called once with the outcome.
+  static ChallengeBot* Attach(eng::Scene& scene, eng::InputState* input, uint32_t seed,
+                              std::function<void(const Result&)> onFinished);
+
+  [[nodiscard]] bool finished() const { return finished_; }
+  [[nodiscard]] const Result& result() const { return result_; }
+
+  void Update() override;
+
+ private:
+  enum class Step { Idle, Pressed, Dragged, Flying };
+
+  [[nodiscard]] static UIGameChallenge* Screen();
+  /// Closes a pop-up in the way once it has stood a while; true while one is up.
+  bool WaitForPopUps(UIGameChallenge& screen);
+  void TapAt(eng::Transform& target);
+  void Finish(UIGameChallenge& screen, bool won);
+
+  eng::InputState* input_ = nullptr;
+  std::function<void(const Result&)> onFinished_;
+  std::mt19937 rng_;
+  Step step_ = Step::Idle;
+  int stepFrames_ = 0;
+  float settleSeconds_ = 0;
+  float popUpSeconds_ = 0;
+  eng::Vec2 dragEnd_{};
+  eng::Vec2 tapAt_{};
+  bool tapPending_ = false;
+  bool turnCounted_ = false;
+  bool speedUpTapped_ = false;
+  bool finished_ = false;
+  Result result_;
+};
+
+}  // namespace game
