@@ -9,7 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "levels/DataCalendarChallenge.h"
-#include "levels/LevelGridText.h"
+#include "levels/LevelLayout.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -31,19 +31,14 @@ void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
 }
 
 /// The chosen day's level as floors of cell codes and of brick numbers; false (logged) when its
-/// texts do not decode or their floors do not pair.
+/// texts do not decode or their floors do not pair cell for cell.
 bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
   UIControl* control = UIControl::gUIControl;
   if (!control) return false;
-  const DataLevel& level = control->mChallengeLevel;
-  std::optional<LevelFloors> decodedCodes = DecodeLevelGridText(level.brick_type);
-  std::optional<LevelFloors> decodedValues = DecodeLevelGridText(level.brick_value);
-  if (!decodedCodes || !decodedValues || decodedCodes->size() != decodedValues->size() || decodedCodes->empty()) {
-    eng::Log::Error("Challenge level " + std::to_string(level.level_id) + " cannot be played: its floors do not decode");
-    return false;
-  }
-  codes = std::move(*decodedCodes);
-  values = std::move(*decodedValues);
+  std::optional<LevelLayout> layout = DecodeLevel(control->mChallengeLevel);
+  if (!layout) return false;
+  codes = std::move(layout->brickTypes);
+  values = std::move(layout->brickValues);
   return true;
 }
 
