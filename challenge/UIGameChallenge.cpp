@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "levels/DataCalendarChallenge.h"
+#include "levels/DataCsvReader.h"
 #include "levels/LevelLayout.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -35,7 +36,15 @@ void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
 bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
   UIControl* control = UIControl::gUIControl;
   if (!control) return false;
-  std::optional<LevelLayout> layout = DecodeLevel(control->mChallengeLevel);
+  const DataLevel& level = control->mChallengeLevel;
+  DataCsvReader* reader = DataCsvReader::Instance();
+  std::optional<LevelFloors> decodedCodes = reader->SplitStrAndChangeToListInt(level.brick_type);
+  std::optional<LevelFloors> decodedValues = reader->SplitStrAndChangeToListInt(level.brick_value);
+  if (!decodedCodes || !decodedValues) {
+    eng::Log::Error("Challenge level " + std::to_string(level.level_id) + " cannot be played: its floors do not decode");
+    return false;
+  }
+  std::optional<LevelLayout> layout = PairLevelFloors(level, std::move(*decodedCodes), std::move(*decodedValues));
   if (!layout) return false;
   codes = std::move(layout->brickTypes);
   values = std::move(layout->brickValues);

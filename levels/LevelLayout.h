@@ -23,4 +23,7 @@ struct LevelLayout {
 /// brick number out of bounds. Each fault gets an error line naming the level.
 [[nodiscard]] std::optional<LevelLayout> DecodeLevel(const DataLevel& level);
 
+/// The pairing and bounds checks of DecodeLevel on floors already decoded from `level`'s texts.
+[[nodiscard]] std::optional<LevelLayout> PairLevelFloors(const DataLevel& level, LevelFloors types, LevelFloors values);
+
 }  // namespace game

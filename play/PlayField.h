@@ -38,6 +38,8 @@ class PlayField : public eng::Component {
   std::vector<eng::Handle<NewCrossLaser>> mCrossLaserList;
 
   [[nodiscard]] virtual const FieldGrid& Grid() const = 0;
+  /// The lowest floor still holding a brick, or -1.
+  [[nodiscard]] int32_t LowestFloorWithBrick() const;
 
   // ---- Reports from the pieces ----
   /// A brick broke: its cell is cleared (the challenge also scores the break).
@@ -78,8 +80,6 @@ class PlayField : public eng::Component {
   void SetAllBrickCollider(bool isOn);
   /// Breaks every live brick of floors rowFrom .. rowFrom + rowNum - 1 that exist.
   void BreakFloors(int32_t rowFrom, int32_t rowNum);
-  /// The lowest floor still holding a brick, or -1.
-  [[nodiscard]] int32_t LowestFloorWithBrick() const;
   /// Breaks the bricks and destroys every other piece under the container.
   void ClearPieces();
   void ResetLists();

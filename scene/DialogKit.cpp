@@ -112,6 +112,20 @@ eng::Text* MakeBody(eng::GameObject* parent, const std::string& name, const std:
   return body;
 }
 
+eng::ParticleSystem* AddConfetti(eng::GameObject* spot, eng::Color color, int count) {
+  auto* burst = spot->AddComponent<eng::ParticleSystem>();
+  burst->startColor = color;
+  burst->burstCount = count;
+  burst->startLifetime = 1.4f;
+  burst->startSpeedMin = 3;
+  burst->startSpeedMax = 8;
+  burst->startSize = 0.16f;
+  burst->gravity = -7;
+  burst->drag = 1.2f;
+  burst->playOnEnable = false;
+  return burst;
+}
+
 eng::GameObject* MakeCoin(eng::GameObject* parent, const widgets::Place& place) {
   eng::GameObject* coin = widgets::RectChild(parent, "Coin", place);
   eng::Image* disc = widgets::AddImage(coin, eng::Shape::Circle, theme::kGold);

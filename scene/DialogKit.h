@@ -6,6 +6,7 @@
 #include "engine/core/Math.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -63,6 +64,10 @@ eng::Toggle* MakeSwitch(eng::GameObject* parent, const std::string& name, const 
 /// A wrapped body text block.
 eng::Text* MakeBody(eng::GameObject* parent, const std::string& name, const std::string& text,
                     const widgets::Place& place, float fontSize);
+
+/// A burst of `count` confetti pieces in `color` thrown from `spot`, falling back across the
+/// panel; the dialog plays it when it celebrates.
+eng::ParticleSystem* AddConfetti(eng::GameObject* spot, eng::Color color, int count);
 
 /// A gold coin disc.
 eng::GameObject* MakeCoin(eng::GameObject* parent, const widgets::Place& place);

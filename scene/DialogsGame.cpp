@@ -92,21 +92,10 @@ eng::GameObject* BuildOneMoreChance(eng::GameObject* parent) {
   return p.root;
 }
 
-/// Gold and aqua confetti thrown up from the badge, falling back across the panel.
+/// Gold, aqua and green confetti thrown up from the badge.
 void AddConfetti(eng::GameObject* badge) {
-  for (const eng::Color color : {theme::kGold, theme::kAccent, theme::kSuccess}) {
-    auto* burst = badge->AddChild("Confetti")->AddComponent<eng::ParticleSystem>();
-    burst->playOnEnable = false;
-    burst->shape = eng::Shape::Rect;
-    burst->startColor = color;
-    burst->burstCount = 16;
-    burst->startSize = 0.16f;
-    burst->startSpeedMin = 5;
-    burst->startSpeedMax = 12;
-    burst->startLifetime = 1.3f;
-    burst->gravity = -7;
-    burst->drag = 1.5f;
-  }
+  for (const eng::Color color : {theme::kGold, theme::kAccent, theme::kSuccess})
+    dialogkit::AddConfetti(badge->AddChild("Confetti"), color, 16);
 }
 
 /// "New  Best!" on a gold plate that keeps beating, with its confetti.

@@ -23,17 +23,7 @@ constexpr float kStep = theme::kButtonHeight + dialogkit::kRowGap;
 eng::ParticleSystem* Confetti(eng::GameObject* panel, const char* name, eng::Vec2 at, eng::Color color) {
   eng::GameObject* spot = widgets::RectChild(panel, name, Row(at.y, {10, 10}));
   spot->transform().SetAnchoredPosition(at);
-  auto* burst = spot->AddComponent<eng::ParticleSystem>();
-  burst->startColor = color;
-  burst->burstCount = 36;
-  burst->startLifetime = 1.4f;
-  burst->startSpeedMin = 3;
-  burst->startSpeedMax = 8;
-  burst->startSize = 0.16f;
-  burst->gravity = -7;
-  burst->drag = 1.2f;
-  burst->playOnEnable = false;
-  return burst;
+  return dialogkit::AddConfetti(spot, color, 36);
 }
 
 eng::GameObject* BuildWin(eng::GameObject* parent) {

@@ -72,7 +72,7 @@ void DeadlineAlarm::Update() {
 
 void SpeedUpCaption::OnEnable() {
   const DataFastVolleys* fast = DataFastVolleys::Instance();
-  if (eng::Text* text = label.Get()) text->SetText(fast && fast->IsOn() ? "Speed  x4" : "Speed  x2");
+  if (eng::Text* text = label.Get()) text->SetText(fast && fast->IsOn() ? kFastVolleysCaption : kCaption);
 }
 
 }  // namespace game

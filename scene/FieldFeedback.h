@@ -64,6 +64,9 @@ class DeadlineAlarm : public eng::Component {
 /// whenever the screen shows (the switch lives on the home screen's options).
 class SpeedUpCaption : public eng::Component {
  public:
+  static constexpr const char* kCaption = "Speed  x2";
+  static constexpr const char* kFastVolleysCaption = "Speed  x4";
+
   eng::Handle<eng::Text> label;
   void OnEnable() override;
 };

@@ -232,7 +232,7 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
   gauge->fillMethod = eng::Image::FillMethod::Horizontal;
   gauge->SetFillAmount(0);
   speedUp->AddComponent<SpeedUpCaption>()->label =
-      widgets::FillLabel(speedUp, "Label", "Speed  x2", theme::kFontBody, theme::kText, true);
+      widgets::FillLabel(speedUp, "Label", SpeedUpCaption::kCaption, theme::kFontBody, theme::kText, true);
   auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
 
   // The drag line, over everything but the pop-ups.

@@ -52,9 +52,10 @@ struct FieldLayout {
 /// Seven 100-unit columns; a brick seven floors below the newest (centre 80) overlaps the deadline,
 /// the warning row (six below, from 130 up) does not.
 inline constexpr FieldLayout kClassicFieldLayout{kClassicGrid};
-/// Nine 80-unit columns; a brick nine floors below the newest (from 22 to 98) overlaps the deadline,
-/// the warning row (eight below, from 102 up) stays 25 above it.
-inline constexpr FieldLayout kChallengeFieldLayout{kChallengeGrid, 930, 780, 77, 10};
+/// Nine 80-unit columns and ten floors in view: a level starts with its first ten floors on the
+/// field, the lowest nine below the newest (from 92 up, 27 above the deadline); a brick ten below
+/// the newest (from 12 to 88) overlaps the deadline.
+inline constexpr FieldLayout kChallengeFieldLayout{kChallengeGrid, 970, 850, 65, 10};
 
 /// Radius of a ball in canvas units (the ball template uses the same size).
 inline constexpr float kFieldBallRadius = kBallRadiusCanvas;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/CellCodes.h"
 #include "play/Board.h"
 #include "play/Player.h"
 #include "ui/UIControl.h"
@@ -12,10 +13,6 @@ namespace game {
 
 namespace {
 
-// Cell codes of the pick-ups that have a guide page.
-constexpr int32_t kAddBallCode = 2;
-constexpr int32_t kDoubleLifeCode = 5;
-constexpr int32_t kFakerCode = 6;
 // A pick-up can only be on screen in the newest floors.
 constexpr size_t kFloorsOnScreen = 10;
 
@@ -29,9 +26,9 @@ bool OnField(const Board& board, int32_t code) {
 }  // namespace
 
 std::array<PickupGuides::Kind, 3> PickupGuides::Kinds() {
-  return {{{kAddBallCode, "AddBall", [](Board& b) { return b.showAddBallGuide(); }},
-           {kDoubleLifeCode, "DoubleLife", [](Board& b) { return b.showDoubleLifeGuide(); }},
-           {kFakerCode, "Faker", [](Board& b) { return b.showFakerGuide(); }}}};
+  return {{{cell::kAddBall, "AddBall", [](Board& b) { return b.showAddBallGuide(); }},
+           {cell::kDoubleLife, "DoubleLife", [](Board& b) { return b.showDoubleLifeGuide(); }},
+           {cell::kFaker, "Faker", [](Board& b) { return b.showFakerGuide(); }}}};
 }
 
 bool PickupGuides::Quiet(UIGame& screen) const {

@@ -292,23 +292,24 @@ std::vector<Vec2> TriangleCorners(int shape) {
 
 GameObject* MakeChallengeSquare(GameObject* parent) {
   GameObject* g = PieceRoot(parent, "NewBrick0", layers::kBrick, kChallengeCell);
+  g->SetActive(false);  // the collider is made when its points are known
   auto* polygon = g->AddComponent<eng::PolygonCollider2D>();
   const float h = kChallengeHalfSide;
   polygon->points = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
-  polygon->Rebuild();
   auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
   face->shape = eng::Shape::RoundedRect;
   face->cornerRadius = 12;
   BrickOn(g, face, RankLabel(g, 36))->mChallengeColorList = kChallengeColors;
+  g->SetActive(true);
   return g;
 }
 
 GameObject* MakeChallengeTriangle(GameObject* parent, int shape) {
   const std::string name = "NewBrick" + std::to_string(shape);
   GameObject* g = PieceRoot(parent, name.c_str(), layers::kBrick, kChallengeCell);
+  g->SetActive(false);  // the collider is made when its points are known
   auto* polygon = g->AddComponent<eng::PolygonCollider2D>();
   polygon->points = TriangleCorners(shape);
-  polygon->Rebuild();
   // The face is drawn from the same corners, turned into painter pixels (y down) inside its rect.
   auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
   face->shape = eng::Shape::None;
@@ -323,6 +324,7 @@ GameObject* MakeChallengeTriangle(GameObject* parent, int shape) {
   rank->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {40, 26},
                              {corner.x * kRankOffset, corner.y * kRankOffset});
   BrickOn(g, face, rank)->mChallengeColorList = kChallengeColors;
+  g->SetActive(true);
   return g;
 }
 
@@ -482,11 +484,11 @@ GameObject* MakeBurst(GameObject* parent, const char* name, const BurstLook& loo
 BurstLook BrickBreakLook() {
   BurstLook look;
   look.count = 22;
-  look.size = 0.28f;
+  look.size = 0.34f;
   look.speedMax = 7;
   look.lifetime = 0.7f;
   look.gravity = -9;
-  look.shockwave = 1.9f;
+  look.shockwave = 2.3f;
   return look;
 }
 

@@ -2,6 +2,7 @@
 
 #include "ads/AdSdk.h"
 #include "challenge/UIGameChallenge.h"
+#include "levels/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
 #include "ui/SoundToggles.h"
@@ -45,7 +46,12 @@ void UIPause::LeaveGame(bool saveProgress) {
       challenge->GameGiveUp();
     }
   };
-  if (UIControl::gUIControl) DoJumpTo(UIControl::gUIControl->uiHome.Get());
+  UIControl* control = UIControl::gUIControl;
+  if (!control) return;
+  // Quitting a daily challenge goes back to its calendar; everything else goes home.
+  UIDialog* target = !classic && !saveProgress ? static_cast<UIDialog*>(control->uiDailyChallenge.Get())
+                                                : static_cast<UIDialog*>(control->uiHome.Get());
+  DoJumpTo(target);
 }
 
 void UIPause::HowToPlay() {

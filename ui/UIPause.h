@@ -23,7 +23,8 @@ class UIPause : public UIFloatDialog {
   void HowToPlay();
 
  private:
-  /// Jumps home; then, in the classic game, the interstitial offer and the game kept or dropped.
+  /// Jumps home (a quit challenge: to the calendar); then the interstitial offer and the game
+  /// kept or dropped (a challenge is always given up).
   void LeaveGame(bool saveProgress);
 };
 

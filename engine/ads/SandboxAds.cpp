@@ -110,11 +110,11 @@ class Card : public Component {
   void OnDestroy() override { Release(); }
   ~Card() override { Release(); }
 
-  /// Ends the ad: the game resumes, then the close is reported.
+  /// Ends the ad and reports the close. The game gets its input and time back when the card is gone at
+  /// the end of the frame, so the tap or back key that closed it reaches nothing else.
   void Close() {
     if (closed_) return;
     closed_ = true;
-    Release();
     std::function<void()> closedCall = std::move(onClosed);
     onClosed = nullptr;
     onRewarded = nullptr;

@@ -131,16 +131,18 @@ TEST_F(SandboxVideoRun, APacedInterstitialCoversTheGameUntilItsCloseButton) {
   ASSERT_TRUE(app.StartToHome());
   ASSERT_TRUE(app.RunUntil([&] { return game::AdSdk::Instance()->adapters().size() == 1 &&
                                         game::AdSdk::Instance()->adapters()[0]->IsInterstitialLoaded(); }, 200));
+  c.ShowOption();
+  app.Frames(30);
   game::AdSdk::Instance()->ShowSmartInterstitial(7);
   EXPECT_EQ(Card(), nullptr) << "shown one frame later";
   app.Frame();
   ASSERT_NE(Card(), nullptr);
   app.Frames(20);
   testsupport::SaveScreenshotIfAsked(app.scene(), "sandbox_interstitial");
-  app.PressBack();  // the back key closes the card, not the home screen
+  app.PressBack();  // the back key closes the card and nothing under it
   app.Frames(2);
   EXPECT_EQ(Card(), nullptr);
-  EXPECT_TRUE(c.uiHome->IsShow());
+  EXPECT_TRUE(c.uiOption && !c.uiOption->IsClosing());
   EXPECT_EQ(app.scene().time().timeScale, 1);
 }
 

@@ -84,12 +84,7 @@ TEST_F(FieldFeedback, CoinsPopWhenTheyChangeAndTheBallCountOnlyWhenTheStockShown
 
   // A turn in which an extra ball is picked up: the count ticks down without a pop.
   bool popped = false;
-  const eng::Vec2 start{270, 480}, end{270, 300};
-  r.Pointer(eng::PointerAction::Down, start);
-  r.Frame();
-  r.Pointer(eng::PointerAction::Move, end);
-  r.Frames(2);
-  r.Pointer(eng::PointerAction::Up, end);
+  r.Fire(90);
   ASSERT_TRUE(r.RunUntil([&] { return r.player().TurnInProgress(); }, 1));
   r.screen->mCurrentBallsNum += 1;  // an extra ball picked up on the way
   while (r.player().InputLocked() && r.scene.time().time < 60) {

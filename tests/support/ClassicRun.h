@@ -95,6 +95,17 @@ public:
   /// A drag from the screen's centre towards `degrees` and a release, fed through the input
   /// state as a finger would; then frames until the turn has ended and the field has settled.
   bool PlayTurn(float degrees, float maxSeconds = 60) {
+    Fire(degrees);
+    game::Player* player = screen->mPlayer.Get();
+    if (!RunUntil([&] { return player->TurnInProgress(); }, 2)) return false;
+    if (!RunUntil([&] { return !player->TurnInProgress() && player->mRecycleBalls.empty(); }, maxSeconds))
+      return false;
+    Seconds(1.5f);  // the next floor's pause and slide
+    return true;
+  }
+
+  /// The drag of PlayTurn and its release (delivered with the next frame), without waiting.
+  void Fire(float degrees) {
     const eng::Vec2 start{270, 480};  // input pixels, y down
     const eng::Vec2 end = start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
     Pointer(eng::PointerAction::Down, start);
@@ -102,12 +113,6 @@ public:
     Pointer(eng::PointerAction::Move, end);
     Frames(3);
     Pointer(eng::PointerAction::Up, end);
-    game::Player* player = screen->mPlayer.Get();
-    if (!RunUntil([&] { return player->TurnInProgress(); }, 2)) return false;
-    if (!RunUntil([&] { return !player->TurnInProgress() && player->mRecycleBalls.empty(); }, maxSeconds))
-      return false;
-    Seconds(1.5f);  // the next floor's pause and slide
-    return true;
   }
 
   /// A finger event for the next frame, in input pixels (y down).

@@ -138,12 +138,7 @@ TEST_F(ClassicScreenTest, AShotRightAfterTheStartKeepsThePropButtonsOutForTheWho
   ClassicRun& r = Restart();
   r.screen->Show(true);
   r.Frames(4);
-  const eng::Vec2 start{270, 480}, end{270, 300};
-  r.Pointer(eng::PointerAction::Down, start);
-  r.Frame();
-  r.Pointer(eng::PointerAction::Move, end);
-  r.Frames(2);
-  r.Pointer(eng::PointerAction::Up, end);
+  r.Fire(90);
   ASSERT_TRUE(r.RunUntil([&] { return r.player().TurnInProgress(); }, 1));
   eng::TweenClip& props = *r.player().mBtnBricksTools;
   r.Seconds(0.4f);  // they have gone out
