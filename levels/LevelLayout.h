@@ -10,8 +10,8 @@
 namespace game {
 
 /// Brick numbers a level may give; anything beyond is a damaged level, not a brick that never breaks.
-inline constexpr int32_t kMinBrickValue = -9999;
-inline constexpr int32_t kMaxBrickValue = 9999;
+inline constexpr int32_t kMinBrickValue = -999999;
+inline constexpr int32_t kMaxBrickValue = 999999;
 
 struct LevelLayout {
   LevelFloors brickTypes;   // cell codes
