@@ -304,8 +304,8 @@ void Board::RemoveRowBrick(int32_t rowFrom, int32_t rowNum) {
 namespace {
 bool FirstTime(const char* key) {
   GameSaveData* save = GameSaveData::Instance();
-  int shown = save->LoadInt(key);
-  save->Save<int>(key, shown + 1);
+  const int32_t shown = save->LoadIntOrZero(key, std::string(key) + " cannot be read: ");
+  save->Save<int32_t>(key, SaturatingAdd(shown, 1));
   return shown == 0;
 }
 }  // namespace

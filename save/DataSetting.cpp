@@ -8,15 +8,14 @@ void to_json(Json& j, const DataSetting::DataSettingSave& s) {
   j["music"] = s.music;
 }
 
-void from_json(const Json& j, DataSetting::DataSettingSave& s) {
-  DataSetting::DataSettingSave defaults;
-  s.sound = j.value("sound", defaults.sound);
-  s.music = j.value("music", defaults.music);
+void ReadFields(FieldReader& r, DataSetting::DataSettingSave& s) {
+  r.Read("sound", s.sound);
+  r.Read("music", s.music);
 }
 
 void DataSetting::InitData() {
-  // A damaged record counts as a missing one: both switches come back on and the record is
-  // written again, so a bad file never keeps the game from starting.
+  // A record that is not one at all counts as a missing one: both switches come back on and the
+  // record is written again, so a bad file never keeps the game from starting.
   save = GameSaveData::Instance()->LoadOrCreate<DataSettingSave>(SaveName, "InitData exception = ");
 }
 

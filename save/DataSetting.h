@@ -24,6 +24,6 @@ class DataSetting : public Singleton<DataSetting> {
   DataSettingSave save;
 };
 void to_json(Json& j, const DataSetting::DataSettingSave& s);
-void from_json(const Json& j, DataSetting::DataSettingSave& s);
+void ReadFields(FieldReader& r, DataSetting::DataSettingSave& s);
 
 }  // namespace game

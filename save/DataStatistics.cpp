@@ -10,12 +10,11 @@ void to_json(Json& j, const DataStatistics::DataStatisticsSave& s) {
   j["apptimes"] = s.apptimes;
 }
 
-void from_json(const Json& j, DataStatistics::DataStatisticsSave& s) {
-  DataStatistics::DataStatisticsSave defaults;
-  s.isRated = j.value("isRated", defaults.isRated);
-  s.playtimes = j.value("playtimes", defaults.playtimes);
-  s.wintimes = j.value("wintimes", defaults.wintimes);
-  s.apptimes = j.value("apptimes", defaults.apptimes);
+void ReadFields(FieldReader& r, DataStatistics::DataStatisticsSave& s) {
+  r.Read("isRated", s.isRated);
+  r.Read("playtimes", s.playtimes);
+  r.Read("wintimes", s.wintimes);
+  r.Read("apptimes", s.apptimes);
 }
 
 void DataStatistics::InitData() {
@@ -23,17 +22,17 @@ void DataStatistics::InitData() {
 }
 
 void DataStatistics::StartGame() {
-  dataSave.playtimes += 1;
+  dataSave.playtimes = SaturatingAdd(dataSave.playtimes, 1);
   Save();
 }
 
 void DataStatistics::OpenApp() {
-  dataSave.apptimes += 1;
+  dataSave.apptimes = SaturatingAdd(dataSave.apptimes, 1);
   Save();
 }
 
 void DataStatistics::WinGame() {
-  dataSave.wintimes += 1;
+  dataSave.wintimes = SaturatingAdd(dataSave.wintimes, 1);
   Save();
 }
 

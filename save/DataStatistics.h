@@ -32,6 +32,6 @@ class DataStatistics : public Singleton<DataStatistics> {
   DataStatisticsSave dataSave;
 };
 void to_json(Json& j, const DataStatistics::DataStatisticsSave& s);
-void from_json(const Json& j, DataStatistics::DataStatisticsSave& s);
+void ReadFields(FieldReader& r, DataStatistics::DataStatisticsSave& s);
 
 }  // namespace game

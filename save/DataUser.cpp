@@ -1,5 +1,7 @@
 #include "save/DataUser.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 
 #include "engine/services/Log.h"
@@ -21,36 +23,53 @@ void to_json(Json& j, const DataUserSave& s) {
   j["boardList"] = s.boardList;
 }
 
-void from_json(const Json& j, DataUserSave& s) {
-  DataUserSave defaults;
-  s.coins = j.value("coins", defaults.coins);
-  s.bestScore = j.value("bestScore", defaults.bestScore);
-  s.ballNum = j.value("ballNum", defaults.ballNum);
-  s.boardList = j.value("boardList", defaults.boardList);
+void ReadFields(FieldReader& r, DataUserSave& s) {
+  r.Read("coins", s.coins);
+  r.Read("bestScore", s.bestScore);
+  r.Read("ballNum", s.ballNum);
+  r.Read("boardList", s.boardList);
 }
 
 void DataUser::Init() {
-  // A damaged record is treated as a missing one: the player starts afresh instead of the game
-  // stopping, and the other records of the store stay as they are.
+  // A record that is not one at all is treated as a missing one: the player starts afresh instead
+  // of the game stopping, and the other records of the store stay as they are.
   std::optional<DataUserSave> loaded = Store().LoadOrForget<DataUserSave>(DataUserSaveName, "Init exception = ");
   dataUserSave = loaded.value_or(DataUserSave{});
+  BoundToWhatAGameReaches(dataUserSave);
   Save();
+}
+
+void DataUser::BoundToWhatAGameReaches(DataUserSave& s) {
+  const int32_t best = std::clamp(s.bestScore, 0, kHighestFloor);
+  if (best != s.bestScore) {
+    eng::Log::Warning(std::string(DataUserSaveName) + ": bestScore = " + std::to_string(s.bestScore) +
+                      " is not a floor between 0 and " + std::to_string(kHighestFloor) + "; read as " +
+                      std::to_string(best));
+    s.bestScore = best;
+  }
+  // Every floor holds one extra ball, and a game kept mid-turn may already have taken the newest.
+  const int64_t floors = static_cast<int64_t>(s.boardList.size());
+  const int32_t mostBalls = static_cast<int32_t>(std::min<int64_t>(floors + 1, INT32_MAX));
+  if (s.ballNum > mostBalls) {
+    eng::Log::Warning(std::string(DataUserSaveName) + ": ballNum = " + std::to_string(s.ballNum) +
+                      " is more than a board of " + std::to_string(floors) + " floors allows; read as " +
+                      std::to_string(mostBalls));
+    s.ballNum = mostBalls;
+  }
 }
 
 void DataUser::Save() { Store().Save(DataUserSaveName, dataUserSave); }
 
-void DataUser::AddCoin() {
-  dataUserSave.coins += 1;
-  Save();
-}
+void DataUser::AddCoin() { AddCoins(1); }
 
 void DataUser::AddCoins(int32_t num) {
-  dataUserSave.coins += num;
+  dataUserSave.coins = SaturatingAdd(dataUserSave.coins, num);
   Save();
 }
 
 void DataUser::ReduceCoins(int32_t num) {
-  dataUserSave.coins -= num;
+  dataUserSave.coins = num == INT32_MIN ? SaturatingAdd(dataUserSave.coins, INT32_MAX)
+                                        : SaturatingAdd(dataUserSave.coins, -num);
   Save();
 }
 
@@ -59,13 +78,10 @@ void DataUser::SetBestScore(int32_t score) {
   Save();
 }
 
-void DataUser::AddBall() {
-  dataUserSave.ballNum += 1;
-  Save();
-}
+void DataUser::AddBall() { AddBalls(1); }
 
 void DataUser::AddBalls(int32_t num) {
-  dataUserSave.ballNum += num;
+  dataUserSave.ballNum = SaturatingAdd(dataUserSave.ballNum, num);
   Save();
 }
 
@@ -116,12 +132,14 @@ void DataUser::ClearData() {
 void DataUser::SetCheckPoint(int32_t floor) { Store().Save(kCheckPointKey, floor); }
 
 int32_t DataUser::GetCheckPoint() {
-  try {
-    return Store().LoadInt(kCheckPointKey);
-  } catch (const std::exception& e) {
-    eng::Log::Error(std::string("GetCheckPoint exception = ") + e.what());
-    return 0;
-  }
+  const int32_t stored = Store().LoadIntOrZero(kCheckPointKey, "GetCheckPoint exception = ");
+  // A checkpoint is a floor a game has cleared, so never beyond the best score.
+  const int32_t most = std::max(1, dataUserSave.bestScore);
+  const int32_t checkpoint = std::clamp(stored, 0, most);
+  if (checkpoint != stored)
+    eng::Log::Warning(std::string("CheckPoint = ") + std::to_string(stored) + " is not a floor between 0 and the best score " +
+                      std::to_string(dataUserSave.bestScore) + "; read as " + std::to_string(checkpoint));
+  return checkpoint;
 }
 
 }  // namespace game

@@ -18,11 +18,14 @@ struct DataUserSave {
   IntGrid boardList;
 };
 void to_json(Json& j, const DataUserSave& s);
-void from_json(const Json& j, DataUserSave& s);
+void ReadFields(FieldReader& r, DataUserSave& s);
 
 class DataUser : public Singleton<DataUser> {
  public:
   static constexpr const char* DataUserSaveName = "DataUserSave";
+  /// Highest floor a game can reach: the k-th turn fires k balls 0.1 s apart, so floor 100,000 lies
+  /// years of play away. A best score (and so a checkpoint) beyond it is damage.
+  static constexpr int32_t kHighestFloor = 100000;
 
   void Awake() override { Init(); }
   void Init();
@@ -45,6 +48,10 @@ class DataUser : public Singleton<DataUser> {
   [[nodiscard]] int32_t GetCheckPoint();
 
   DataUserSave dataUserSave;
+
+ private:
+  /// Numbers a real game cannot reach (a ball count beyond what its floors give) are logged and clamped.
+  static void BoundToWhatAGameReaches(DataUserSave& s);
 };
 
 }  // namespace game

@@ -1,49 +1,66 @@
 #pragma once
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <stdexcept>
 #include <string>
 
+#include "engine/core/Coroutine.h"
 #include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
+#include "save/RecordFields.h"
 #include "ui/Singleton.h"
 
 /// The one door to the preference store: every value is kept as the JSON text of a typed value
 /// (an integer as its digits, a list as an array, a record as an object whose members appear in
-/// declaration order), and every Save flushes the store to disk at once.
+/// declaration order). The store is written to disk once at the end of a frame in which anything
+/// was saved, so the records of one moment (the board's cells and its brick numbers) land together.
 namespace game {
 
-using Json = nlohmann::ordered_json;
+/// A stored text that parses but is not a value of the type asked for (a number out of range, ...).
+struct DamagedValue : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
 
 class GameSaveData : public Singleton<GameSaveData> {
  public:
-  /// Writes the JSON text of `data` under `name` and saves the store.
+  /// Puts the JSON text of `data` under `name`; the store is written at the end of this frame.
   template <class T>
   void Save(const std::string& name, const T& data) {
     Json j = data;
     Store().SetString(name, j.dump());
-    Store().Save();
+    RequestWrite();
   }
   /// The value under `name`; nullopt when the key is missing or empty. A text that does not
-  /// parse as T throws (nlohmann::json::exception): the owner decides what to do.
+  /// parse as T throws (nlohmann::json::exception, or DamagedValue for a number out of range):
+  /// the owner decides what to do. A record that names its fields (RecordFields.h) is read field
+  /// by field and does not throw for a damaged member.
   template <class T>
   [[nodiscard]] std::optional<T> Load(const std::string& name) {
     std::string text = GetData(name);
     if (text.empty()) return std::nullopt;
-    return Json::parse(text).get<T>();
+    return Parse<T>(name, text, nullptr);
   }
-  /// Like Load, for a record its owner starts afresh when damaged: a text that does not parse is
-  /// logged as `logPrefix` + the failure and reads as missing.
+  /// Like Load, for a value its owner starts afresh when damaged: a text that does not parse is
+  /// logged as `logPrefix` + the failure and reads as missing. A record keeps every member that
+  /// reads well (the others take their defaults, logged one by one). Whenever anything was damaged,
+  /// the stored text is first kept in the data folder, before any save can write over it.
   template <class T>
   [[nodiscard]] std::optional<T> LoadOrForget(const std::string& name, const std::string& logPrefix) {
+    const std::string text = GetData(name);
+    if (text.empty()) return std::nullopt;
+    bool damaged = false;
     try {
-      return Load<T>(name);
+      std::optional<T> value = Parse<T>(name, text, &damaged);
+      if (damaged) KeepDamaged(name, text);
+      return value;
     } catch (const std::exception& e) {
       eng::Log::Error(logPrefix + e.what());
+      KeepDamaged(name, text);
       return std::nullopt;
     }
   }
-  /// The record under `name` as LoadOrForget reads it; when it is missing or damaged, a fresh
-  /// record of defaults, written at once. A record that was read is not written back.
+  /// The record under `name` as LoadOrForget reads it; when it is missing or unreadable as a
+  /// whole, a fresh record of defaults, saved at once. A record that was read is not written back.
   template <class T>
   [[nodiscard]] T LoadOrCreate(const std::string& name, const std::string& logPrefix) {
     if (std::optional<T> loaded = LoadOrForget<T>(name, logPrefix)) return *loaded;
@@ -51,14 +68,49 @@ class GameSaveData : public Singleton<GameSaveData> {
     Save(name, fresh);
     return fresh;
   }
-  /// Integers: 0 when missing or empty.
-  [[nodiscard]] int LoadInt(const std::string& name) { return Load<int>(name).value_or(0); }
+  /// Integers: 0 when missing or empty; throws as Load does.
+  [[nodiscard]] int32_t LoadInt(const std::string& name) { return Load<int32_t>(name).value_or(0); }
+  /// Integers read as LoadOrForget reads them: 0 when missing, empty or damaged.
+  [[nodiscard]] int32_t LoadIntOrZero(const std::string& name, const std::string& logPrefix) {
+    return LoadOrForget<int32_t>(name, logPrefix).value_or(0);
+  }
   [[nodiscard]] std::string GetData(const std::string& name) { return Store().GetString(name, ""); }
   [[nodiscard]] bool Exist(const std::string& name) { return Store().HasKey(name); }
 
+  /// Writes now what was saved since the last write (the end of the frame does it otherwise).
+  static void WritePending();
+  /// True while the latest write of the store failed or saving is blocked; false again once one succeeds.
+  [[nodiscard]] static bool WriteFailing();
+
   /// The preference store in use (the process's one store unless a test installs another).
   [[nodiscard]] static eng::PrefsStore& Store();
+  /// Installs `store` (null: the process's one), writing first what is pending for the one before.
   static void SetStore(eng::PrefsStore* store);
+
+  void OnDestroy() override;
+
+ private:
+  template <class T>
+  static T Parse(const std::string& name, const std::string& text, bool* damaged) {
+    const Json j = Json::parse(text);
+    T value{};
+    if constexpr (ReadByFields<T>) {
+      if (!j.is_object()) throw DamagedValue(name + " holds " + fields::Shown(j) + ", which is not a record");
+      FieldReader reader(j, name);
+      ReadFields(reader, value);
+      if (damaged) *damaged = reader.damaged();
+    } else if constexpr (fields::Checked<T>) {
+      if (!fields::ReadValue(j, value))
+        throw DamagedValue(name + " holds " + fields::Shown(j) + ", which is not " +
+                           fields::Kind(static_cast<const T*>(nullptr)));
+    } else {
+      value = j.get<T>();
+    }
+    return value;
+  }
+  void RequestWrite();
+  eng::Task WriteAtEndOfFrame();
+  static void KeepDamaged(const std::string& name, const std::string& text);
 };
 
 }  // namespace game

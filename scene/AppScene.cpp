@@ -10,6 +10,7 @@
 #include "scene/Dialogs.h"
 #include "scene/PhysicsLayers.h"
 #include "scene/PiecePrefabs.h"
+#include "scene/SaveNoticeView.h"
 #include "scene/ShellScreens.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
@@ -35,6 +36,7 @@ UIControl* BuildAppScene(eng::Scene& scene, eng::Vec2 screenPixels) {
   UIGame* classic = BuildClassicScreen(canvasObject);
   UIGameChallenge* challenge = BuildChallengeScreen(canvasObject);
   UILoadingScene* loading = BuildLoadingScreen(canvasObject);
+  BuildSaveNotice(canvasObject);
 
   // The controller's creation fits the scaler to the screen's aspect and refits the canvas.
   auto* control = canvasObject->AddComponent<UIControl>();

@@ -112,13 +112,7 @@ void UIGame::startNewGame() {
   eng::Log::Info("Last time boardList.Count = " + std::to_string(savedBoard.size()));
 
   if (savedBoard.empty()) {
-    int32_t checkpoint = user->GetCheckPoint();
-    // Only a damaged store holds a floor below 0 (the field would be built below floor 1) or one
-    // no game reaches (the field would hold millions of empty floors).
-    if (checkpoint < 0 || checkpoint > kMaxCheckPoint) {
-      eng::Log::Warning("CheckPoint = " + std::to_string(checkpoint) + " is not a floor: the game starts at floor 1");
-      checkpoint = 1;
-    }
+    int32_t checkpoint = user->GetCheckPoint();  // a floor from 0 to the best score
     if (checkpoint == 0) checkpoint = 1;
     user->SetBallNum(checkpoint);
     mCurrentBallsNum = checkpoint;

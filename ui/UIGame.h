@@ -22,8 +22,6 @@ class UIGame : public UIDialog {
  public:
   /// The mode code of the classic game, passed to the pause and one-more-chance dialogs.
   static constexpr int32_t kClassicType = game::kClassicType;
-  /// Highest checkpoint believed; a larger stored value is damage.
-  static constexpr int32_t kMaxCheckPoint = 100000;
 
   eng::Handle<eng::GameObject> mDragGuide;
   eng::Handle<eng::TweenClip> mCheckpointAnim;

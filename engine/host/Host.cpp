@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <csignal>
+#include <cstdio>
 #include <random>
 
 #include "engine/ads/SandboxAds.h"
 #include "engine/core/Scene.h"
+#include "engine/host/DataDirLock.h"
+#include "engine/host/QuitSignals.h"
 #include "engine/platform/AppPause.h"
 #include "engine/platform/LocalNotifications.h"
 #include "engine/platform/Audio.h"
@@ -36,6 +40,7 @@ constexpr double kFrameSeconds = 1.0 / 60.0;
 }
 
 struct Host::Impl {
+  DataDirLock dataDirLock;  // held until the host is gone, final save included
   Display display;
   Audio audio;
   InputState input;
@@ -78,6 +83,7 @@ bool Host::OpenServices() {
   dataDir_ = options_.dataDir.empty() ? DefaultDataDir(def_.org, def_.app) : options_.dataDir;
   if (dataDir_.empty()) dataDir_ = ".";
   EnsureDir(dataDir_);
+  if (!LockDataDir()) return false;
   Log::OpenFile(dataDir_);
   Log::Info(def_.title + " starting; data folder " + dataDir_);
   Prefs().Open(dataDir_);
@@ -160,8 +166,40 @@ void Host::Render(Scene& scene) {
   impl_->display.EndFrame();
 }
 
+bool Host::LockDataDir() {
+  switch (impl_->dataDirLock.Acquire(dataDir_)) {
+    case DataDirLock::State::Held:
+      return true;
+    case DataDirLock::State::Unavailable:
+      // Without a folder there is nothing another copy could spoil: the run goes on and says why.
+      std::fprintf(stderr, "%s: cannot lock the data folder %s (%s)\n", def_.title.c_str(), dataDir_.c_str(),
+                   impl_->dataDirLock.why().c_str());
+      return true;
+    case DataDirLock::State::TakenByAnother:
+      break;
+  }
+  // Another copy owns the folder: say so and leave before a single file is touched (the log included).
+  const std::string text = def_.title + " is already running with the data folder " + dataDir_ +
+                           ". Close it before starting another copy.";
+  std::fprintf(stderr, "%s\n", text.c_str());
+  if (!options_.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, def_.title.c_str(), text.c_str(), nullptr);
+  exitStatus_ = kExitAlreadyRunning;
+  return false;
+}
+
 int Host::Run(const std::function<void(Scene&, Host&)>& build) {
-  if (!OpenServices()) return 1;
+  quit_signals::Install();
+  if (!OpenServices()) return exitStatus_;
+  RunScene(build);
+  // After the scene has gone, so that what its last moments saved is in the store too.
+  if (!Prefs().Save()) {
+    Log::Error(def_.title + " closing with its last save failed: this run's progress may be lost");
+    return kExitSaveFailed;
+  }
+  return 0;
+}
+
+void Host::RunScene(const std::function<void(Scene&, Host&)>& build) {
   Scene scene;
   build(scene, *this);
   FitCanvas();
@@ -169,7 +207,7 @@ int Host::Run(const std::function<void(Scene&, Host&)>& build) {
   const bool headless = options_.headless;
   FramePacer pacer(60, !headless);
   double elapsed = 0;
-  while (!quit_) {
+  while (!quit_ && quit_signals::Received() == 0) {
     if (headless) {
       IntSize px = impl_->display.PixelSize();
       impl_->input.NewFrame();
@@ -199,9 +237,9 @@ int Host::Run(const std::function<void(Scene&, Host&)>& build) {
     if (impl_->display.SaveScreenshot(options_.screenshot))
       Log::Info("Screenshot saved to " + options_.screenshot);
   }
-  Prefs().Save();
+  if (const int signal = quit_signals::Received())
+    Log::Info(std::string("Signal ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received; closing");
   Log::Info(def_.title + " closing after " + std::to_string(frames_) + " frames");
-  return 0;
 }
 
 }  // namespace eng

@@ -35,7 +35,13 @@ class Host {
   ~Host();
   Host(const Host&) = delete;
 
-  /// Opens everything and runs `build` on the new scene, then the loop until quit. Exit status.
+  /// Exit status of a run that found another copy of the game on its data folder.
+  static constexpr int kExitAlreadyRunning = 3;
+  /// Exit status of a run whose last save failed.
+  static constexpr int kExitSaveFailed = 4;
+
+  /// Opens everything and runs `build` on the new scene, then the loop until quit (the window closed,
+  /// SIGTERM or SIGINT), then saves. Exit status: 0, 1 when the host could not open, or one above.
   int Run(const std::function<void(Scene&, Host&)>& build);
   /// Ends the loop after the current frame.
   void RequestQuit() { quit_ = true; }
@@ -49,6 +55,9 @@ class Host {
 
  private:
   bool OpenServices();
+  /// Takes the data folder's lock; false (with exitStatus_ set) when another copy holds it.
+  bool LockDataDir();
+  void RunScene(const std::function<void(Scene&, Host&)>& build);
   void OpenPlatformServices(uint32_t seed);
   void Render(Scene& scene);
   void FitCanvas();
@@ -59,6 +68,7 @@ class Host {
   HostOptions options_;
   std::string dataDir_;
   bool quit_ = false;
+  int exitStatus_ = 1;
   uint64_t frames_ = 0;
 };
 

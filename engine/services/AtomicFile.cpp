@@ -1,6 +1,7 @@
 #include "engine/services/AtomicFile.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +16,8 @@ namespace {
 namespace fs = std::filesystem;
 
 std::string ErrnoText() { return std::strerror(errno); }
+
+constexpr std::string_view kTemporaryInfix = ".tmp-";
 
 bool WriteAll(int fd, const std::string& bytes) {
   std::size_t written = 0;
@@ -45,13 +48,15 @@ bool WriteFileAtomically(const fs::path& file, const std::string& bytes, std::st
   std::error_code ec;
   if (!dir.empty()) fs::create_directories(dir, ec);
 
-  fs::path tmp = file;
-  tmp += ".tmp";
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  // A name of this write's own: no other writer (another copy of the game, an earlier crash) shares it.
+  std::string tmpName = file.string() + std::string(kTemporaryInfix) + "XXXXXX";
+  const int fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
+  const fs::path tmp = tmpName;
   if (fd < 0) {
-    Log::Error(prefix + ": cannot write " + tmp.string() + ": " + ErrnoText());
+    Log::Error(prefix + ": cannot write a temporary file beside " + file.string() + ": " + ErrnoText());
     return false;
   }
+  ::fchmod(fd, 0644);
   const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const std::string writeError = written ? std::string() : ErrnoText();
   const bool closed = ::close(fd) == 0;
@@ -67,6 +72,18 @@ bool WriteFileAtomically(const fs::path& file, const std::string& bytes, std::st
   }
   SyncDirectory(dir.empty() ? fs::path(".") : dir);
   return true;
+}
+
+void RemoveTemporaryFiles(const fs::path& file, std::string_view who) {
+  const std::string prefix = file.filename().string() + std::string(kTemporaryInfix);
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    if (!entry.path().filename().string().starts_with(prefix)) continue;
+    std::error_code removeError;
+    if (fs::remove(entry.path(), removeError))
+      Log::Info(std::string(who) + ": removed " + entry.path().string() + " left by an unfinished save");
+  }
 }
 
 }  // namespace eng

@@ -1,7 +1,9 @@
 #include "engine/services/Log.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <mutex>
 #include <string>
@@ -11,9 +13,14 @@
 namespace eng {
 namespace {
 
+constexpr const char* kFileName = "log.txt";
+constexpr const char* kRotatedFileName = "log.txt.1";
+
 struct LogState {
   std::recursive_mutex mutex;
   std::FILE* file = nullptr;
+  std::filesystem::path path;
+  std::uintmax_t fileBytes = 0;
   bool stderrEnabled = true;
   Log::SinkToken nextToken = 1;
   std::vector<std::pair<Log::SinkToken, Log::Sink>> sinks;
@@ -38,6 +45,34 @@ std::string WallClockStamp() {
   return stamp;
 }
 
+// Opens (appending) the file at `state.path`, first moving it to the rotated name when it is already full.
+bool OpenPath(LogState& state) {
+  std::error_code ec;
+  std::uintmax_t size = std::filesystem::is_regular_file(state.path, ec) ? std::filesystem::file_size(state.path, ec) : 0;
+  if (ec) size = 0;
+  if (size >= kLogRotateBytes) {
+    std::filesystem::rename(state.path, state.path.parent_path() / kRotatedFileName, ec);
+    if (!ec) size = 0;
+  }
+  state.file = std::fopen(state.path.c_str(), "a");
+  state.fileBytes = size;
+  return state.file != nullptr;
+}
+
+void CloseOpenFile(LogState& state) {
+  if (state.file != nullptr) std::fclose(state.file);
+  state.file = nullptr;
+}
+
+// A full disk (or any failed write) stops the file for the rest of the run: the space is left to the saves.
+void StopFileAfterFailedWrite(LogState& state, int error) {
+  CloseOpenFile(state);
+  const std::string line = "Log: cannot write " + state.path.string() + " (" + std::strerror(error) +
+                           "); logging to stderr only";
+  if (state.stderrEnabled) std::fprintf(stderr, "[error] %s\n", line.c_str());
+  for (const auto& [token, sink] : state.sinks) sink(LogLevel::Error, line);
+}
+
 }  // namespace
 
 std::string_view LogLevelName(LogLevel level) {
@@ -58,9 +93,15 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%.*s] %.*s\n", static_cast<int>(name.size()), name.data(), textLength, text.data());
   }
   if (state.file != nullptr) {
-    std::fprintf(state.file, "%s [%.*s] %.*s\n", WallClockStamp().c_str(), static_cast<int>(name.size()),
-                 name.data(), textLength, text.data());
-    std::fflush(state.file);  // a crash right after must not lose the line that explains it
+    const int written = std::fprintf(state.file, "%s [%.*s] %.*s\n", WallClockStamp().c_str(),
+                                     static_cast<int>(name.size()), name.data(), textLength, text.data());
+    // Flushed at once: a crash right after must not lose the line that explains it.
+    if (written < 0 || std::fflush(state.file) != 0) {
+      StopFileAfterFailedWrite(state, errno);
+    } else if ((state.fileBytes += static_cast<std::uintmax_t>(written)) >= kLogRotateBytes) {
+      CloseOpenFile(state);
+      OpenPath(state);
+    }
   }
   for (const auto& [token, sink] : state.sinks) {
     sink(level, text);
@@ -68,18 +109,13 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 bool Log::OpenFile(const std::filesystem::path& dataDir) {
-  const std::filesystem::path path = dataDir / "log.txt";
-  std::FILE* file = std::fopen(path.c_str(), "a");
+  const std::filesystem::path path = dataDir / kFileName;
   {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    if (file != nullptr) {
-      if (state.file != nullptr) {
-        std::fclose(state.file);
-      }
-      state.file = file;
-      return true;
-    }
+    CloseOpenFile(state);
+    state.path = path;
+    if (OpenPath(state)) return true;
   }
   Warning("Log: cannot open " + path.string() + "; logging to stderr only");
   return false;
@@ -88,10 +124,7 @@ bool Log::OpenFile(const std::filesystem::path& dataDir) {
 void Log::CloseFile() {
   LogState& state = State();
   std::lock_guard lock(state.mutex);
-  if (state.file != nullptr) {
-    std::fclose(state.file);
-    state.file = nullptr;
-  }
+  CloseOpenFile(state);
 }
 
 Log::SinkToken Log::AddSink(Sink sink) {

@@ -6,6 +6,9 @@
 
 namespace eng {
 
+/// Size in bytes past which `log.txt` is rotated.
+inline constexpr std::uintmax_t kLogRotateBytes = 1024 * 1024;
+
 /// Severity of one log line.
 enum class LogLevel { Info, Warning, Error };
 
@@ -24,8 +27,10 @@ public:
   static void Error(std::string_view text) { Write(LogLevel::Error, text); }
   static void Write(LogLevel level, std::string_view text);
 
-  /// Appends every later line, with a wall-clock timestamp, to `log.txt` in `dataDir`.
-  /// Returns false (and logs a warning) when the file cannot be opened; lines still reach stderr.
+  /// Appends every later line, with a wall-clock timestamp, to `log.txt` in `dataDir`. Past kLogRotateBytes the
+  /// file is renamed `log.txt.1` (replacing the one before) and a new one begun. A write that fails (a full disk)
+  /// closes the file for good, with one error line. Returns false (and logs a warning) when the file cannot be
+  /// opened; lines still reach stderr.
   static bool OpenFile(const std::filesystem::path& dataDir);
   static void CloseFile();
 

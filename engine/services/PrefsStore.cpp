@@ -1,12 +1,15 @@
 #include "engine/services/PrefsStore.h"
 
+#include <cerrno>
 #include <charconv>
+#include <cstring>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <system_error>
 
 #include "engine/services/AtomicFile.h"
+#include "engine/services/Backups.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -39,37 +42,49 @@ Number ParseStored(std::string_view key, const std::string& text, Number fallbac
 bool PrefsStore::Open(const fs::path& dataDir) {
   filePath_ = dataDir / kFileName;
   values_.clear();
+  // The game holds the data folder's lock, so no live writer owns what a killed run left behind.
+  RemoveTemporaryFiles(filePath_, "Prefs");
   return Load();
 }
 
+
+
 bool PrefsStore::Load() {
+  savingBlocked_ = false;
   std::error_code ec;
   const fs::file_status status = fs::status(filePath_, ec);
   if (status.type() == fs::file_type::not_found) {
     return true;
   }
   std::string text;
-  bool readable = status.type() == fs::file_type::regular;
-  if (readable) {
+  std::string why;
+  if (ec) {
+    why = ec.message();
+  } else if (status.type() != fs::file_type::regular) {
+    why = "not a regular file";
+  } else {
     std::ifstream in(filePath_, std::ios::binary);
-    readable = in.is_open();
-    if (readable) {
+    if (!in.is_open()) {
+      why = std::strerror(errno);
+    } else {
       std::ostringstream buffer;
       buffer << in.rdbuf();
-      readable = !in.bad();
+      if (in.bad()) why = "read error";
       text = buffer.str();
     }
   }
-  if (!readable) {
-    Log::Error("Prefs: cannot read " + filePath_.string() + "; starting with empty preferences");
-    SetAside(false);
+  if (!why.empty()) {
+    // What could not be read may still be whole: it stays where it is and nothing is written over it.
+    savingBlocked_ = true;
+    Log::Error("Prefs: cannot read " + filePath_.string() + " (" + why +
+               "); it is left as it is and nothing is saved this run");
     return false;
   }
 
   const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (!parsed.is_object()) {
     Log::Error("Prefs: " + filePath_.string() + " is not a JSON object; starting with empty preferences");
-    SetAside(false);
+    SetAside(std::nullopt);
     return false;
   }
 
@@ -83,30 +98,34 @@ bool PrefsStore::Load() {
     }
   }
   if (!allStrings) {
-    SetAside(true);
+    SetAside(text);
   }
   return allStrings;
 }
 
-void PrefsStore::SetAside(bool keepOriginal) {
-  fs::path aside = filePath_;
-  aside += ".corrupt";
-  std::error_code ec;
-  if (keepOriginal) {
-    fs::copy_file(filePath_, aside, fs::copy_options::overwrite_existing, ec);
-  } else {
-    fs::rename(filePath_, aside, ec);
+void PrefsStore::SetAside(const std::optional<std::string>& keptText) {
+  const std::optional<fs::path> aside =
+      keptText ? WriteBackup(Folder(), kFileName, *keptText) : MoveToBackup(filePath_);
+  if (aside) Log::Error("Prefs: damaged file kept as " + aside->string());
+}
+
+fs::path PrefsStore::Folder() const { return filePath_.has_parent_path() ? filePath_.parent_path() : fs::path("."); }
+
+std::optional<fs::path> PrefsStore::KeepCopy(std::string_view name, std::string_view text) const {
+  if (filePath_.empty()) {
+    Log::Error("Prefs: no data folder to keep a copy of " + std::string(name) + " in");
+    return std::nullopt;
   }
-  if (ec) {
-    Log::Error("Prefs: cannot keep the damaged file as " + aside.string() + ": " + ec.message());
-  } else {
-    Log::Error("Prefs: damaged file kept as " + aside.string());
-  }
+  return WriteBackup(Folder(), name, text);
 }
 
 bool PrefsStore::Save() {
   if (filePath_.empty()) {
     Log::Error("Prefs: Save before Open; nothing written");
+    return false;
+  }
+  if (savingBlocked_) {
+    Log::Error("Prefs: not saving: " + filePath_.string() + " could not be read and is left as it is");
     return false;
   }
   nlohmann::json object = nlohmann::json::object();

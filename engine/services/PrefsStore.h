@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,20 +10,28 @@ namespace eng {
 
 /// String values under string keys, kept in memory and written to `prefs.json` in the data folder by Save().
 ///
-/// The file is one JSON object mapping each key to its string. Save() replaces it atomically, so a crash or a
-/// power cut during a save leaves the previous file whole. On Open(), a file that cannot be read or is not a
-/// JSON object is logged as an error, renamed to `prefs.json.corrupt` and replaced by an empty store. An object
-/// whose members are partly not strings keeps its string members; each other member is dropped with an error
-/// line, and a copy of the file is kept as `prefs.json.corrupt` so nothing is lost for good.
+/// The file is one JSON object mapping each key to its string. Save() replaces it atomically through a
+/// temporary file of its own, so a crash or a power cut during a save leaves the previous file whole. On Open():
+/// - a file that exists but cannot be read is left where it is, and every later Save() refuses to write over it
+///   (SavingBlocked());
+/// - a file that was read but is not a JSON object is moved to a timestamped backup (see Backups.h) and the store
+///   starts empty;
+/// - an object whose members are partly not strings keeps its string members; each other member is dropped with an
+///   error line, and a copy of the file is kept as a backup so nothing is lost for good.
 class PrefsStore {
 public:
   static constexpr std::string_view kFileName = "prefs.json";
 
   /// Drops what the store holds and loads `prefs.json` from `dataDir` (a missing file is an empty store).
-  /// Returns false when the file was damaged and had to be set aside.
+  /// Returns false when the file could not be read, or was damaged and had to be set aside.
   bool Open(const std::filesystem::path& dataDir);
-  /// Writes every key to disk. Returns false, with an error line, when the write failed; the old file stays.
+  /// Writes every key to disk. Returns false, with an error line, when the write failed (the old file stays)
+  /// or saving is blocked.
   bool Save();
+  /// True when Open() found a file it could not read: this run keeps it and writes nothing.
+  [[nodiscard]] bool SavingBlocked() const { return savingBlocked_; }
+  /// Keeps `text` (a damaged record named `name`) as a timestamped backup in the data folder; the path kept.
+  std::optional<std::filesystem::path> KeepCopy(std::string_view name, std::string_view text) const;
 
   void SetString(std::string_view key, std::string value);
   [[nodiscard]] std::string GetString(std::string_view key, std::string_view fallback = {}) const;
@@ -43,9 +52,12 @@ public:
 
 private:
   bool Load();
-  void SetAside(bool keepOriginal);
+  /// Moves the damaged file to a backup, or, given its text, keeps a copy and leaves it in place.
+  void SetAside(const std::optional<std::string>& keptText);
+  [[nodiscard]] std::filesystem::path Folder() const;
 
   std::filesystem::path filePath_;
+  bool savingBlocked_ = false;
   std::map<std::string, std::string, std::less<>> values_;
 };
 

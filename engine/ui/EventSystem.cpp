@@ -68,6 +68,18 @@ Selectable* OwnerOf(Graphic& graphic) {
 // The control a hit presses: none when the hit is blocked from interaction.
 Selectable* ControlOf(const Hit& hit) { return hit.graphic && hit.interactable ? OwnerOf(*hit.graphic) : nullptr; }
 
+// The drag handlers of the nearest object, from the hit graphic's own upwards, that has one.
+std::vector<Handle<Component>> DragTargetsOf(const Hit& hit) {
+  std::vector<Handle<Component>> targets;
+  if (!hit.graphic || !hit.interactable) return targets;
+  for (GameObject* g = hit.graphic->gameObject(); g && targets.empty(); g = g->parent())
+    for (const auto& c : g->components())
+      if (auto* handler = dynamic_cast<DragHandler*>(c.get());
+          handler && handler->AcceptsPointerDrags() && c->isActiveAndEnabled() && !c->IsDestroyRequested())
+        targets.emplace_back(c.get());
+  return targets;
+}
+
 }  // namespace
 
 Graphic* EventSystem::RaycastTop(GameObject& root, const Canvas& canvas, Vec2 screen) {
@@ -102,11 +114,13 @@ void EventSystem::Update() {
   if (Input::touchCount() == 0) {
     if (Selectable* s = pressed_.Get()) s->OnPointerExit();
     pressed_.Reset();
+    EndDrag(lastDragPosition_);
     gOverUI = false;
     return;
   }
   const Touch touch = Input::GetTouch(0);
   if (touch.phase == TouchPhase::Began) {
+    EndDrag(lastDragPosition_);
     const Hit hit = RaycastHit(root, *canvas, touch.position);
     gOverUIFrame = scene().time().frameCount;
     gOverUI = hit.graphic != nullptr;
@@ -114,7 +128,26 @@ void EventSystem::Update() {
     Selectable* target = ControlOf(hit);
     pressed_ = target;
     if (target) target->OnPointerDown();
-  } else if (touch.phase == TouchPhase::Ended) {
+    dragTargets_ = DragTargetsOf(hit);
+    pressPosition_ = lastDragPosition_ = touch.position;
+    return;
+  }
+
+  // A press that moves far enough becomes a drag, and stops being a press.
+  if (!dragging_ && !dragTargets_.empty() &&
+      (touch.position - pressPosition_).Length() >= kDragThresholdCanvasUnits * canvas->scaleFactor()) {
+    dragging_ = true;
+    if (Selectable* s = pressed_.Get()) s->OnPointerExit();
+    pressed_.Reset();
+    DeliverDrag(&DragHandler::OnBeginDrag, {touch.position, {}, pressPosition_});
+  }
+  if (dragging_ && touch.position != lastDragPosition_) {
+    DeliverDrag(&DragHandler::OnDrag, {touch.position, touch.position - lastDragPosition_, pressPosition_});
+    lastDragPosition_ = touch.position;
+  }
+
+  if (touch.phase == TouchPhase::Ended) {
+    EndDrag(touch.position);
     Selectable* s = pressed_.Get();
     pressed_.Reset();
     if (!s) return;
@@ -123,6 +156,21 @@ void EventSystem::Update() {
                         (g && g->isActiveAndEnabled() && g->HitTest(*canvas, touch.position));
     s->OnPointerUp(inside);
   }
+}
+
+void EventSystem::DeliverDrag(void (DragHandler::*event)(const PointerEventData&), const PointerEventData& data) {
+  // A handler may end the drag's object; each is looked up again.
+  for (const Handle<Component>& h : std::vector<Handle<Component>>(dragTargets_))
+    if (Component* c = h.Get(); c && c->isActiveAndEnabled())
+      if (auto* handler = dynamic_cast<DragHandler*>(c)) (handler->*event)(data);
+}
+
+void EventSystem::EndDrag(Vec2 position) {
+  if (dragging_) {
+    dragging_ = false;
+    DeliverDrag(&DragHandler::OnEndDrag, {position, position - lastDragPosition_, pressPosition_});
+  }
+  dragTargets_.clear();
 }
 
 }  // namespace eng

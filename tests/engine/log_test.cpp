@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +70,55 @@ TEST(LogFile, UnwritableFolderWarnsAndKeepsLogging) {
                                "Log: cannot open " + (missing / "log.txt").string() + "; logging to stderr only"));
   Log::Info("still heard");
   EXPECT_TRUE(capture.Contains("still heard"));
+}
+
+// The log must not eat the space a save needs: on a full disk it stops writing its file, saying so once.
+TEST(LogFile, AFullDiskStopsTheFileWithOneErrorLine) {
+  testsupport::TempDir dir;
+  std::filesystem::create_symlink("/dev/full", dir / "log.txt");
+  LogCapture capture;
+  ASSERT_TRUE(Log::OpenFile(dir.Path()));
+  Log::SetStderrEnabled(false);
+  for (int i = 0; i < 50; ++i) Log::Info("turn " + std::to_string(i));
+  Log::SetStderrEnabled(true);
+  Log::CloseFile();
+  const std::string stopped =
+      "Log: cannot write " + (dir / "log.txt").string() + " (" + std::strerror(ENOSPC) + "); logging to stderr only";
+  EXPECT_EQ(std::count_if(capture.Lines().begin(), capture.Lines().end(),
+                          [&](const LogCapture::Line& line) { return line.text == stopped; }),
+            1);
+  EXPECT_TRUE(capture.Contains("turn 49"));  // the lines still reach stderr and the sinks
+}
+
+TEST(LogFile, IsRotatedPastItsSize) {
+  testsupport::TempDir dir;
+  testsupport::WriteFile(dir / "log.txt.1", "an older rotation\n");
+  ASSERT_TRUE(Log::OpenFile(dir.Path()));
+  Log::SetStderrEnabled(false);
+  const std::string line(1000, 'x');
+  const int lines = static_cast<int>(eng::kLogRotateBytes / line.size()) + 10;
+  for (int i = 0; i < lines; ++i) Log::Info(line);
+  Log::Info("after the rotation");
+  Log::SetStderrEnabled(true);
+  Log::CloseFile();
+
+  const auto current = std::filesystem::file_size(dir / "log.txt");
+  const auto rotated = std::filesystem::file_size(dir / "log.txt.1");
+  EXPECT_LT(current, eng::kLogRotateBytes / 10);
+  EXPECT_GE(rotated, eng::kLogRotateBytes);
+  EXPECT_LT(rotated, eng::kLogRotateBytes + 2 * line.size());
+  EXPECT_NE(testsupport::ReadFile(dir / "log.txt").find("after the rotation"), std::string::npos);
+  EXPECT_EQ(testsupport::ReadFile(dir / "log.txt.1").find("an older rotation"), std::string::npos);
+}
+
+TEST(LogFile, AFileAlreadyPastItsSizeIsRotatedOnOpen) {
+  testsupport::TempDir dir;
+  testsupport::WriteFile(dir / "log.txt", std::string(eng::kLogRotateBytes, 'o'));
+  ASSERT_TRUE(Log::OpenFile(dir.Path()));
+  Log::Info("fresh");
+  Log::CloseFile();
+  EXPECT_EQ(std::filesystem::file_size(dir / "log.txt.1"), eng::kLogRotateBytes);
+  EXPECT_NE(testsupport::ReadFile(dir / "log.txt").find("[info] fresh"), std::string::npos);
 }
 
 }  // namespace

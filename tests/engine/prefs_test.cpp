@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <functional>
 #include <vector>
 
+#include "engine/services/Backups.h"
 #include "engine/services/LogCapture.h"
 #include "tests/support/TempDir.h"
 
@@ -21,7 +24,21 @@ using testsupport::WriteFile;
 class PrefsStoreTest : public ::testing::Test {
 protected:
   fs::path File() const { return dir / "prefs.json"; }
-  fs::path Aside() const { return dir / "prefs.json.corrupt"; }
+  /// The backups kept of the file, oldest first.
+  std::vector<fs::path> Backups() const {
+    std::vector<fs::path> found;
+    for (const auto& entry : fs::directory_iterator(dir.Path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("prefs.json.") && name.ends_with(".corrupt")) found.push_back(entry.path());
+    }
+    std::sort(found.begin(), found.end());
+    return found;
+  }
+  /// The one backup kept, or an empty path when there is not exactly one.
+  fs::path Aside() const {
+    const std::vector<fs::path> found = Backups();
+    return found.size() == 1 ? found.front() : fs::path();
+  }
   PrefsStore Reopened() {
     PrefsStore store;
     store.Open(dir.Path());
@@ -86,20 +103,54 @@ TEST_F(PrefsStoreTest, OpenDropsWhatWasHeldBefore) {
 }
 
 TEST_F(PrefsStoreTest, FailedSaveLeavesThePreviousFileWhole) {
+  // The data folder is reached through a link that is turned, for one save, to a file.
+  fs::create_directory(dir / "real");
+  fs::create_directory_symlink(dir / "real", dir / "data");
   PrefsStore store;
-  store.Open(dir.Path());
+  store.Open(dir / "data");
   store.SetString("coins", "10");
   ASSERT_TRUE(store.Save());
-  const std::string before = ReadFile(File());
+  const std::string before = ReadFile(dir / "real" / "prefs.json");
 
-  const fs::path tmp = dir / "prefs.json.tmp";
-  fs::create_directory(tmp);  // the write of the new file cannot even start
+  WriteFile(dir / "not-a-folder", "x");
+  fs::remove(dir / "data");
+  fs::create_symlink(dir / "not-a-folder", dir / "data");
   store.SetString("coins", "99");
   EXPECT_FALSE(store.Save());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefs: cannot write a temporary file beside " +
+                                                (dir / "data" / "prefs.json").string() + ": " + std::strerror(ENOTDIR)));
 
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefs: cannot write " + tmp.string() + ": " + std::strerror(EISDIR)));
-  EXPECT_EQ(ReadFile(File()), before);
+  fs::remove(dir / "data");
+  fs::create_directory_symlink(dir / "real", dir / "data");
+  EXPECT_EQ(ReadFile(dir / "real" / "prefs.json"), before);
+  PrefsStore reopened;
+  reopened.Open(dir / "data");
+  EXPECT_EQ(reopened.GetString("coins"), "10");
+}
+
+// Two writers on one folder once shared "prefs.json.tmp": each save now writes a file of its own.
+TEST_F(PrefsStoreTest, TemporaryFilesOfOtherWritersAreLeftAlone) {
+  PrefsStore store;
+  store.Open(dir.Path());
+  fs::create_directory(dir / "prefs.json.tmp");  // the name every writer used to share, held by another
+  WriteFile(dir / "prefs.json.tmp" / "inside", "theirs");
+  store.SetString("coins", "10");
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(ReadFile(dir / "prefs.json.tmp" / "inside"), "theirs");
   EXPECT_EQ(Reopened().GetString("coins"), "10");
+  std::vector<std::string> names;
+  for (const auto& entry : fs::directory_iterator(dir.Path())) names.push_back(entry.path().filename().string());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"prefs.json", "prefs.json.tmp"}));
+}
+
+TEST_F(PrefsStoreTest, TemporaryFilesLeftByAKilledSaveAreRemovedOnOpen) {
+  WriteFile(dir / "prefs.json.tmp-a1b2c3", "{\"half");
+  WriteFile(File(), R"({"coins": "4"})");
+  PrefsStore store;
+  EXPECT_TRUE(store.Open(dir.Path()));
+  EXPECT_EQ(store.GetString("coins"), "4");
+  EXPECT_FALSE(fs::exists(dir / "prefs.json.tmp-a1b2c3"));
 }
 
 TEST_F(PrefsStoreTest, SaveBeforeOpenFailsWithAnError) {
@@ -162,17 +213,52 @@ INSTANTIATE_TEST_SUITE_P(Prefs, PrefsDamagedFileTest,
                                            DamagedFile{"String", "\"just text\""}, DamagedFile{"Null", "null"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PrefsStoreTest, UnreadableFileIsKeptAside) {
-  fs::create_directory(File());  // exists, but cannot be read as a file
+// A file that could not be read may be whole: it stays where it is, and no save of this run writes over it.
+TEST_F(PrefsStoreTest, AFileThatCannotBeReadIsLeftAloneAndNeverWrittenOver) {
+  struct Unreadable {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+    std::string why;
+  };
+  const std::vector<Unreadable> cases{
+      {"a folder in its place", [](const fs::path& file) { fs::create_directories(file / "inside"); },
+       "not a regular file"},
+      {"a link to itself", [](const fs::path& file) { fs::create_symlink(file.filename(), file); },
+       std::strerror(ELOOP)},
+  };
+  for (const Unreadable& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::TempDir folder;
+    const fs::path file = folder / "prefs.json";
+    c.make(file);
+    log.Clear();
 
-  PrefsStore store;
-  EXPECT_FALSE(store.Open(dir.Path()));
-  EXPECT_TRUE(store.Keys().empty());
-  EXPECT_TRUE(log.Contains(LogLevel::Error,
-                           "Prefs: cannot read " + File().string() + "; starting with empty preferences"));
-  EXPECT_TRUE(fs::is_directory(Aside()));
-  store.SetString("a", "1");
-  EXPECT_TRUE(store.Save());
+    PrefsStore store;
+    EXPECT_FALSE(store.Open(folder.Path()));
+    EXPECT_TRUE(store.SavingBlocked());
+    EXPECT_TRUE(store.Keys().empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefs: cannot read " + file.string() + " (" + c.why +
+                                                  "); it is left as it is and nothing is saved this run"));
+    store.SetString("a", "1");
+    EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "Prefs: not saving: " + file.string() + " could not be read and is left as it is"));
+    std::vector<fs::path> left;
+    for (const auto& entry : fs::directory_iterator(folder.Path())) left.push_back(entry.path());
+    EXPECT_EQ(left, std::vector<fs::path>{file});  // no backup, no temporary file, nothing renamed
+    EXPECT_TRUE(fs::is_symlink(file) || fs::is_directory(file));
+  }
+}
+
+TEST_F(PrefsStoreTest, EveryDamagedStartKeepsABackupOfItsOwnAndTheNewestTenStay) {
+  for (int start = 0; start < eng::kBackupsKept + 2; ++start) {
+    WriteFile(File(), "damaged " + std::to_string(start));
+    PrefsStore store;
+    EXPECT_FALSE(store.Open(dir.Path()));
+  }
+  const std::vector<fs::path> kept = Backups();
+  ASSERT_EQ(kept.size(), static_cast<size_t>(eng::kBackupsKept));
+  for (int i = 0; i < eng::kBackupsKept; ++i) EXPECT_EQ(ReadFile(kept[i]), "damaged " + std::to_string(i + 2));
 }
 
 TEST_F(PrefsStoreTest, NonStringMembersAreDroppedAndTheRestKept) {

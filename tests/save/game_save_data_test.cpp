@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
+#include "engine/services/LogCapture.h"
+#include "save/DataUser.h"
 #include "tests/support/SaveSandbox.h"
 
 namespace {
@@ -12,18 +15,63 @@ namespace {
 using game::GameSaveData;
 
 struct GameSaveDataTest : ::testing::Test {
-  eng::Scene scene;
+  /// What the file holds right now, without waiting for the end of the frame.
+  std::string RawOnDisk(const std::string& key) const {
+    eng::PrefsStore fresh;
+    fresh.Open(sandbox.folder());
+    return fresh.GetString(key);
+  }
+  struct FrameScene : eng::Scene {
+    void Frame() {
+      Update(1.0f / 60);
+      EndFrame();
+    }
+  } scene;
   testsupport::SaveSandbox sandbox;
   GameSaveData& save = *GameSaveData::Instance();
 };
 
-TEST_F(GameSaveDataTest, ValuesAreStoredAsTheirJsonTextAndFlushedAtOnce) {
+TEST_F(GameSaveDataTest, ValuesAreStoredAsTheirJsonText) {
   save.Save("CheckPoint", 3);
   save.Save("BoardValues", std::vector<std::vector<int32_t>>{{1, 1}, {2}});
   save.Save("InsertedCsvName", std::vector<std::string>{"a.csv"});
   EXPECT_EQ(sandbox.OnDisk("CheckPoint"), "3");
   EXPECT_EQ(sandbox.OnDisk("BoardValues"), "[[1,1],[2]]");
   EXPECT_EQ(sandbox.OnDisk("InsertedCsvName"), R"(["a.csv"])");
+}
+
+// Every setter once rewrote the file, so the board's cells and its brick numbers were two writes and a
+// kill between them brought back last turn's hits undone. What one frame saves is written once, at its end.
+TEST_F(GameSaveDataTest, TheSavesOfOneFrameAreWrittenTogetherAtItsEnd) {
+  game::DataUser& user = *game::DataUser::Instance();
+  user.SetBallNumAndBoardList(2, {{1, 0, 0, 0, 0, 0, 2}});
+  user.SetBoardValueList({{1, 0, 0, 0, 0, 0, 0}});
+  sandbox.Put("CheckPoint", "1");  // the state a previous frame left on disk
+  scene.Frame();
+
+  user.SetBallNumAndBoardList(3, {{0, 0, 0, 0, 0, 0, 0}, {0, 1, 0, 0, 0, 0, 2}});
+  EXPECT_EQ(RawOnDisk("DataUserSave"), R"({"coins":5,"bestScore":0,"ballNum":2,"boardList":[[1,0,0,0,0,0,2]]})");
+  user.SetBoardValueList({{0, 0, 0, 0, 0, 0, 0}, {0, 2, 0, 0, 0, 0, 0}});
+  user.SetCheckPoint(2);
+  EXPECT_EQ(RawOnDisk("BoardValues"), "[[1,0,0,0,0,0,0]]");
+  EXPECT_EQ(RawOnDisk("CheckPoint"), "1");
+
+  scene.EndFrame();
+  EXPECT_EQ(RawOnDisk("DataUserSave"),
+            R"({"coins":5,"bestScore":0,"ballNum":3,"boardList":[[0,0,0,0,0,0,0],[0,1,0,0,0,0,2]]})");
+  EXPECT_EQ(RawOnDisk("BoardValues"), "[[0,0,0,0,0,0,0],[0,2,0,0,0,0,0]]");
+  EXPECT_EQ(RawOnDisk("CheckPoint"), "2");
+}
+
+TEST(GameSaveDataRun, WhatTheLastFrameSavedIsWrittenWhenTheRunEnds) {
+  testsupport::SaveSandbox sandbox;
+  {
+    eng::Scene run;
+    game::GameSaveData::Instance()->Save("CheckPoint", 7);
+  }
+  eng::PrefsStore disk;
+  disk.Open(sandbox.folder());
+  EXPECT_EQ(disk.GetString("CheckPoint"), "7");
 }
 
 TEST_F(GameSaveDataTest, LoadParsesAgainAndMissingOrEmptyKeysGiveTheEmptyValue) {
@@ -42,11 +90,28 @@ TEST_F(GameSaveDataTest, LoadParsesAgainAndMissingOrEmptyKeysGiveTheEmptyValue) 
   EXPECT_EQ(save.GetData("BoardValues"), "[[4],[]]");
 }
 
+TEST_F(GameSaveDataTest, IntegersOutside32BitsAreDamage) {
+  for (const char* text : {"2147483648", "-2147483649", "1e20", "0.5"}) {
+    SCOPED_TRACE(text);
+    sandbox.Put("AddBallShowTimes", text);
+    EXPECT_THROW((void)save.LoadInt("AddBallShowTimes"), game::DamagedValue);
+    eng::LogCapture log;
+    EXPECT_EQ(save.LoadIntOrZero("AddBallShowTimes", "AddBallShowTimes cannot be read: "), 0);
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string("AddBallShowTimes cannot be read: AddBallShowTimes holds ") +
+                                                       nlohmann::json::parse(text).dump() +
+                                                       ", which is not a whole number of 32 bits"));
+  }
+  sandbox.Put("AddBallShowTimes", "2147483647");
+  EXPECT_EQ(save.LoadInt("AddBallShowTimes"), 2147483647);
+  sandbox.Put("AddBallShowTimes", "-2147483648");
+  EXPECT_EQ(save.LoadInt("AddBallShowTimes"), -2147483647 - 1);
+}
+
 TEST_F(GameSaveDataTest, TextThatDoesNotParseReachesTheCaller) {
   sandbox.Put("CheckPoint", "three");
   sandbox.Put("BoardValues", R"({"a":1})");
   EXPECT_THROW((void)save.LoadInt("CheckPoint"), nlohmann::json::exception);
-  EXPECT_THROW((void)save.Load<std::vector<int32_t>>("BoardValues"), nlohmann::json::exception);
+  EXPECT_THROW((void)save.Load<std::vector<int32_t>>("BoardValues"), game::DamagedValue);
 }
 
 }  // namespace

@@ -72,4 +72,38 @@ TEST_F(SettingsStatisticsTest, DamagedRecordsAreLoggedAndStartAfresh) {
   EXPECT_EQ(sandbox.OnDisk("DataUserSave"), R"({"coins":50,"bestScore":2,"ballNum":1,"boardList":[]})");
 }
 
+TEST_F(SettingsStatisticsTest, ADamagedMemberFallsBackAloneAndTheOthersAreKept) {
+  sandbox.Put("DataSettingSave", R"({"sound":1,"music":false})");
+  sandbox.Put("DataStatistics", R"({"isRated":true,"playtimes":1e20,"wintimes":4,"apptimes":"9"})");
+  eng::Scene scene;
+  EXPECT_TRUE(DataSetting::Instance()->GetGameSound());
+  EXPECT_FALSE(DataSetting::Instance()->GetGameMusic());
+  DataStatistics& stats = *DataStatistics::Instance();
+  EXPECT_TRUE(stats.isRated());
+  EXPECT_EQ(stats.playTimes(), 0);
+  EXPECT_EQ(stats.winTimes(), 4);
+  EXPECT_EQ(stats.appTimes(), 0);
+  EXPECT_TRUE(Logged(R"(DataSettingSave: "sound" holds 1, which is not true or false; it keeps its default)"));
+  EXPECT_TRUE(Logged(R"(DataStatistics: "playtimes" holds 1e+20, which is not a whole number of 32 bits)"));
+  EXPECT_TRUE(Logged(R"(DataStatistics: "apptimes" holds "9", which is not a whole number of 32 bits)"));
+  EXPECT_FALSE(Logged("InitData exception = "));
+}
+
+// The counters once wrapped to -2147483648 after 2147483647 starts.
+TEST_F(SettingsStatisticsTest, CountersStopAtTheirMaximum) {
+  sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":2147483647,"wintimes":2147483647,"apptimes":2147483646})");
+  eng::Scene scene;
+  DataStatistics& stats = *DataStatistics::Instance();
+  stats.StartGame();
+  stats.WinGame();
+  stats.OpenApp();
+  stats.OpenApp();
+  EXPECT_EQ(stats.playTimes(), 2147483647);
+  EXPECT_EQ(stats.winTimes(), 2147483647);
+  EXPECT_EQ(stats.appTimes(), 2147483647);
+  EXPECT_FALSE(stats.IsFirstPlay());
+  EXPECT_EQ(sandbox.OnDisk("DataStatistics"),
+            R"({"isRated":false,"playtimes":2147483647,"wintimes":2147483647,"apptimes":2147483647})");
+}
+
 }  // namespace

@@ -87,10 +87,12 @@ TEST_F(ClassicScreenTest, ACheckpointGameStartsWithItsBallsAndBannerAndUsesTheCh
     int balls;
     const char* banner;
   };
+  // A checkpoint no game of this player reached (beyond the best score, 40) starts at the best.
   for (const Case& c : {Case{5, 5, "Level   5   Checkpoint"}, Case{1, 1, ""}, Case{0, 1, ""}, Case{-3, 1, ""},
-                        Case{2000000000, 1, ""}}) {
+                        Case{2000000000, 40, "Level   40   Checkpoint"}}) {
     SCOPED_TRACE(c.checkpoint);
-    sandbox.store().DeleteKey("DataUserSave");  // no saved game: the previous case's is dropped
+    // No saved game: the previous case's is dropped.
+    sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":40,"ballNum":1,"boardList":[]})");
     sandbox.Put("CheckPoint", std::to_string(c.checkpoint));
     ClassicRun& r = Restart();
     r.ShowGame();
@@ -120,7 +122,7 @@ TEST_F(ClassicScreenTest, ABannerShowsOnlyWithWordsAndIsPutAwayWhenTheScreenHide
   r.screen->Show(true);
   EXPECT_EQ(LargestBanner(r, r.screen->mStartCheckpointAnim, 3), 0) << "floor 1 has nothing to announce";
 
-  sandbox.store().DeleteKey("DataUserSave");
+  sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":12,"ballNum":1,"boardList":[]})");  // no saved game
   sandbox.Put("CheckPoint", "12");
   ClassicRun& again = Restart();
   again.ShowGame();  // the slide, the banner's pop, and into its hold
@@ -152,7 +154,7 @@ TEST_F(ClassicScreenTest, AShotRightAfterTheStartKeepsThePropButtonsOutForTheWho
 TEST_F(ClassicScreenTest, ASavedBoardIsRebuiltWithItsBallsAndTheResumeBanner) {
   const IntGrid board{{0, 0, 1, 0, 0, 0, 0}, {1, 0, 0, 0, 1, 0, 0}, {0, 1, 1, 0, 0, 0, 0}};
   const IntGrid values{{0, 0, 1, 0, 0, 0, 0}, {2, 0, 0, 0, 4, 0, 0}, {0, 3, 3, 0, 0, 0, 0}};
-  sandbox.Put("DataUserSave", R"({"coins":7,"bestScore":9,"ballNum":6,"boardList":[[0,0,1,0,0,0,0],[1,0,0,0,1,0,0],[0,1,1,0,0,0,0]]})");
+  sandbox.Put("DataUserSave", R"({"coins":7,"bestScore":9,"ballNum":4,"boardList":[[0,0,1,0,0,0,0],[1,0,0,0,1,0,0],[0,1,1,0,0,0,0]]})");
   sandbox.Put("BoardValues", R"([[0,0,1,0,0,0,0],[2,0,0,0,4,0,0],[0,3,3,0,0,0,0]])");
   sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
   ClassicRun& r = Restart();
@@ -162,7 +164,7 @@ TEST_F(ClassicScreenTest, ASavedBoardIsRebuiltWithItsBallsAndTheResumeBanner) {
   r.Seconds(0.5f);
   EXPECT_GT(r.screen->mResumeChallengeAnim->Position(), 0);
   EXPECT_TRUE(log.Contains("Last time boardList.Count = 3"));
-  EXPECT_EQ(r.screen->mCurrentBallsNum, 6);
+  EXPECT_EQ(r.screen->mCurrentBallsNum, 4);
   EXPECT_EQ(r.board().mBoardBrickList, board);
   EXPECT_EQ(r.board().mBoardValueList, values);
   EXPECT_EQ(LiveBricks(r.board()), 5);
@@ -190,6 +192,22 @@ TEST_F(ClassicScreenTest, AResumedGameWithoutBallsGoesOnWithOne) {
     EXPECT_TRUE(r.PlayTurn(90));
     EXPECT_EQ(r.board().GetCurrentFloor(), 2);
   }
+}
+
+// A saved count of 2,000,000,000 balls made the first shot take one object per ball until the
+// process was killed: the count is held to what the saved floors can have given.
+TEST_F(ClassicScreenTest, ASavedBallCountNoBoardAllowsIsClampedBeforeTheFirstShot) {
+  sandbox.Put("DataUserSave",
+              R"({"coins":5,"bestScore":2,"ballNum":2000000000,"boardList":[[0,0,0,0,0,0,1],[0,0,2,0,0,0,0]]})");
+  sandbox.Put("BoardValues", "[[0,0,0,0,0,0,1],[0,0,0,0,0,0,0]]");
+  sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
+  ClassicRun& r = Restart();
+  r.ShowGame();
+  EXPECT_EQ(r.screen->mCurrentBallsNum, 3);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "DataUserSave: ballNum = 2000000000 is more than a board of 2 floors allows; read as 3"));
+  EXPECT_TRUE(r.PlayTurn(90));
+  EXPECT_EQ(r.board().GetCurrentFloor(), 2);
 }
 
 // The tip opens on the very first game of any mode only.
@@ -352,7 +370,7 @@ TEST_F(ClassicScreenTest, TheAimGuideEndsWhereTheBallFirstMeetsAWall) {
 // Closing the window ends the run wherever it is: mid-volley the bricks already hit and the balls
 // already caught are not kept; the next run resumes the field as the last turn left it.
 TEST_F(ClassicScreenTest, ClosingMidTurnResumesWhereTheLastTurnSettled) {
-  sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":2,"ballNum":6,"boardList":[[1,1,1,2,1,1,1],[1,1,1,0,1,1,1]]})");
+  sandbox.Put("DataUserSave", R"({"coins":5,"bestScore":2,"ballNum":2,"boardList":[[1,1,1,2,1,1,1],[1,1,1,0,1,1,1]]})");
   sandbox.Put("BoardValues", "[[30,30,30,1,30,30,30],[30,30,30,0,30,30,30]]");
   sandbox.Put("DataStatistics", R"({"isRated":false,"playtimes":3,"wintimes":0,"apptimes":3})");
   ClassicRun& r = Restart();
@@ -361,7 +379,7 @@ TEST_F(ClassicScreenTest, ClosingMidTurnResumesWhereTheLastTurnSettled) {
   const IntGrid settledBoard = r.board().mBoardBrickList;
   const IntGrid settledValues = r.board().mBoardValueList;
   const int settledBalls = r.screen->mCurrentBallsNum;
-  ASSERT_EQ(settledBalls, 7);  // the extra ball in the launcher's column was caught
+  ASSERT_EQ(settledBalls, 3);  // the extra ball in the launcher's column was caught
 
   // The next volley, closed while its balls are still flying.
   r.Pointer(eng::PointerAction::Down, {270, 480});

@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+
+/// An item of a paged scroll view's vertical list: told whether it lies inside the visible band
+/// so that it can switch its contents off while out of view.
+namespace game {
+
+class UIItem : public eng::Component {
+ public:
+  eng::Handle<eng::GameObject> mContent;
+  virtual void UpdateState(bool show) {}
+};
+
+}  // namespace game
