@@ -31,8 +31,8 @@ constexpr float kGaugeStep = 0.02f;
 constexpr float kGaugeStepSeconds = 0.1f;
 constexpr float kGaugeReady = 0.9f;
 constexpr float kFastTimeScale = 2;
-// Fast volleys: the whole stock within 100 firing intervals (10 s), the speed-up at four times.
-constexpr size_t kFastVolleyIntervals = 100;
+// Fast volleys: the whole stock within 10 s of game time, the speed-up at four times.
+constexpr double kFastVolleySeconds = 10;
 constexpr float kFastVolleyTimeScale = 4;
 constexpr float kSplitDegrees = 45;
 constexpr int32_t kDefaultBallSpeed = 8;
@@ -52,12 +52,6 @@ void Erase(std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
 bool FastVolleys() {
   const DataFastVolleys* setting = DataFastVolleys::Instance();
   return setting && setting->IsOn();
-}
-
-/// Balls leaving together at each firing interval: one, or with fast volleys enough that a
-/// stock of any size is out within its hundred intervals.
-size_t BallsPerInterval(size_t stock) {
-  return FastVolleys() ? std::max<size_t>(1, (stock + kFastVolleyIntervals - 1) / kFastVolleyIntervals) : 1;
 }
 
 }  // namespace
@@ -153,29 +147,49 @@ Callback<NewBall*> Player::LandingCallback() {
 
 void Player::ShootBalls() {
   mShootBallsCoroutine.Stop();
-  mShootBallsCoroutine = StartCoroutine(DoShootBalls());
+  mShootBallsCoroutine = StartCoroutine(FastVolleys() ? DoShootFastVolley() : DoShootBalls());
 }
 
 void Player::SetBallsLabel(int count) {
   if (mBallsNumText) mBallsNumText->SetText(count > 0 ? "x" + std::to_string(count) : std::string());
 }
 
+void Player::FireNextBall() {
+  mBalls.PopFront();
+  if (NewBall* ball = TakeVolleyBall()) {
+    ball->Shoot();
+    // Paused during this ball's wait: it still leaves, but stands still with the others.
+    if (mPause) ball->Freeze();
+    mShootedBalls.push_back(ball);
+  }
+}
+
 eng::Task Player::DoShootBalls() {
   co_await eng::EndOfFrame();
   const size_t count = mBalls.size();
-  const size_t together = BallsPerInterval(count);
-  for (size_t i = 0; i < count && !mPause; i += together) {
+  for (size_t i = 0; i < count && !mPause; ++i) {
     co_await eng::WaitForSeconds(kFireIntervalSeconds);
     if (mBalls.empty()) break;
-    for (size_t k = 0; k < together && !mBalls.empty(); ++k) {
-      mBalls.PopFront();
-      if (NewBall* ball = TakeVolleyBall()) {
-        ball->Shoot();
-        // Paused during this ball's wait: it still leaves, but stands still with the others.
-        if (mPause) ball->Freeze();
-        mShootedBalls.push_back(ball);
-      }
-    }
+    FireNextBall();
+    SetBallsLabel(static_cast<int>(mBalls.size()));
+  }
+}
+
+eng::Task Player::DoShootFastVolley() {
+  co_await eng::EndOfFrame();
+  const size_t count = mBalls.size();
+  if (count == 0) co_return;
+  // Evenly spread: one ball every 0.1 s at the slowest, several a physics step for big stocks.
+  const double spacing = std::min<double>(kFireIntervalSeconds, kFastVolleySeconds / static_cast<double>(count));
+  double elapsed = 0;
+  size_t fired = 0;
+  while (fired < count && !mPause) {
+    co_await eng::NextFixedStep();
+    elapsed += eng::Time::kFixedDeltaSeconds;
+    if (mBalls.empty()) break;
+    const size_t due = std::min(count, static_cast<size_t>(elapsed / spacing + 1e-6));
+    if (due == fired) continue;
+    for (; fired < due && !mBalls.empty(); ++fired) FireNextBall();
     SetBallsLabel(static_cast<int>(mBalls.size()));
   }
 }

@@ -85,6 +85,10 @@ class Player : public eng::Component {
 
  private:
   eng::Task DoShootBalls();
+  /// The volley with fast volleys on: the whole stock within 10 s, evenly spread.
+  eng::Task DoShootFastVolley();
+  /// The next waiting ball leaves the launcher (frozen at once while paused).
+  void FireNextBall();
   eng::Task DoShowBallsDown();
   eng::Task DoCloseBallsDown();
   eng::Task FillSpeedUpBtn();

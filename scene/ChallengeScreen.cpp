@@ -7,6 +7,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "play/LayerManager.h"
+#include "play/NewBrick.h"
 #include "scene/FieldScreen.h"
 #include "scene/Theme.h"
 #include "scene/Widgets.h"
@@ -15,28 +16,19 @@ namespace game {
 
 UIGameChallenge* BuildChallengeScreen(eng::GameObject* canvas) {
   constexpr const FieldLayout& L = kChallengeFieldLayout;
-  eng::GameObject* screen = widgets::FullRectChild(canvas, "UIGameChallenge");
-  screen->SetLayer(layers::kUI);
+  eng::GameObject* screen = BuildScreenRoot(canvas, "UIGameChallenge");
   auto* ui = screen->AddComponent<UIGameChallenge>();
   eng::Handle<UIGameChallenge> game(ui);
 
-  widgets::AddImage(widgets::FullRectChild(screen, "Background"), eng::Shape::Rect, theme::kBackground);
-
   FieldParts field = BuildField(screen, L);
   field.deadline->AddComponent<DeadLineCheckChallenge>();
-  eng::GameObject* pieces = nullptr;
-  auto* board = BuildBoardObject(field.clip, L, &pieces)->AddComponent<BoardChallenge>();
-  board->mBrickParent = pieces;
+  auto* board = AddBoard<BoardChallenge>(field, L);
   ui->mBoard = board;
+  AddDeadlineAlarm(field, board, NewBrick::kChallengeWarningDistance);
   LauncherParts launcher = BuildLauncher(field.field, L);
   ui->mDragGuide = BuildDragGuide(screen, L);
 
-  FieldButtons buttons;
-  buttons.pause = [game] { if (game) game->PauseGame(); };
-  buttons.halve = [game] { if (game) game->BricksCutValue(); };
-  buttons.breakRow = [game] { if (game) game->BricksCutRow(); };
-  buttons.ballsDown = [game] { if (game) game->FallDownBalls(); };
-  buttons.speedUp = [game] { if (game) game->BallsSpeedUp(); };
+  const FieldButtons buttons = ScreenButtons(game);
 
   // Top bar: pause, the score with the rows still to come under it, coins.
   eng::GameObject* top = nullptr;

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "play/Board.h"
 #include "play/DeadLineCheck.h"
+#include "play/NewBrick.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "scene/FieldFeedback.h"
@@ -50,24 +51,15 @@ eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string tex
 }  // namespace
 
 UIGame* BuildClassicScreen(eng::GameObject* canvas) {
-  eng::GameObject* screen = widgets::FullRectChild(canvas, "UIGame");
-  screen->SetLayer(layers::kUI);
+  eng::GameObject* screen = BuildScreenRoot(canvas, "UIGame");
   auto* ui = screen->AddComponent<UIGame>();
   eng::Handle<UIGame> game(ui);
 
-  widgets::AddImage(widgets::FullRectChild(screen, "Background"), eng::Shape::Rect, theme::kBackground);
-
   FieldParts field = BuildField(screen, L);
   field.deadline->AddComponent<DeadLineCheck>();
-  eng::GameObject* pieces = nullptr;
-  auto* board = BuildBoardObject(field.clip, L, &pieces)->AddComponent<Board>();
-  board->mBrickParent = pieces;
+  auto* board = AddBoard<Board>(field, L);
   ui->mBoard = board;
-  auto* alarm = field.field->AddComponent<DeadlineAlarm>();
-  alarm->mark = field.deadlineMark;
-  alarm->glow = field.deadlineGlow;
-  eng::Handle<Board> boardHandle = board;
-  alarm->warning = [boardHandle] { return boardHandle && ClassicWarningRowTaken(*boardHandle); };
+  AddDeadlineAlarm(field, board, NewBrick::kClassicWarningDistance);
   LauncherParts launcher = BuildLauncher(field.field, L);
   ui->mDragGuide = BuildDragGuide(screen, L);
 
@@ -81,12 +73,7 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   ui->mStartCheckpointText = BannerText(screen, "StartCheckpointBanner", "", theme::kGold, bannerCentre, &clip);
   ui->mStartCheckpointAnim = clip;
 
-  FieldButtons buttons;
-  buttons.pause = [game] { if (game) game->PauseGame(); };
-  buttons.halve = [game] { if (game) game->BricksCutValue(); };
-  buttons.breakRow = [game] { if (game) game->BricksCutRow(); };
-  buttons.ballsDown = [game] { if (game) game->FallDownBalls(); };
-  buttons.speedUp = [game] { if (game) game->BallsSpeedUp(); };
+  const FieldButtons buttons = ScreenButtons(game);
 
   // Top bar: pause, score and best in the middle, coins.
   eng::GameObject* top = nullptr;

@@ -42,9 +42,9 @@ void DeadlineAlarm::Start() {
   }
 }
 
-bool ClassicWarningRowTaken(const Board& board) {
+bool WarningRowTaken(const PlayField& board, int32_t warningDistance) {
   const int32_t floors = static_cast<int32_t>(board.mAllBricks.size());
-  const int32_t warningRow = board.mCurrentFloorIndex - NewBrick::kClassicWarningDistance;
+  const int32_t warningRow = board.mCurrentFloorIndex - warningDistance;
   for (int32_t row = std::max(0, warningRow - kFloorsLookedAt + 1); row <= warningRow && row < floors; ++row)
     for (const auto& brick : board.mAllBricks[row])
       if (brick && brick->IsWarning()) return true;

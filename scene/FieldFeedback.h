@@ -12,7 +12,7 @@
 /// button's caption. Each watches what it shows once a frame and allocates nothing then.
 namespace game {
 
-class Board;
+class PlayField;
 
 /// Pops its label (a quick grow and settle) when the text changes to a new, non-empty value while
 /// `atRest` holds; changes made meanwhile (the ball count ticking down during a volley) and blank
@@ -57,8 +57,9 @@ class DeadlineAlarm : public eng::Component {
   bool lit_ = false;
 };
 
-/// Whether a brick of the classic board pulses in the warning row.
-[[nodiscard]] bool ClassicWarningRowTaken(const Board& board);
+/// Whether a brick pulses in the warning row of a board whose bricks warn `warningDistance`
+/// floors below the newest.
+[[nodiscard]] bool WarningRowTaken(const PlayField& board, int32_t warningDistance);
 
 /// The speed-up button's caption: "Speed  x4" with fast volleys, "Speed  x2" otherwise, set
 /// whenever the screen shows (the switch lives on the home screen's options).

@@ -10,6 +10,8 @@
 #include "play/BottomBorderCheck.h"
 #include "play/LayerManager.h"
 #include "play/Player.h"
+#include "play/PlayField.h"
+#include "scene/FieldFeedback.h"
 #include "scene/DialogKit.h"
 #include "scene/FieldFeedback.h"
 #include "scene/PhysicsLayers.h"
@@ -108,6 +110,21 @@ eng::GameObject* BuildBoardObject(eng::GameObject* clip, const FieldLayout& layo
   eng::GameObject* boardRect = widgets::RectChild(clip, "Board", {{0, 0}, {0, 0}, {layout.Width(), 0}, {0, startY}});
   *pieces = widgets::RectChild(boardRect, "Bricks", {{0, 0}, {0.5f, 0.5f}, {0, 0}, containerOffset});
   return boardRect;
+}
+
+void AddDeadlineAlarm(const FieldParts& field, PlayField* board, int32_t warningDistance) {
+  auto* alarm = field.field->AddComponent<DeadlineAlarm>();
+  alarm->mark = field.deadlineMark;
+  alarm->glow = field.deadlineGlow;
+  eng::Handle<PlayField> watched = board;
+  alarm->warning = [watched, warningDistance] { return watched && WarningRowTaken(*watched, warningDistance); };
+}
+
+eng::GameObject* BuildScreenRoot(eng::GameObject* canvas, const char* name) {
+  eng::GameObject* screen = widgets::FullRectChild(canvas, name);
+  screen->SetLayer(layers::kUI);
+  widgets::AddImage(widgets::FullRectChild(screen, "Background"), eng::Shape::Rect, theme::kBackground);
+  return screen;
 }
 
 LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {

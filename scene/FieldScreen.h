@@ -18,6 +18,7 @@
 namespace game {
 
 class Player;
+class PlayField;
 
 /// Geometry of a field in field units, with the launcher line at y 0 and the field's left edge
 /// at x 0; the play layout magnifies it on the canvas.
@@ -76,6 +77,22 @@ FieldParts BuildField(eng::GameObject* screen, const FieldLayout& layout);
 /// placed so that the newest floor's centre ends at layout.newestFloorCentreY.
 eng::GameObject* BuildBoardObject(eng::GameObject* clip, const FieldLayout& layout, eng::GameObject** pieces);
 
+/// A board of type BoardT on the field's board object, its pieces going into the container.
+template <class BoardT>
+BoardT* AddBoard(const FieldParts& field, const FieldLayout& layout) {
+  eng::GameObject* pieces = nullptr;
+  auto* board = BuildBoardObject(field.clip, layout, &pieces)->AddComponent<BoardT>();
+  board->mBrickParent = pieces;
+  return board;
+}
+
+/// Lights the field's deadline mark while a brick of `board` pulses in its warning row
+/// (`warningDistance` floors below the newest).
+void AddDeadlineAlarm(const FieldParts& field, PlayField* board, int32_t warningDistance);
+
+/// A game screen's root under `canvas`, named `name`, on the UI layer, over the background.
+eng::GameObject* BuildScreenRoot(eng::GameObject* canvas, const char* name);
+
 struct LauncherParts {
   eng::GameObject* gun = nullptr;
   eng::GameObject* ball = nullptr;
@@ -92,6 +109,18 @@ eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layo
 struct FieldButtons {
   std::function<void()> pause, halve, breakRow, ballsDown, speedUp;
 };
+
+/// The buttons of a game screen: each calls the handler of the same name while the screen lives.
+template <class Screen>
+FieldButtons ScreenButtons(eng::Handle<Screen> game) {
+  FieldButtons buttons;
+  buttons.pause = [game] { if (game) game->PauseGame(); };
+  buttons.halve = [game] { if (game) game->BricksCutValue(); };
+  buttons.breakRow = [game] { if (game) game->BricksCutRow(); };
+  buttons.ballsDown = [game] { if (game) game->FallDownBalls(); };
+  buttons.speedUp = [game] { if (game) game->BallsSpeedUp(); };
+  return buttons;
+}
 
 /// The top bar under `screen`, over the field's frame (pause button on the left, coins on the
 /// right; the screen puts its own labels in the middle); returns the coin label.

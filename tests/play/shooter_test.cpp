@@ -303,13 +303,23 @@ struct FastVolleys : Shooter {
   }
 };
 
-TEST_F(FastVolleys, ABigStockLeavesWithinTenSecondsSeveralBallsAtATime) {
-  game::DataFastVolleys::Instance()->SetOn(true);
-  const VolleyTiming timing = FireAndTime(350);
-  EXPECT_TRUE(player->mBalls.empty());
-  EXPECT_LE(timing.lastLeftSeconds, 10.0 + 2 * kFrameSeconds);
-  EXPECT_GE(timing.lastLeftSeconds, 8.5);  // still spread over the hundred intervals
-  EXPECT_EQ(timing.mostInOneFrame, 4u);
+TEST_F(FastVolleys, AnyStockLeavesWithinTenSecondsEvenlyAndBigOnesSeveralBallsAtATime) {
+  struct Case {
+    int stock;
+    double lastLeftSeconds;  // after the release
+    size_t mostInOneFrame;
+  };
+  for (const Case& c : {Case{40, 4.0, 1}, Case{350, 10.0, 1}, Case{2000, 10.0, 4}}) {
+    SCOPED_TRACE(c.stock);
+    game::DataFastVolleys::Instance()->SetOn(true);
+    const VolleyTiming timing = FireAndTime(c.stock);
+    EXPECT_TRUE(player->mBalls.empty());
+    EXPECT_NEAR(timing.lastLeftSeconds, c.lastLeftSeconds, 0.05);
+    EXPECT_EQ(timing.mostInOneFrame, c.mostInOneFrame);
+    player->FallDown();
+    ASSERT_TRUE(RunUntil([&] { return !player->TurnInProgress() && player->mRecycleBalls.empty(); }, 30));
+    RunSeconds(1.5f);
+  }
 }
 
 TEST_F(FastVolleys, OffKeepsOneBallEveryTenthOfASecond) {

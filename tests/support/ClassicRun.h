@@ -24,6 +24,7 @@
 #include "ui/UIOneMoreChance.h"
 #include "ui/UIPause.h"
 #include "ui/UITipPayConfirm.h"
+#include "tests/support/ScreenRun.h"
 #include "ui/UITips.h"
 
 namespace testsupport {
@@ -32,58 +33,18 @@ namespace testsupport {
 /// (its start-up sequence done), the classic screen built and hidden, the piece templates and
 /// bare pop-up templates, and an input state the tests (or the bot) inject into. Frames advance
 /// at a fixed 1/60 s as in a headless run. Install a SaveSandbox before making one.
-class ClassicRun {
+class ClassicRun : public ScreenRun {
 public:
-  static constexpr float kFrameSeconds = 1.0f / 60;
-
-  explicit ClassicRun(uint32_t seed = 7) {
-    eng::Random::Seed(seed);
-    game::ConfigurePhysicsLayers();
-    game::RegisterPiecePrefabs();
+  explicit ClassicRun(uint32_t seed = 7) : ScreenRun(seed) {
     RegisterBareDialog<game::UITipGuide>("UITipGuide");
     RegisterBareDialog<game::UIOneMoreChance>("UIOneMoreChance");
     RegisterBareDialog<game::UIContinue>("UIContinue");
     RegisterBareDialog<game::UITipPayConfirm>("UITipPayConfirm");
     RegisterBareDialog<game::UIPause>("UIPause");
     RegisterBareDialog<game::UIFloatDialog>("UITipNoStars");
-
-    canvas = scene.CreateObject("Canvas");
-    canvas->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 1920}, {0, 0});
-    canvas->AddComponent<eng::CanvasScaler>();
-    canvas->AddComponent<eng::Canvas>()->Fit({540, 960});
-    canvas->AddComponent<eng::EventSystem>();
-    eng::Input::SetState(&input);
-
-    control = canvas->AddComponent<game::UIControl>();
-    control->canvas = canvas;
     screen = game::BuildClassicScreen(canvas);
     control->uiGame = screen;
-    Frames(20);  // the controller's start-up, one step a frame
-  }
-  ~ClassicRun() { eng::Input::SetState(nullptr); }
-  ClassicRun(const ClassicRun&) = delete;
-  ClassicRun& operator=(const ClassicRun&) = delete;
-
-  /// One frame as the host runs it: the input frame (with what was injected since the last
-  /// frame, as the host's event poll would deliver it), the scene's update, the end of frame.
-  void Frame() {
-    input.NewFrame();
-    for (const auto& [action, at] : pending_) input.InjectPointer(action, at);
-    pending_.clear();
-    scene.Update(kFrameSeconds);
-    scene.EndFrame();
-  }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i) Frame();
-  }
-  void Seconds(float s) { Frames(static_cast<int>(std::ceil(s / kFrameSeconds))); }
-  /// Frames until `done` holds or `maxSeconds` of frames have run; whether it holds.
-  bool RunUntil(const std::function<bool()>& done, float maxSeconds) {
-    for (int i = 0; i < static_cast<int>(maxSeconds / kFrameSeconds); ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
+    StartController();
   }
 
   /// Shows the screen (a game starts) and lets the field slide into place.
@@ -115,37 +76,10 @@ public:
     Pointer(eng::PointerAction::Up, end);
   }
 
-  /// A finger event for the next frame, in input pixels (y down).
-  void Pointer(eng::PointerAction action, eng::Vec2 at) { pending_.emplace_back(action, at); }
-
   [[nodiscard]] game::Board& board() { return *screen->mBoard; }
   [[nodiscard]] game::Player& player() { return *screen->mPlayer; }
-  [[nodiscard]] std::string Label(const eng::Handle<eng::Text>& label) const { return label ? label->text : "<none>"; }
-  template <class T>
-  [[nodiscard]] int CountLive() {
-    return static_cast<int>(scene.FindObjectsOfType<T>(true).size());
-  }
 
-  eng::Scene scene;
-  eng::InputState input;
-  eng::GameObject* canvas = nullptr;
-  game::UIControl* control = nullptr;
   game::UIGame* screen = nullptr;
-
-private:
-  std::vector<std::pair<eng::PointerAction, eng::Vec2>> pending_;
-
-  // A pop-up template of just its dialog component on a full-screen rect: enough to see which
-  // dialogs the screen opens and to press their buttons' handlers.
-  template <class T>
-  static void RegisterBareDialog(const std::string& name) {
-    eng::Prefabs::Register("Prefabs/" + name, [name](eng::GameObject* parent) {
-      eng::GameObject* g = parent->AddChild(name);
-      g->transform().MakeRect({0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
-      g->AddComponent<T>();
-      return g;
-    });
-  }
 };
 
 }  // namespace testsupport

@@ -153,6 +153,26 @@ TEST_F(DialogRaces, APopUpsButtonsAnswerAgainOnceThePopUpAboveHasGone) {
   EXPECT_FALSE(player().mPause);
 }
 
+// Pop-ups opened by the game itself (a gift, a tip) rather than by a tap on the closing dialog.
+TEST_F(DialogRaces, APopUpNeverSettlesOnAClosingDialog) {
+  ASSERT_TRUE(app.TapButton(c().uiHome->gameObject(), "Play"));
+  c().ShowOption();
+  EXPECT_FALSE(c().uiOption) << "nothing to stay on while the home screen closes";
+  ASSERT_TRUE(app.RunUntil([&] { return game().IsShow(); }, 120));
+  app.Frames(60);
+
+  OpenPause();
+  ASSERT_TRUE(app.TapButton(Of(c().uiPause), "Continue"));
+  c().ShowGuide();
+  ASSERT_TRUE(c().uiGuide);
+  EXPECT_EQ(c().uiGuide->floatParentDialog.Get(), &game()) << "over the game, not the closing pause";
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiPause; }, 60));
+  EXPECT_TRUE(player().mPause) << "the tip still holds the shooter";
+  c().uiGuide->Close(true);
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiGuide; }, 60));
+  EXPECT_FALSE(player().mPause);
+}
+
 TEST_F(DialogRaces, BuyTappedWhileCancelClosesTheConfirmationBuysNothing) {
   PlayFromHome();
   const auto values = game().mBoard->mBoardValueList;
