@@ -6,6 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "scene/DialogKit.h"
 #include "scene/Dialogs.h"
+#include "scene/GuideDialog.h"
 #include "scene/Theme.h"
 #include "services/GameRate.h"
 #include "ui/UITipGetGift.h"
@@ -141,17 +142,6 @@ eng::GameObject* BuildGetGift(eng::GameObject* parent) {
   return p.root;
 }
 
-eng::GameObject* BuildGuide(eng::GameObject* parent) {
-  dialogkit::Popup p;
-  auto* guide = dialogkit::MakePopup<UITipGuide>(parent, "UITipGuide", "How to Play", {theme::kPanelWidth, 1100}, &p);
-  MakeBody(p.panel, "Message",
-           "Drag to aim, release to fire every ball.\n\nEach hit takes one from a brick's number; "
-           "at zero it breaks.\n\nPick up balls and coins on the way.\n\nDon't let a brick reach the red line!",
-           Row(60, {theme::kPanelWidth - 100, 700}), theme::kFontBody);
-  MakeClickButton(p.panel, "OK", Row(-410, kButton), theme::kButtonPrimary, "Got It", CloseDialog(guide));
-  return p.root;
-}
-
 eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, eng::Shape icon, eng::Color color,
                            const char* text) {
   eng::GameObject* page = widgets::RectChild(panel, name, Row(40, {theme::kPanelWidth - 100, 560}));
@@ -181,7 +171,7 @@ void RegisterTipDialogPrefabs() {
   eng::Prefabs::Register("Prefabs/UITipPayConfirm", BuildPayConfirm);
   eng::Prefabs::Register("Prefabs/UITipNoStars", BuildNoStars);
   eng::Prefabs::Register("Prefabs/UITipGetGift", BuildGetGift);
-  eng::Prefabs::Register("Prefabs/UITipGuide", BuildGuide);
+  eng::Prefabs::Register("Prefabs/UITipGuide", BuildGuideDialog);
   eng::Prefabs::Register("Prefabs/UITipPropsGuide", BuildPropsGuide);
   eng::Prefabs::Register("Prefabs/UITipRate", BuildRate);
   eng::Prefabs::Register("Prefabs/UITipVideoOpen", [](eng::GameObject* parent) {

@@ -52,6 +52,7 @@ const Color kGold = Color::FromBytes(250, 196, 40);
 const Color kLaserRed = Color::FromBytes(255, 82, 82);
 const Color kLifeGreen = Color::FromBytes(90, 225, 130);
 const Color kFakerViolet = Color::FromBytes(190, 120, 255);
+const Color kChallengeLook = Color::FromBytes(64, 132, 230);  // a guide's brick
 
 /// Plays every particle system and clip of a burst late in the frame it became active, once the
 /// pool's caller has moved and tinted it. Its parts are looked up once: bursts go off in cascades.
@@ -328,35 +329,69 @@ GameObject* MakeChallengeTriangle(GameObject* parent, int shape) {
   return g;
 }
 
+/// The picture of an item (or a brick's face and number, for the guides) on a cell-sized root.
+void AddLook(GameObject* g, PieceLook look) {
+  const bool row = look == PieceLook::RowLaser || look == PieceLook::CrossLaser;
+  const bool column = look == PieceLook::ColumnLaser || look == PieceLook::CrossLaser;
+  switch (look) {
+    case PieceLook::Brick: {
+      auto* face = FillingChild(g, "Face", kBrickGap)->AddComponent<eng::Image>();
+      face->shape = eng::Shape::RoundedRect;
+      face->cornerRadius = 14;
+      face->color = kChallengeLook;
+      RankLabel(g, 42)->text = "3";
+      break;
+    }
+    case PieceLook::AddBall: {
+      eng::Image* ring = Glyph(g, "Ring", 64, eng::Shape::Ring, eng::colors::kWhite);
+      ring->ringWidth = 7;
+      Label(g, "Plus", "+1", 28, eng::colors::kWhite);
+      break;
+    }
+    case PieceLook::AddCoin: {
+      eng::Image* coin = Glyph(g, "Coin", 58, eng::Shape::Circle, kGold);
+      coin->outlineColor = Color::FromBytes(200, 140, 20);
+      coin->outlineWidth = 4;
+      Label(g, "Mark", "$", 34, Color::FromBytes(150, 95, 10));
+      break;
+    }
+    case PieceLook::DoubleLife: DecoratedGlyph(g, kLifeGreen, DrawHeart); break;
+    case PieceLook::Faker: DecoratedGlyph(g, kFakerViolet, DrawFork); break;
+    case PieceLook::RowLaser:
+    case PieceLook::ColumnLaser:
+    case PieceLook::CrossLaser:
+      DecoratedGlyph(g, kLaserRed, [row, column](eng::DrawContext& ctx, Rect r, Color tint) {
+        if (row) DrawBeamArrow(ctx, r, tint, true);
+        if (column) DrawBeamArrow(ctx, r, tint, false);
+      });
+      break;
+  }
+}
+
 GameObject* MakeAddBall(GameObject* parent) {
   GameObject* g = ItemRoot(parent, "NewAddBall");
-  eng::Image* ring = Glyph(g, "Ring", 64, eng::Shape::Ring, eng::colors::kWhite);
-  ring->ringWidth = 7;
-  Label(g, "Plus", "+1", 28, eng::colors::kWhite);
+  AddLook(g, PieceLook::AddBall);
   g->AddComponent<NewAddBall>();
   return g;
 }
 
 GameObject* MakeAddCoin(GameObject* parent) {
   GameObject* g = ItemRoot(parent, "NewAddCoin");
-  eng::Image* coin = Glyph(g, "Coin", 58, eng::Shape::Circle, kGold);
-  coin->outlineColor = Color::FromBytes(200, 140, 20);
-  coin->outlineWidth = 4;
-  Label(g, "Mark", "$", 34, Color::FromBytes(150, 95, 10));
+  AddLook(g, PieceLook::AddCoin);
   g->AddComponent<NewAddCoin>();
   return g;
 }
 
 GameObject* MakeDoubleLife(GameObject* parent) {
   GameObject* g = ItemRoot(parent, "NewDoubleLife");
-  DecoratedGlyph(g, kLifeGreen, DrawHeart);
+  AddLook(g, PieceLook::DoubleLife);
   g->AddComponent<NewDoubleLife>();
   return g;
 }
 
 GameObject* MakeFaker(GameObject* parent) {
   GameObject* g = ItemRoot(parent, "NewFaker");
-  DecoratedGlyph(g, kFakerViolet, DrawFork);
+  AddLook(g, PieceLook::Faker);
   g->AddComponent<NewFaker>();
   return g;
 }
@@ -368,32 +403,29 @@ struct LaserParts {
   eng::TweenClip* columnBeam = nullptr;
 };
 
-LaserParts MakeLaserParts(GameObject* parent, const char* name, bool row, bool column) {
+LaserParts MakeLaserParts(GameObject* parent, const char* name, PieceLook look, bool row, bool column) {
   LaserParts parts;
   parts.root = ItemRoot(parent, name);
   if (row) parts.rowBeam = Beam(parts.root, "RowBeam", true);
   if (column) parts.columnBeam = Beam(parts.root, "ColumnBeam", false);
-  DecoratedGlyph(parts.root, kLaserRed, [row, column](eng::DrawContext& ctx, Rect r, Color tint) {
-    if (row) DrawBeamArrow(ctx, r, tint, true);
-    if (column) DrawBeamArrow(ctx, r, tint, false);
-  });
+  AddLook(parts.root, look);
   return parts;
 }
 
 GameObject* MakeRowLaser(GameObject* parent) {
-  LaserParts parts = MakeLaserParts(parent, "NewRowlaser", true, false);
+  LaserParts parts = MakeLaserParts(parent, "NewRowlaser", PieceLook::RowLaser, true, false);
   parts.root->AddComponent<NewRowlaser>()->mRowLaserAnimation = parts.rowBeam;
   return parts.root;
 }
 
 GameObject* MakeColumnLaser(GameObject* parent) {
-  LaserParts parts = MakeLaserParts(parent, "NewColumnLaser", false, true);
+  LaserParts parts = MakeLaserParts(parent, "NewColumnLaser", PieceLook::ColumnLaser, false, true);
   parts.root->AddComponent<NewColumnLaser>()->mColumnLaserAnimation = parts.columnBeam;
   return parts.root;
 }
 
 GameObject* MakeCrossLaser(GameObject* parent) {
-  LaserParts parts = MakeLaserParts(parent, "NewCrossLaser", true, true);
+  LaserParts parts = MakeLaserParts(parent, "NewCrossLaser", PieceLook::CrossLaser, true, true);
   auto* laser = parts.root->AddComponent<NewCrossLaser>();
   laser->mRowLaserAnimation = parts.rowBeam;
   laser->mColumnLaserAnimation = parts.columnBeam;
@@ -493,6 +525,15 @@ BurstLook BrickBreakLook() {
 }
 
 }  // namespace
+
+GameObject* MakePieceLook(GameObject* parent, PieceLook look, float side) {
+  GameObject* g = parent->AddChild("Look");
+  g->SetLayer(parent->layer());
+  g->transform().MakeRect({0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {kCell, kCell}, {});
+  g->transform().SetLocalScale(side / kCell);
+  AddLook(g, look);
+  return g;
+}
 
 void RegisterPiecePrefabs() {
   eng::Prefabs::Register("Prefabs/NewBrick", MakeBrick);

@@ -15,11 +15,20 @@
 ///     parent, the launcher, must carry the canvas scale.
 ///   - Bursts are plain world-space objects (placed by world position); they play in the frame they
 ///     are popped, after being moved and tinted.
+namespace eng {
+class GameObject;
+}
+
 namespace game {
 
 /// Radius of a ball in canvas units (0.12 world units under the canvas).
 inline constexpr float kBallRadiusCanvas = 12;
 
 void RegisterPiecePrefabs();
+
+/// The looks of the pieces, for guides: the picture alone, without collider or game logic.
+enum class PieceLook { Brick, AddBall, AddCoin, DoubleLife, Faker, RowLaser, ColumnLaser, CrossLaser };
+/// A picture of a piece `side` canvas units across, centred on `parent`'s rect.
+eng::GameObject* MakePieceLook(eng::GameObject* parent, PieceLook look, float side);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 
 /// An item of a paged scroll view's vertical list: told whether it lies inside the visible band
@@ -10,6 +11,14 @@ class UIItem : public eng::Component {
  public:
   eng::Handle<eng::GameObject> mContent;
   virtual void UpdateState(bool show) {}
+};
+
+/// A list item that switches its content off while it is out of view.
+class UIListItem : public UIItem {
+ public:
+  void UpdateState(bool show) override {
+    if (eng::GameObject* content = mContent.Get()) content->SetActive(show);
+  }
 };
 
 }  // namespace game

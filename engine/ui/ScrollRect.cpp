@@ -67,7 +67,13 @@ void ScrollRect::SetContentPosition(Vec2 anchored) {
   const Vec2 next = Clamped(anchored);
   if (next == c->transform().anchoredPosition()) return;
   c->transform().SetAnchoredPosition(next);
-  onValueChanged.Invoke(next);
+  Tell(*c);
+}
+
+void ScrollRect::Tell(GameObject& c) {
+  told_ = c.transform().anchoredPosition();
+  toldContent_ = &c;
+  onValueChanged.Invoke(told_);
 }
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
@@ -97,6 +103,12 @@ void ScrollRect::LateUpdate() {
   const float dt = scene().time().unscaledDeltaTime;
   if (dt <= 0) return;
   const Vec2 now = c->transform().anchoredPosition();
+  if (toldContent_.Get() != c) {
+    told_ = now;  // a new content: nothing has moved yet
+    toldContent_ = c;
+  } else if (now != told_) {
+    Tell(*c);
+  }
   if (dragging_) {
     // The speed the finger gives the content, smoothed over the last frames.
     velocity_ = Lerp(velocity_, (now - lastPosition_) / dt, Clamp01(dt * kVelocityFollow));

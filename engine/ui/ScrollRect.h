@@ -23,7 +23,8 @@ class ScrollRect : public Component, public DragHandler {
   float decelerationRate = 0.135f;
   /// Off when another component passes this scroll view its drags.
   bool dragsFromPointer = true;
-  /// Told the content's anchored position whenever the content moves.
+  /// Told the content's anchored position whenever the content moves (moved by someone else
+  /// too: told at the end of that frame).
   UnityEventLike<Vec2> onValueChanged;
 
   [[nodiscard]] bool AcceptsPointerDrags() const override { return dragsFromPointer; }
@@ -45,8 +46,10 @@ class ScrollRect : public Component, public DragHandler {
   [[nodiscard]] Vec2 ToContentParent(Vec2 screen) const;
   /// The content position nearest to `anchored` that keeps the content over the viewport.
   [[nodiscard]] Vec2 Clamped(Vec2 anchored) const;
+  void Tell(GameObject& content);
 
-  Vec2 pointerStart_, contentStart_, velocity_, lastPosition_;
+  Vec2 pointerStart_, contentStart_, velocity_, lastPosition_, told_;
+  Handle<GameObject> toldContent_;
   bool dragging_ = false;
 };
 

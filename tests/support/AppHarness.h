@@ -84,6 +84,21 @@ class AppHarness {
     input_.InjectPointer(eng::PointerAction::Up, pixels);
     Step();
   }
+  /// A drag in screen pixels (y down): down at `from`, `moves` even steps to `to`, one a frame,
+  /// then up there.
+  void DragPixels(eng::Vec2 from, eng::Vec2 to, int moves = 6) {
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Down, from);
+    Step();
+    for (int i = 1; i <= moves; ++i) {
+      input_.NewFrame();
+      input_.InjectPointer(eng::PointerAction::Move, eng::Lerp(from, to, static_cast<float>(i) / moves));
+      Step();
+    }
+    input_.NewFrame();
+    input_.InjectPointer(eng::PointerAction::Up, to);
+    Step();
+  }
   /// Refits the canvas to a screen of `pixels`, as the host does when the window changes size.
   void Resize(eng::Vec2 pixels) {
     if (eng::Canvas* canvas = eng::Canvas::Main()) canvas->Fit(pixels);

@@ -129,8 +129,8 @@ TEST(AppSession, ScriptedSessionPlaysPausesGoesHomeAndTheNextStartResumes) {
 4 down 540 1000
 4.05 up 540 1000
 # first game: "Got It" on the how-to-play tip
-5.5 down 540 550
-5.55 up 540 550
+5.5 down 540 370
+5.55 up 540 370
 # then "OK" on the guide to the extra ball, the first pick-up of the player's games
 6 down 540 660
 6.05 up 540 660
