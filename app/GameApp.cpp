@@ -10,18 +10,29 @@
 #include "scene/AppScene.h"
 #include "scene/GameInfo.h"
 #include "scene/Theme.h"
+#include "levels/ChallengeAutoPlay.h"
 #include "ui/AutoPlay.h"
 #include "ui/UIControl.h"
 
 namespace game {
 
+namespace {
+constexpr uint32_t kChallengeBotSeed = 20240611u;
+}  // namespace
+
 int RunGameApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
   int autoplayTurns = 0;
+  bool autoplayChallenge = false;
   std::vector<eng::ExtraOption> extras{
       {"--autoplay", "N", "play N classic turns by the built-in bot, then quit and print a summary",
        [&](const std::string& v) {
          auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), autoplayTurns);
          return ec == std::errc() && p == v.data() + v.size() && autoplayTurns > 0;
+       }},
+      {"--autoplay-challenge", "", "play the day's daily challenge by the built-in bot, then quit and print a summary",
+       [&](const std::string&) {
+         autoplayChallenge = true;
+         return true;
        }}};
   eng::HostOptions options;
   eng::ParseResult parsed = eng::ParseHostOptions(argc, argv, options, extras, out, err);
@@ -39,6 +50,14 @@ int RunGameApp(int argc, char** argv, std::ostream& out, std::ostream& err) {
     UIControl* control = BuildAppScene(scene, h.screenPixels());
     if (autoplayTurns > 0 && control) {
       AutoPlay::Attach(control->canvas.Get(), autoplayTurns, &h.input(), [&out, &h](std::string line) {
+        out << line << std::endl;
+        h.RequestQuit();
+      });
+    }
+    if (autoplayChallenge && control) {
+      // The bot aims with its own generator: a seed given on the command line repeats its game.
+      const uint32_t botSeed = options.seed.value_or(kChallengeBotSeed);
+      ChallengeAutoPlay::Attach(scene, &h.input(), botSeed, [&out, &h](std::string line) {
         out << line << std::endl;
         h.RequestQuit();
       });

@@ -46,7 +46,7 @@ constexpr eng::Color kDayToday = theme::kAccent;
 constexpr eng::Color kDaySelected = theme::kGold;
 
 eng::Text* DayNumber(eng::GameObject* parent, const char* name, eng::Color color) {
-  return widgets::FillLabel(parent, name, "", theme::kFontBody, color, true);
+  return widgets::FillLabel(parent, name, "", theme::kFontBody - 4, color, true);
 }
 
 eng::GameObject* BuildWeekItem(eng::GameObject* parent) {
@@ -90,7 +90,7 @@ eng::GameObject* BuildDateItem(eng::GameObject* parent) {
   date->mToday = today;
 
   // A past day asks for a video: a small play badge in the corner.
-  eng::GameObject* past = widgets::RectChild(arrived, "PastDay", {{1, 1}, {1, 1}, {30, 22}, {-24, -20}});
+  eng::GameObject* past = widgets::RectChild(arrived, "PastDay", {{1, 1}, {1, 1}, {26, 19}, {-19, -16}});
   eng::Image* badge = widgets::AddImage(past, eng::Shape::None, theme::kTextMuted);
   badge->decoration = glyphs::PaintVideoBadge;
   date->mPastDay = past;
@@ -107,7 +107,7 @@ eng::GameObject* BuildDateItem(eng::GameObject* parent) {
   eng::GameObject* finished = widgets::FullRectChild(arrived, "FinishDay");
   widgets::AddImage(finished, eng::Shape::RoundedRect, kDayDone, kCellRadius);
   date->mText.push_back(DayNumber(finished, "Text", theme::kTextOnAccent));
-  eng::GameObject* check = widgets::RectChild(finished, "Check", {{1, 1}, {1, 1}, {34, 30}, {-22, -20}});
+  eng::GameObject* check = widgets::RectChild(finished, "Check", {{1, 1}, {1, 1}, {24, 20}, {-17, -15}});
   eng::Image* tick = widgets::AddImage(check, eng::Shape::None, theme::kTextOnAccent);
   tick->decoration = glyphs::PaintCheck;
   date->mFinishDay = finished;

@@ -23,27 +23,24 @@ constexpr float kStep = theme::kButtonHeight + dialogkit::kRowGap;
 eng::ParticleSystem* Confetti(eng::GameObject* panel, const char* name, eng::Vec2 at, eng::Color color) {
   eng::GameObject* spot = widgets::RectChild(panel, name, Row(at.y, {10, 10}));
   spot->transform().SetAnchoredPosition(at);
-  return dialogkit::AddConfetti(spot, color, 36);
+  return dialogkit::AddConfetti(spot, color, 60);
 }
 
 eng::GameObject* BuildWin(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* win = dialogkit::MakePopup<UIDailyChallengeWin>(parent, "UIDailyChallengeWin", "Level Cleared!",
-                                                        {theme::kPanelWidth, 1180}, &p);
+                                                        {theme::kPanelWidth, 940}, &p);
   p.title->color = theme::kSuccess;
   p.title->fontSize = theme::kFontTitle;
-  // Gold from the middle, the game's other colours from the corners: one celebration.
-  win->mParticle = Confetti(p.panel, "Particle", {0, 380}, theme::kGold);
-  Confetti(p.panel, "ParticleLeft", {-300, 420}, theme::kAccent);
-  Confetti(p.panel, "ParticleRight", {300, 420}, theme::kBrickHigh);
+  win->mParticle = Confetti(p.panel, "Particle", {0, 330}, theme::kGold);
 
-  widgets::AddText(widgets::RectChild(p.panel, "ScoreCaption", Row(340, {600, 60})), "Score", theme::kFontSmall,
+  widgets::AddText(widgets::RectChild(p.panel, "ScoreCaption", Row(290, {600, 60})), "Score", theme::kFontSmall,
                    theme::kTextMuted);
-  win->mScoreText = widgets::AddText(widgets::RectChild(p.panel, "Score", Row(250, {600, 120})), "0",
+  win->mScoreText = widgets::AddText(widgets::RectChild(p.panel, "Score", Row(205, {600, 120})), "0",
                                      theme::kFontTitle + 20, theme::kText, true);
   win->mScoreText->shadowOffset = {0, -5};
 
-  eng::GameObject* reward = widgets::RectChild(p.panel, "Reward", Row(90, {520, 130}));
+  eng::GameObject* reward = widgets::RectChild(p.panel, "Reward", Row(60, {520, 130}));
   eng::Image* plate = widgets::AddImage(reward, eng::Shape::RoundedRect, theme::kBackground, 65);
   plate->outlineColor = theme::kGold;
   plate->outlineWidth = theme::kBorderWidth;
@@ -52,7 +49,7 @@ eng::GameObject* BuildWin(eng::GameObject* parent) {
   win->mRewardText = widgets::AddText(rewardText, "+  0", theme::kFontTitle, theme::kGold, true);
   win->mRewardText->alignment = eng::HAlign::Left;
 
-  float y = -90;
+  float y = -115;
   UIButton* twice = MakeClickButton(p.panel, "DoubleReward", Row(y, kWideButton), theme::kButtonSecondary,
                                     "      Double Reward", OnDialog(win, &UIDailyChallengeWin::GetDoubleReward));
   eng::GameObject* icon = widgets::RectChild(twice->gameObject(), "Video", {{0, 0.5f}, {0, 0.5f}, {64, 48}, {70, 0}});
@@ -72,14 +69,14 @@ eng::GameObject* BuildWin(eng::GameObject* parent) {
 eng::GameObject* BuildLose(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* lose = dialogkit::MakePopup<UIDailyChallengeLose>(parent, "UIDailyChallengeLose", "Level Failed",
-                                                          {theme::kPanelWidth, 860}, &p);
+                                                          {theme::kPanelWidth, 800}, &p);
   p.title->color = theme::kDanger;
   p.title->fontSize = theme::kFontTitle;
   dialogkit::MakeBody(p.panel, "Message", "The bricks reached the line.\nTry this day's level again?",
-                      Row(150, {theme::kPanelWidth - 100, 160}), theme::kFontBody);
-  MakeClickButton(p.panel, "Retry", Row(-60, kWideButton), theme::kButtonPrimary, "Retry",
+                      Row(130, {theme::kPanelWidth - 100, 160}), theme::kFontBody);
+  MakeClickButton(p.panel, "Retry", Row(-70, kWideButton), theme::kButtonPrimary, "Retry",
                   OnDialog(lose, &UIDailyChallengeLose::Retry), theme::kFontHeading);
-  MakeClickButton(p.panel, "Quit", Row(-60 - kStep, kWideButton), theme::kButtonSecondary, "Back to Calendar",
+  MakeClickButton(p.panel, "Quit", Row(-70 - kStep, kWideButton), theme::kButtonSecondary, "Back to Calendar",
                   OnDialog(lose, &UIDailyChallengeLose::Quit));
   return p.root;
 }

@@ -13,6 +13,7 @@
 #include "levels/UIDailyChallengeCalendarMonthItem.h"
 #include "levels/UIDailyChallengeCalendarWeekItem.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/LevelStoreFile.h"
 #include "tests/support/TempDir.h"
 #include "ui/UITips.h"
 
@@ -224,13 +225,9 @@ TEST_F(DailyChallengeScreenTest, HomeMarksAnOpenChallengeAndTheBackKeyReturnsHom
 struct DailyChallengePlayTest : DailyChallengeScreenTest {
   DailyChallengePlayTest() : DailyChallengeScreenTest({2025, 3, 3}) {}
   void OpenWithLevels() {
-    auto db = game::sql::Database::Open(dir.Path() / "levels.db", game::sql::OpenMode::ReadWriteCreate);
-    {
-      eng::Scene scene;
-      game::DataLevelManager* store = game::DataLevelManager::Instance();
-      store->Init(std::move(db));
-      for (int id = 1001; id <= 1372; ++id) store->InsertLevelData(id, "1;0;0;0;0;0;0;0;0", "5;0;0;0;0;0;0;0;0");
-    }
+    testsupport::WriteLevelStore(dir.Path() / "levels.db", 1001, 372, [](int) {
+      return std::pair<std::string, std::string>{"1;0;0;0;0;0;0;0;0", "5;0;0;0;0;0;0;0;0"};
+    });
     app = std::make_unique<testsupport::AppHarness>(save);
     app->control().dbLevelManager = game::sql::Database::Open(dir.Path() / "levels.db", game::sql::OpenMode::ReadOnly);
     Open();
