@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <nlohmann/json.hpp>
@@ -130,13 +131,23 @@ class ClassicBench {
   eng::Vec2 end_{};
 };
 
+/// Processor time of this thread so far, in milliseconds.
+inline double ThreadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 /// What one whole turn cost: from the release to the next floor.
 struct TurnCost {
   double wallSeconds = 0;
   double gameSeconds = 0;
   int frames = 0;
-  double worstFrameMs = 0;    // the slowest frame's update, the release frame included
-  double releaseFrameMs = 0;  // the frame that delivered the release
+  double worstFrameMs = 0;       // the slowest frame's update, the release frame included
+  double worstFrameCpuMs = 0;    // the most processor time a frame took (no waiting on the disk)
+  double worstBeforeLastMs = 0;  // the slowest frame before the one that asks for the next floor
+  bool worstIsLast = false;      // the slowest frame asked for the next floor (and saved the board)
+  double releaseFrameMs = 0;     // the frame that delivered the release
   size_t mostInFlight = 0;
   bool ended = false;
   bool tapped = false;
@@ -156,10 +167,17 @@ TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFram
   while (run.board().mCurrentFloorIndex == floor && cost.frames < maxFrames) {
     if (speedUp && !cost.tapped) cost.tapped = bench.TapSpeedUpWhenReady();
     const auto frameStart = Clock::now();
+    const double cpuStart = ThreadCpuMs();
     run.Frame();
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - frameStart).count();
+    const double cpuMs = ThreadCpuMs() - cpuStart;
     if (cost.frames == 0) cost.releaseFrameMs = ms;
-    cost.worstFrameMs = std::max(cost.worstFrameMs, ms);
+    if (ms > cost.worstFrameMs) {
+      cost.worstFrameMs = ms;
+      cost.worstIsLast = run.board().mCurrentFloorIndex != floor;
+    }
+    cost.worstFrameCpuMs = std::max(cost.worstFrameCpuMs, cpuMs);
+    if (run.board().mCurrentFloorIndex == floor) cost.worstBeforeLastMs = std::max(cost.worstBeforeLastMs, ms);
     ++cost.frames;
     cost.mostInFlight = std::max(cost.mostInFlight, run.player().mShootedBalls.size());
     eachFrame();

@@ -32,7 +32,9 @@ constexpr double kPerBallGoalRatio = 3;
 double TurnGoalSeconds(int balls) { return balls * 0.15 / 1000; }
 
 struct TurnFigures {
-  double worstWall = 0, worstFrameMs = 0, releaseFrameMs = 0, gameSeconds = 0;
+  double worstWall = 0, worstFrameMs = 0, worstFrameCpuMs = 0, worstBeforeLastMs = 0, releaseFrameMs = 0;
+  double gameSeconds = 0;
+  bool worstIsLast = false;
   int frames = 0;
   size_t mostInFlight = 0;
 };
@@ -54,7 +56,12 @@ void Turn(benchmark::State& state) {
     if (!cost.ended) return state.SkipWithError("the turn did not end");
     if (speedUp && !cost.tapped) return state.SkipWithError("the speed-up button never filled");
     figures.worstWall = std::max(figures.worstWall, cost.wallSeconds);
-    figures.worstFrameMs = std::max(figures.worstFrameMs, cost.worstFrameMs);
+    if (cost.worstFrameMs > figures.worstFrameMs) {
+      figures.worstFrameMs = cost.worstFrameMs;
+      figures.worstIsLast = cost.worstIsLast;
+    }
+    figures.worstFrameCpuMs = std::max(figures.worstFrameCpuMs, cost.worstFrameCpuMs);
+    figures.worstBeforeLastMs = std::max(figures.worstBeforeLastMs, cost.worstBeforeLastMs);
     figures.releaseFrameMs = std::max(figures.releaseFrameMs, cost.releaseFrameMs);
     figures.gameSeconds = cost.gameSeconds;
     figures.frames = cost.frames;
@@ -65,6 +72,7 @@ void Turn(benchmark::State& state) {
   state.counters["frames"] = figures.frames;
   state.counters["most_in_flight"] = static_cast<double>(figures.mostInFlight);
   state.counters["worst_frame_ms"] = figures.worstFrameMs;
+  state.counters["worst_frame_cpu_ms"] = figures.worstFrameCpuMs;
   state.counters["release_frame_ms"] = figures.releaseFrameMs;
 }
 
@@ -156,9 +164,12 @@ void PrintSummary() {
                 "%zu most in flight)\n",
                 balls, speedUp ? " (speed x2)" : "", t.worstWall, goal, Verdict(t.worstWall < goal), t.frames,
                 t.gameSeconds, t.mostInFlight);
-    std::printf("[game_bench] %5d-ball turn%-12s worst frame   %8.3f ms < %6.3f ms %s  (release frame %.3f ms)\n", balls,
-                speedUp ? " (speed x2)" : "", t.worstFrameMs, kTurnFrameGoalMs, Verdict(t.worstFrameMs < kTurnFrameGoalMs),
-                t.releaseFrameMs);
+    std::printf("[game_bench] %5d-ball turn%-12s worst frame   %8.3f ms < %6.3f ms %s  (%s; release frame %.3f ms, "
+                "every frame before the next floor's %.3f ms, most processor time in a frame %.3f ms)\n",
+                balls, speedUp ? " (speed x2)" : "", t.worstFrameMs, kTurnFrameGoalMs,
+                Verdict(t.worstFrameMs < kTurnFrameGoalMs),
+                t.worstIsLast ? "the frame that asks for the next floor and saves the board" : "within the turn",
+                t.releaseFrameMs, t.worstBeforeLastMs, t.worstFrameCpuMs);
   }
   auto frameMs = [](int balls, FrameMode mode) {
     auto it = gFrameMs.find({balls, mode});

@@ -136,33 +136,61 @@ static float OutlineNormals(std::vector<Vec2>& path, std::vector<Vec2>& normals,
   return winding;
 }
 
-void Painter::FillPath(Color color, bool softEdge) {
+void Painter::FillPath(Color color, bool softEdge, const Rect* core) {
   if (OutlineNormals(path_, normals_, true) == 0 || path_.size() < 3) return;
   const int n = static_cast<int>(path_.size());
   const SDL_Color solid = ToSdl(color, GlobalAlpha());
-  Vec2 centroid;
-  for (Vec2 p : path_) centroid += p;
-  // Off-centre by a hair: SDL's software renderer takes two fan triangles whose corners line up
-  // exactly on an axis for a rectangle and fills the wrong area.
-  centroid = centroid / static_cast<float>(n) + Vec2{0.0137f, 0.0071f};
-
-  vertices_.push_back(MakeVertex(centroid, solid));
   const float half = softEdge && softEdges_ ? kFeatherPixels / 2 : 0.0f;
-  for (int i = 0; i < n; ++i) vertices_.push_back(MakeVertex(path_[i] - normals_[i] * half, solid));
-  for (int i = 0; i < n; ++i) {
-    const int j = (i + 1) % n;
-    indices_.insert(indices_.end(), {0, 1 + i, 1 + j});
+  if (core) {
+    // The inside as one plain rect and a band of triangles from the outline in to that rect:
+    // software triangles cost their bounding area, a rect fill next to nothing. Each outline
+    // point is joined to its nearest point on the rect, so the band's pieces never overlap.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, solid.r, solid.g, solid.b, solid.a);
+    const SDL_FRect r{core->x, core->y, core->w, core->h};
+    SDL_RenderFillRectF(renderer_, &r);
+    for (int i = 0; i < n; ++i) {
+      const Vec2 inner = path_[i] - normals_[i] * half;
+      // Every other point off the rect by a hair: SDL's software renderer draws a pair of
+      // triangles that make an upright rect as a rect of its own, a row or column short.
+      const float hair = i % 2 ? 0.0137f : 0.0f;
+      const Vec2 onCore{std::clamp(inner.x, core->x, core->x + core->w) + hair,
+                        std::clamp(inner.y, core->y, core->y + core->h) + hair};
+      vertices_.push_back(MakeVertex(inner, solid));
+      vertices_.push_back(MakeVertex(onCore, solid));
+    }
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      indices_.insert(indices_.end(), {2 * i, 2 * j, 2 * j + 1, 2 * i, 2 * j + 1, 2 * i + 1});
+    }
+  } else {
+    Vec2 centroid;
+    for (Vec2 p : path_) centroid += p;
+    // Off-centre by a hair: SDL's software renderer takes two fan triangles whose corners line up
+    // exactly on an axis for a rectangle and fills the wrong area.
+    centroid = centroid / static_cast<float>(n) + Vec2{0.0137f, 0.0071f};
+    vertices_.push_back(MakeVertex(centroid, solid));
+    for (int i = 0; i < n; ++i) vertices_.push_back(MakeVertex(path_[i] - normals_[i] * half, solid));
+    for (int i = 0; i < n; ++i) {
+      const int j = (i + 1) % n;
+      indices_.insert(indices_.end(), {0, 1 + i, 1 + j});
+    }
   }
+  const size_t opaqueIndices = solid.a == 255 ? indices_.size() : 0;
+  // The outline's points sit right after the centre (fan) or in every other vertex (band).
+  auto innerVertex = [&](int i) { return core ? 2 * i : 1 + i; };
+  const int firstOuter = static_cast<int>(vertices_.size());
   if (half > 0) {
     SDL_Color clear = solid;
     clear.a = 0;
     for (int i = 0; i < n; ++i) vertices_.push_back(MakeVertex(path_[i] + normals_[i] * half, clear));
     for (int i = 0; i < n; ++i) {
       const int j = (i + 1) % n;
-      indices_.insert(indices_.end(), {1 + i, 1 + n + i, 1 + n + j, 1 + i, 1 + n + j, 1 + j});
+      const int a = innerVertex(i), b = innerVertex(j), outerA = firstOuter + i, outerB = firstOuter + j;
+      indices_.insert(indices_.end(), {a, outerA, outerB, a, outerB, b});
     }
   }
-  Submit(solid.a == 255 ? static_cast<size_t>(3 * n) : 0);
+  Submit(opaqueIndices);
 }
 
 // Strokes path_ as a band of `thickness` centred on it; closed outlines join at the end.
@@ -254,7 +282,17 @@ void Painter::FillRoundedRect(Rect rect, float radius, Color color) {
   if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
   path_.clear();
   AppendRoundedRectPath(rect, radius);
-  FillPath(color, true);
+  // An opaque plate (the field's back, panels, buttons) is filled as a plain rect inside its
+  // outline, on whole pixels, along its longer side.
+  radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
+  const float inset = softEdges_ ? kFeatherPixels / 2 : 0.0f;
+  const float rounded = std::max(radius, inset);
+  const float alongX = rect.w >= rect.h ? rounded : inset, alongY = rect.w >= rect.h ? inset : rounded;
+  const float left = std::ceil(rect.x + alongX), right = std::floor(rect.x + rect.w - alongX);
+  const float top = std::ceil(rect.y + alongY), bottom = std::floor(rect.y + rect.h - alongY);
+  const Rect core{left, top, right - left, bottom - top};
+  const bool opaque = ToSdl(color, GlobalAlpha()).a == 255;
+  FillPath(color, true, opaque && core.w >= 1 && core.h >= 1 ? &core : nullptr);
 }
 
 void Painter::StrokeRoundedRect(Rect rect, float radius, float thickness, Color color) {

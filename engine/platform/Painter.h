@@ -83,7 +83,9 @@ class Painter {
   void AppendRectPath(Rect rect);
   void AppendRoundedRectPath(Rect rect, float radius);
   void ApplyTurn(Turn turn);
-  void FillPath(Color color, bool softEdge);
+  /// Fills path_; an opaque fill may name a `core`, an axis-aligned rect on whole pixels inside the
+  /// outline, that is filled as a plain rect.
+  void FillPath(Color color, bool softEdge, const Rect* core = nullptr);
   void StrokePath(float thickness, Color color, bool closed);
   void Submit(size_t opaqueIndexCount = 0);
   void ApplyClip();

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,42 @@ TEST_F(HeadlessFrame, FilledRectHasCrispEdgesAndRoundedRectCutsItsCorners) {
   EXPECT_TRUE(Near(image.At(101, 50), {0, 255, 0, 255}));  // left edge
   EXPECT_TRUE(Near(image.At(102, 22), kBackgroundPixel, 0));  // outside the top-left arc
   EXPECT_TRUE(Near(image.At(177, 77), kBackgroundPixel, 0));  // outside the bottom-right arc
+}
+
+// An opaque rounded plate is filled as a plain rect inside a band of triangles, a see-through one
+// as a fan of triangles: either way every pixel well inside the outline is filled and every pixel
+// well outside it is not (the soft edge and the snap to whole pixels take a pixel and a half), at
+// any size, place and radius.
+TEST_F(HeadlessFrame, RoundedPlatesCoverTheirOutlineWhetherOpaqueOrSeeThrough) {
+  const Color white = Color::FromHex("#FFFFFF");
+  std::mt19937 rng(20241224u);
+  std::uniform_real_distribution<float> where(-5, 150), size(2, 90), share(0, 0.6f);
+  auto distance = [](Rect r, float radius, float px, float py) {  // signed, to the rounded outline
+    radius = std::clamp(radius, 0.0f, std::min(r.w, r.h) / 2);
+    const float cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+    const float qx = std::fabs(px - cx) - (r.w / 2 - radius), qy = std::fabs(py - cy) - (r.h / 2 - radius);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    return outside + std::min(std::max(qx, qy), 0.0f) - radius;
+  };
+  for (int round = 0; round < 60; ++round) {
+    const Rect plate{where(rng), where(rng), size(rng), size(rng)};
+    const float radius = round % 5 == 0 ? 0 : share(rng) * std::min(plate.w, plate.h);
+    const Color color = round % 2 == 0 ? white : white.WithAlpha(254.0f / 255);
+    display.BeginFrame(Color::FromHex("#000000"));
+    painter->FillRoundedRect(plate, radius, color);
+    const PngImage image = Shoot();
+    int holes = 0, spills = 0;
+    for (int y = 0; y < 160; ++y)
+      for (int x = 0; x < 200; ++x) {
+        const float d = distance(plate, radius, x + 0.5f, y + 0.5f);
+        const int level = image.At(x, y).r;
+        if (d < -1.5f && level < 250) ++holes;
+        if (d > 1.5f && level > 5) ++spills;
+      }
+    EXPECT_EQ(holes + spills, 0) << (color.a < 1 ? "see-through" : "opaque") << " plate " << plate.x << "," << plate.y
+                                 << " " << plate.w << "x" << plate.h << " radius " << radius << ": " << holes
+                                 << " holes, " << spills << " spills";
+  }
 }
 
 TEST_F(HeadlessFrame, CirclesAndTurnedSquares) {
