@@ -83,6 +83,7 @@ bool UIGameChallenge::GetPauseState() const { return LiveFloatSonCount() > 0; }
 void UIGameChallenge::startNewGame() {
   PreSetDataState();
   mStarProgressCoroutine.Stop();
+  mResultWait.Stop();
   gameOverFloorIndex = -1;
   mFinishedGame = false;
   mCurrentBallsNum = kStartBalls;
@@ -143,7 +144,7 @@ void UIGameChallenge::ShowGameWin() {
   if (UIControl* control = UIControl::gUIControl)
     DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
                                                      control->mDailyChallengeDate);
-  StartCoroutine(WaitThen(kWinDelaySeconds, &UIGameChallenge::GameWin));
+  mResultWait = StartCoroutine(WaitThen(kWinDelaySeconds, &UIGameChallenge::GameWin));
 }
 
 void UIGameChallenge::GameWin() {
@@ -155,7 +156,9 @@ void UIGameChallenge::GameOver(int32_t overFloorIndex) {
   if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kChallengeType);
 }
 
-void UIGameChallenge::ShowGameOver(int32_t overFloorIndex) { StartCoroutine(WaitThenGameOver(overFloorIndex)); }
+void UIGameChallenge::ShowGameOver(int32_t overFloorIndex) {
+  mResultWait = StartCoroutine(WaitThenGameOver(overFloorIndex));
+}
 
 void UIGameChallenge::GameContinue() {
   if (gameOverFloorIndex == -1) return;
@@ -169,6 +172,7 @@ void UIGameChallenge::GameGiveUp() {
   if (mBoard) mBoard->DestroyAllChild();
   if (mPlayer) mPlayer->DestroyAllBalls();
   mStarProgressCoroutine.Stop();
+  mResultWait.Stop();
 }
 
 void UIGameChallenge::GameRetry() {
@@ -224,6 +228,8 @@ void UIGameChallenge::FallDownBalls() {
 }
 
 void UIGameChallenge::PauseGame() {
+  // A pause's Retry or Quit now would have the result come up over a fresh level or the calendar.
+  if (ResultPending()) return;
   if (UIControl::gUIControl) UIControl::gUIControl->ShowPause(kChallengeType);
 }
 

@@ -29,12 +29,16 @@ class UIGameChallenge : public UIDialog {
   eng::Handle<eng::Text> mScore;
   eng::Handle<eng::Text> mCoin;
   eng::CoroutineHandle mStarProgressCoroutine;
+  /// The short wait between the level's end and its result (win dialog or lost game's offer).
+  eng::CoroutineHandle mResultWait;
   eng::Handle<BoardChallenge> mBoard;
   eng::Handle<PlayerChallenge> mPlayer;
   int32_t mCurrentScore = 0;
   int32_t mCurrentBallsNum = kStartBalls;
   int32_t gameOverFloorIndex = -1;
   bool mFinishedGame = false;
+  /// The level has ended and its result is about to come up: the game takes no pause.
+  [[nodiscard]] bool ResultPending() const { return static_cast<bool>(mResultWait); }
 
   // Dialog hooks.
   void BeforeShow() override;

@@ -145,4 +145,23 @@ TEST_F(ChallengeGame, PauseQuitGoesBackToTheCalendarAndRetryStartsOver) {
   EXPECT_TRUE(screen()->mBoard->mAllBricks.empty());
 }
 
+
+// The back key and the pause button in the short wait between the last brick and the win dialog:
+// the level is over, so no pause opens whose Retry or Quit the win dialog would then come up over
+// (a fresh level, or the calendar).
+TEST_F(ChallengeGame, NoPauseOpensBetweenTheLastBrickAndTheWinDialog) {
+  Play({{0, 0, 0, 0, 1, 0, 0, 0, 0}}, {{0, 0, 0, 0, 1, 0, 0, 0, 0}});
+  ASSERT_TRUE(app.RunUntil([&] { return !player().InputLocked(); }, 600));
+  app.Drag(90);
+  ASSERT_TRUE(app.RunUntil([&] { return screen()->ResultPending(); }, 60 * 60));
+  app.PressBack();
+  app.Frames(1);
+  EXPECT_FALSE(app.control().uiPause);
+  ASSERT_TRUE(app.TapButton(screen()->gameObject(), "PauseButton"));
+  EXPECT_FALSE(app.control().uiPause);
+  ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(app.control().uiDailyChallengeWin); }, 120));
+  EXPECT_EQ(app.control().uiDailyChallengeWin->floatParentDialog.Get(), screen());
+  EXPECT_TRUE(TodayComplete());
+}
+
 }  // namespace
