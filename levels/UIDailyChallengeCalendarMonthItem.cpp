@@ -7,6 +7,7 @@
 #include "engine/ui/GridLayout.h"
 #include "levels/DataCalendar.h"
 #include "levels/DataCalendarChallenge.h"
+#include "levels/DataLevelManager.h"
 #include "levels/UIDailyChallengeCalendarDateItem.h"
 #include "levels/UIDailyChallengeCalendarWeekItem.h"
 #include "ui/UIControl.h"
@@ -128,6 +129,11 @@ void UIDailyChallengeCalendarMonthItem::Play() {
   }
   UIControl* control = UIControl::gUIControl;
   if (!control) return;
+  // A level that cannot be played is told before a video is spent on it.
+  if (!DataLevelManager::Instance()->FindPlayableLevel(DailyLevelId(month, day))) {
+    control->ShowLevelUnavailable();
+    return;
+  }
   if (!AdSdk::Instance()->IsVideoReady()) {
     control->ShowVideoUnavailable();
     return;

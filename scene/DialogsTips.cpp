@@ -7,6 +7,7 @@
 #include "scene/DialogKit.h"
 #include "scene/Dialogs.h"
 #include "scene/GuideDialog.h"
+#include "scene/PiecePrefabs.h"
 #include "scene/Theme.h"
 #include "services/GameRate.h"
 #include "ui/UITipGetGift.h"
@@ -142,11 +143,10 @@ eng::GameObject* BuildGetGift(eng::GameObject* parent) {
   return p.root;
 }
 
-eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, eng::Shape icon, eng::Color color,
-                           const char* text) {
+// The pick-up as it looks on the field, above its words.
+eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, PieceLook look, const char* text) {
   eng::GameObject* page = widgets::RectChild(panel, name, Row(40, {theme::kPanelWidth - 100, 560}));
-  eng::GameObject* iconObject = widgets::RectChild(page, "Icon", Row(130, {160, 160}));
-  widgets::AddImage(iconObject, icon, color);
+  MakePieceLook(widgets::RectChild(page, "Icon", Row(130, {160, 160})), look, 160);
   MakeBody(page, "Text", text, Row(-50, {theme::kPanelWidth - 100, 160}), theme::kFontBody);
   return page;
 }
@@ -155,11 +155,11 @@ eng::GameObject* BuildPropsGuide(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* guide =
       dialogkit::MakePopup<UITipPropsGuide>(parent, "UITipPropsGuide", "New Item", {theme::kPanelWidth, 860}, &p);
-  guide->mAddBall = GuidePage(p.panel, "AddBall", eng::Shape::Circle, theme::kAccent,
+  guide->mAddBall = GuidePage(p.panel, "AddBall", PieceLook::AddBall,
                               "Extra ball: hit it to fire one more ball from the next turn on.");
-  guide->mDoubleLife = GuidePage(p.panel, "DoubleLife", eng::Shape::Hexagon, theme::kSuccess,
+  guide->mDoubleLife = GuidePage(p.panel, "DoubleLife", PieceLook::DoubleLife,
                                  "Double life: a ball passing through it gets one extra life.");
-  guide->mFaker = GuidePage(p.panel, "Faker", eng::Shape::Diamond, theme::kBrickTop,
+  guide->mFaker = GuidePage(p.panel, "Faker", PieceLook::Faker,
                             "Faker: a ball passing through it splits in two.");
   MakeClickButton(p.panel, "OK", Row(-300, kButton), theme::kButtonPrimary, "OK", CloseDialog(guide));
   return p.root;

@@ -11,8 +11,8 @@
 ///     corner with the pivot at their centre: the piece of floor r, column c has its centre at
 ///     (100c, 100r) from the lower-left corner of the board's piece container. Put the container's
 ///     lower-left corner on the centre of cell (0, 0).
-///   - Balls are sized in canvas units (radius 12, i.e. 0.12 world units under the canvas): their
-///     parent, the launcher, must carry the canvas scale.
+///   - Balls are sized in field units (radius 12, i.e. 0.12 world units under the field): their
+///     parent, the launcher, must carry the field's scale.
 ///   - Bursts are plain world-space objects (placed by world position); they play in the frame they
 ///     are popped, after being moved and tinted.
 namespace eng {

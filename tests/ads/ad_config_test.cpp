@@ -162,3 +162,26 @@ TEST_F(AdConfigRead, AfterHalfASecondEveryUpdateLooksAgain) {
 }
 
 }  // namespace
+
+namespace {
+
+// The settings the game ships with: rewarded videos only, from the sandbox network.
+TEST(BundledRemoteSettings, SwitchOnRewardedVideosOnly) {
+  testsupport::ServiceWorld world;
+  ASSERT_TRUE(eng::RemoteSettings().LoadFile(BRICKVOLLEY_ASSETS_DIR "/remote_settings.json"));
+  AdConfig& c = *AdConfig::Instance();
+  c.Init();
+  ASSERT_TRUE(c.ready());
+  EXPECT_TRUE(c.adIsOpen());
+  EXPECT_TRUE(c.showRewardedVideo());
+  EXPECT_FALSE(c.showBanner());
+  EXPECT_FALSE(c.showInterstitial());
+  EXPECT_EQ(c.providers, std::vector<std::string>{"admob"});
+  const AdOpts ids = c.GetOpts("admob_ids");
+  EXPECT_FALSE(AdConfig::GetOptAsString(&ids, "admob_v", "").empty());
+  const AdOpts video = c.GetOpts("video_opts");
+  EXPECT_GE(AdConfig::GetOptAsInt(&video, "admob_v", 0), 1);
+  EXPECT_EQ(c.notificationTimeSpan(), (std::vector<int32_t>{24, 72, 120}));
+}
+
+}  // namespace

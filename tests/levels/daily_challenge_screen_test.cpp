@@ -257,6 +257,15 @@ TEST_F(DailyChallengeScreenTest, WithoutLevelsTheDayShowsTheLevelUnavailableTip)
   EXPECT_TRUE(app->control().uiLevelUnavailable);
   EXPECT_TRUE(screen()->IsShow());
   EXPECT_EQ(app->control().mDailyChallengeId, 0);
+  // A past day says so before any video is offered.
+  app->control().uiLevelUnavailable->Close(false);
+  app->Frames(2);
+  TapDay(10);
+  app->Tap(month().mVideoPlayButton.Get());
+  app->Frames(30);
+  EXPECT_TRUE(app->control().uiLevelUnavailable);
+  EXPECT_FALSE(app->control().uiVideoUnavailable);
+  EXPECT_FALSE(app->control().uiVideoOpen);
 }
 
 }  // namespace
