@@ -15,10 +15,7 @@ namespace game {
 
 namespace {
 constexpr float kSettleSeconds = 0.6f;       // game time after the launcher is free: the field's slide
-constexpr int kHoldFrames = 12;              // the aim is held this long before the release
-constexpr int kShotAcceptFrames = 40;        // a release that starts no volley within this is tried again
 constexpr float kPopUpPatienceSeconds = 1.0f;
-constexpr float kSpeedUpReadyFill = 0.9f;
 }  // namespace
 
 ChallengeBot* ChallengeBot::Attach(eng::Scene& scene, eng::InputState* input, uint32_t seed,
@@ -87,7 +84,6 @@ void ChallengeBot::Update() {
     Finish(*screen, false);
     return;
   }
-  ++stepFrames_;
   switch (step_) {
     case Step::Idle: {
       if (WaitForPopUps(*screen)) return;
@@ -100,40 +96,15 @@ void ChallengeBot::Update() {
       std::optional<AimProbe> probe = ProbeOfLauncher(player);
       if (!probe) return;
       const eng::Canvas* canvas = eng::Canvas::Main();
-      const AimDrag drag = DragForAngle(ChooseAimAngle(*probe, rng_), canvas ? canvas->screenSize() : eng::Vec2{540, 960});
-      dragEnd_ = drag.end;
-      input_->InjectPointer(eng::PointerAction::Down, drag.start);
-      step_ = Step::Pressed;
-      stepFrames_ = 0;
+      finger_.Press(*input_, DragForAngle(ChooseAimAngle(*probe, rng_), canvas ? canvas->screenSize() : eng::Vec2{540, 960}));
+      step_ = Step::Volley;
       break;
     }
-    case Step::Pressed:
-      input_->InjectPointer(eng::PointerAction::Move, dragEnd_);
-      step_ = Step::Dragged;
-      stepFrames_ = 0;
-      break;
-    case Step::Dragged:
-      if (stepFrames_ < kHoldFrames) return;
-      input_->InjectPointer(eng::PointerAction::Up, dragEnd_);
-      step_ = Step::Flying;
-      stepFrames_ = 0;
-      turnCounted_ = false;
-      speedUpTapped_ = false;
-      break;
-    case Step::Flying: {
-      const bool volley = player.TurnInProgress() || !player.mBalls.empty();
-      if (volley && !turnCounted_) {
-        turnCounted_ = true;
-        ++result_.turns;
-      }
-      // The speed-up button, tapped like a player would once its gauge is full.
-      if (volley && !speedUpTapped_ && player.mBtnSpeedUpImage &&
-          player.mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
-        TapAt(player.mBtnSpeedUpImage->transform());
-        speedUpTapped_ = true;
-      }
-      const bool ended = turnCounted_ ? !volley : stepFrames_ > kShotAcceptFrames;
-      if (ended && !tapPending_) {
+    case Step::Volley: {
+      const VolleyFinger::Progress progress = finger_.Step(*input_, &player);
+      if (progress.volleyStarted) ++result_.turns;
+      if (progress.speedUpToTap) TapAt(*progress.speedUpToTap);
+      if (progress.ended && !tapPending_) {
         step_ = Step::Idle;
         settleSeconds_ = 0;
       }

@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+#include "play/VolleyFinger.h"
 
 /// A bot for the daily challenge screen: once the screen is up, it plays the level volley after
 /// volley through the real input path (a finger's drag and release, the speed-up button tapped
@@ -39,7 +40,7 @@ class ChallengeBot : public eng::Component {
   void Update() override;
 
  private:
-  enum class Step { Idle, Pressed, Dragged, Flying };
+  enum class Step { Idle, Volley };
 
   [[nodiscard]] static UIGameChallenge* Screen();
   /// Closes a pop-up in the way once it has stood a while; true while one is up.
@@ -51,14 +52,11 @@ class ChallengeBot : public eng::Component {
   std::function<void(const Result&)> onFinished_;
   std::mt19937 rng_;
   Step step_ = Step::Idle;
-  int stepFrames_ = 0;
+  VolleyFinger finger_;
   float settleSeconds_ = 0;
   float popUpSeconds_ = 0;
-  eng::Vec2 dragEnd_{};
   eng::Vec2 tapAt_{};
   bool tapPending_ = false;
-  bool turnCounted_ = false;
-  bool speedUpTapped_ = false;
   bool finished_ = false;
   Result result_;
 };

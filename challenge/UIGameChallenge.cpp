@@ -10,6 +10,7 @@
 #include "engine/services/Log.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataCsvReader.h"
+#include "levels/LevelLayout.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -31,7 +32,7 @@ void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
 }
 
 /// The chosen day's level as floors of cell codes and of brick numbers; false (logged) when its
-/// texts do not decode or their floors do not pair.
+/// texts do not decode or their floors do not pair cell for cell.
 bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
   UIControl* control = UIControl::gUIControl;
   if (!control) return false;
@@ -39,12 +40,14 @@ bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
   DataCsvReader* reader = DataCsvReader::Instance();
   std::optional<LevelFloors> decodedCodes = reader->SplitStrAndChangeToListInt(level.brick_type);
   std::optional<LevelFloors> decodedValues = reader->SplitStrAndChangeToListInt(level.brick_value);
-  if (!decodedCodes || !decodedValues || decodedCodes->size() != decodedValues->size() || decodedCodes->empty()) {
+  if (!decodedCodes || !decodedValues) {
     eng::Log::Error("Challenge level " + std::to_string(level.level_id) + " cannot be played: its floors do not decode");
     return false;
   }
-  codes = std::move(*decodedCodes);
-  values = std::move(*decodedValues);
+  std::optional<LevelLayout> layout = PairLevelFloors(level, std::move(*decodedCodes), std::move(*decodedValues));
+  if (!layout) return false;
+  codes = std::move(layout->brickTypes);
+  values = std::move(layout->brickValues);
   return true;
 }
 

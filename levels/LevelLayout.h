@@ -10,8 +10,8 @@
 namespace game {
 
 /// Brick numbers a level may give; anything beyond is a damaged level, not a brick that never breaks.
-inline constexpr int32_t kMinBrickValue = -9999;
-inline constexpr int32_t kMaxBrickValue = 9999;
+inline constexpr int32_t kMinBrickValue = -999999;
+inline constexpr int32_t kMaxBrickValue = 999999;
 
 struct LevelLayout {
   LevelFloors brickTypes;   // cell codes
@@ -22,5 +22,8 @@ struct LevelLayout {
 /// not decode, no floor at all, floors that do not pair (different floor or cell counts), or a
 /// brick number out of bounds. Each fault gets an error line naming the level.
 [[nodiscard]] std::optional<LevelLayout> DecodeLevel(const DataLevel& level);
+
+/// The pairing and bounds checks of DecodeLevel on floors already decoded from `level`'s texts.
+[[nodiscard]] std::optional<LevelLayout> PairLevelFloors(const DataLevel& level, LevelFloors types, LevelFloors values);
 
 }  // namespace game

@@ -25,13 +25,10 @@ namespace game {
 namespace {
 
 constexpr float kSettleSeconds = 1.6f;        // after a turn: gathering, the next floor's pause and slide
-constexpr int kHoldFrames = 12;               // the aim is held this long before the release
-constexpr int kShotAcceptFrames = 40;         // a release that starts no volley within this is dropped
 constexpr float kGameOverFallbackSeconds = 12;  // no dialog answered the loss: retry directly
 constexpr float kDialogPatienceSeconds = 1.0f;
 constexpr float kOpenRetrySeconds = 2.0f;
 constexpr float kStuckSeconds = 300;          // real seconds in which nothing moved on: give up and report
-constexpr float kSpeedUpReadyFill = 0.9f;
 
 eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
 
@@ -221,7 +218,6 @@ void AutoPlay::Update() {
   }
   bestFloor_ = std::max(bestFloor_, static_cast<int>(game->mCurrentScore));
   Player* player = game->mPlayer.Get();
-  ++stepFrames_;
 
   switch (step_) {
     case Step::WaitForGame:
@@ -240,40 +236,15 @@ void AutoPlay::Update() {
       }
       eng::Canvas* canvas = eng::Canvas::Main();
       const AimDrag drag = DragForAngle(ChooseAngle(), canvas ? canvas->screenSize() : eng::Vec2{540, 960});
-      dragStart_ = drag.start;
-      dragEnd_ = drag.end;
-      input_->InjectPointer(eng::PointerAction::Down, dragStart_);
-      step_ = Step::Pressed;
-      stepFrames_ = 0;
+      finger_.Press(*input_, drag);
+      step_ = Step::Volley;
       break;
     }
-    case Step::Pressed:
-      input_->InjectPointer(eng::PointerAction::Move, dragEnd_);
-      step_ = Step::Dragged;
-      stepFrames_ = 0;
-      break;
-    case Step::Dragged:
-      if (stepFrames_ < kHoldFrames) return;
-      input_->InjectPointer(eng::PointerAction::Up, dragEnd_);
-      step_ = Step::Flying;
-      stepFrames_ = 0;
-      turnCounted_ = false;
-      speedUpTapped_ = false;
-      break;
-    case Step::Flying: {
-      const bool volley = player && (player->TurnInProgress() || !player->mBalls.empty());
-      if (volley && !turnCounted_) {
-        turnCounted_ = true;
-        ++turnsPlayed_;
-      }
-      // The speed-up button, tapped like a player would once its gauge is full.
-      if (volley && !speedUpTapped_ && player->mBtnSpeedUpImage &&
-          player->mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
-        TapAt(player->mBtnSpeedUpImage->transform());
-        speedUpTapped_ = true;
-      }
-      const bool ended = turnCounted_ ? !volley : stepFrames_ > kShotAcceptFrames;
-      if (ended && !tapPending_) {
+    case Step::Volley: {
+      const VolleyFinger::Progress progress = finger_.Step(*input_, player);
+      if (progress.volleyStarted) ++turnsPlayed_;
+      if (progress.speedUpToTap) TapAt(*progress.speedUpToTap);
+      if (progress.ended && !tapPending_) {
         step_ = Step::Idle;
         idleSeconds_ = 0;
       }

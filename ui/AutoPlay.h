@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+#include "play/VolleyFinger.h"
 
 /// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (drags,
 /// releases and button taps injected into the host's input state), aiming each volley by its own
@@ -37,7 +38,7 @@ class AutoPlay : public eng::Component {
   void Update() override;
 
  private:
-  enum class Step { WaitForGame, Idle, Pressed, Dragged, Flying };
+  enum class Step { WaitForGame, Idle, Volley };
   /// What changes while the game moves on: the bot's step and counts, the floor, the balls
   /// waiting to leave and those out of the launcher.
   struct Progress {
@@ -67,16 +68,13 @@ class AutoPlay : public eng::Component {
   std::mt19937 rng_{20240611u};
 
   Step step_ = Step::WaitForGame;
-  int stepFrames_ = 0;
   float idleSeconds_ = 0;
   float gameOverSeconds_ = 0;
   float stuckSeconds_ = 0;  // real seconds since the progress last changed
   Progress lastProgress_;
-  eng::Vec2 dragStart_{}, dragEnd_{};
+  VolleyFinger finger_;
   eng::Vec2 tapAt_{};
   bool tapPending_ = false;
-  bool turnCounted_ = false;
-  bool speedUpTapped_ = false;
   int dialogTaps_ = 0;  // taps on the dialog in the way that have not closed it yet
   int turnsPlayed_ = 0;
   int gamesPlayed_ = 0;

@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"no floor", ",", ",", false},
                     LayoutCase{"fewer value floors", "1,1", "3", false},
                     LayoutCase{"fewer value cells", "1;1;1", "3;3", false},
-                    LayoutCase{"brick number too large", "1", "10000", false},
-                    LayoutCase{"brick number too small", "1", "-10000", false}));
+                    LayoutCase{"brick number too large", "1", "1000000", false},
+                    LayoutCase{"brick number too small", "1", "-1000000", false}));
 
 TEST(LevelLayoutDecode, KeepsTheFloorsInTextOrder) {
   std::optional<LevelLayout> layout = DecodeLevel(DataLevel(1, "1;0,-2;3", "4;0,6;0"));
