@@ -68,13 +68,11 @@ T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const 
   return OpenFloatDialog<T>(control, field, resourceName, [](T&) {});
 }
 
-/// The coin gift tip kept in `field`: the win sound, the tip showing the gift, then the coins.
-/// Nothing while that tip is up.
-void OpenGiftTip(UIControl& control, eng::Handle<UIFloatDialog>& field) {
-  if (field) return;
+/// The win sound and the coin gift tip in `field`; false when no dialog could take it.
+bool OpenGiftTipDialog(UIControl& control, eng::Handle<UIFloatDialog>& field) {
   Speaker::Instance()->PlayWin();
-  if (OpenFloatDialog<UITipGetGift>(control, field, "UITipGetGift", [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }))
-    DataUser::Instance()->AddCoins(kGiftCoins);
+  return OpenFloatDialog<UITipGetGift>(control, field, "UITipGetGift",
+                                       [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }) != nullptr;
 }
 
 void PlaceBurst(eng::GameObject* effect, eng::Vec3 position) {
@@ -264,10 +262,28 @@ void UIControl::ShowVideoToPay(Callback<> videoFinishedCallback) {
 
 void UIControl::ShowAdsGetGift() {
   if (uiVideoOpen) uiVideoOpen->Close(false);
-  OpenGiftTip(*this, uiGetGiftAds);
+  GiveGift(uiGetGiftAds, mGiftAdsOwed);
 }
 
-void UIControl::ShowDownloadsGetGift() { OpenGiftTip(*this, uiGetGiftDownloads); }
+void UIControl::ShowDownloadsGetGift() { GiveGift(uiGetGiftDownloads, mGiftDownloadsOwed); }
+
+void UIControl::GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
+  if (field || tipOwed) return;
+  if (mCurrentTopDialog && !UIDialog::PopupHost()) {
+    // A screen is closing: what the player earned is paid now, its tip waits for the next screen.
+    tipOwed = true;
+    DataUser::Instance()->AddCoins(kGiftCoins);
+    StartCoroutine(ShowOwedGiftTip(field, tipOwed));
+    return;
+  }
+  if (OpenGiftTipDialog(*this, field)) DataUser::Instance()->AddCoins(kGiftCoins);
+}
+
+eng::Task UIControl::ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
+  co_await eng::WaitUntil([this] { return !mCurrentTopDialog || UIDialog::PopupHost(); });
+  tipOwed = false;
+  if (!field) OpenGiftTipDialog(*this, field);
+}
 
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 

@@ -106,7 +106,12 @@ class UIControl : public eng::Component {
   void ShowHomeAfterLoading();
   /// Forgets the rewarded-video listener and the global (the scene may end without OnDestroy).
   void Detach();
+  /// Pays a 10-coin gift with its tip in `field`; nothing while that tip is up or owed.
+  void GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed);
+  /// Opens a gift tip, already paid, once a dialog can take it.
+  eng::Task ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& tipOwed);
   eng::ListenerId mRewardedVideoListener = 0;
+  bool mGiftAdsOwed = false, mGiftDownloadsOwed = false;
 };
 
 }  // namespace game

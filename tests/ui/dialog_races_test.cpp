@@ -4,6 +4,8 @@
 #include <string>
 #include <utility>
 
+#include "ads/AdSdk.h"
+#include "engine/services/EventBroadcaster.h"
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"
@@ -15,6 +17,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UIOneMoreChance.h"
+#include "ui/UITipGetGift.h"
 #include "ui/UITipPayConfirm.h"
 
 // Taps that land while a dialog is opening, closing or covered, all through the finger: the
@@ -171,6 +174,27 @@ TEST_F(DialogRaces, APopUpNeverSettlesOnAClosingDialog) {
   c().uiGuide->Close(true);
   ASSERT_TRUE(app.RunUntil([&] { return !c().uiGuide; }, 60));
   EXPECT_FALSE(player().mPause);
+}
+
+// A rewarded video that finishes while the home screen closes into the game: its coins are paid at
+// once, and its tip comes up over the game as soon as the game can take it, once.
+TEST_F(DialogRaces, AVideosGiftThatArrivesWhileTheScreenClosesIsPaidAndShownOverTheNextOne) {
+  ASSERT_TRUE(app.TapButton(c().uiHome->gameObject(), "Play"));
+  ASSERT_TRUE(c().uiHome->IsClosing());
+  eng::Events().Broadcast(game::AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE);
+  EXPECT_EQ(coins(), 60) << "the watched video pays even with no dialog to show it";
+  eng::Events().Broadcast(game::AdSdk::MESSAGE_REWARDED_VIDEO_COMPLETE);
+  EXPECT_EQ(coins(), 60) << "one gift tip at a time, as when it is up";
+  ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(c().uiGetGiftAds); }, 120));
+  EXPECT_TRUE(game().IsShow());
+  EXPECT_EQ(c().uiGetGiftAds->floatParentDialog.Get(), &game());
+  EXPECT_EQ(static_cast<game::UITipGetGift*>(c().uiGetGiftAds.Get())->mTipsNum->text, "x10");
+  app.Frames(30);
+  ASSERT_TRUE(app.TapButton(Of(c().uiGetGiftAds), "OK"));
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiGetGiftAds; }, 60));
+  app.Frames(120);
+  EXPECT_FALSE(c().uiGetGiftAds) << "shown once";
+  EXPECT_EQ(coins(), 60);
 }
 
 TEST_F(DialogRaces, BuyTappedWhileCancelClosesTheConfirmationBuysNothing) {
