@@ -35,11 +35,19 @@ UIGameChallenge* ChallengeBot::Screen() {
   return control ? control->uiGameChallenge.Get() : nullptr;
 }
 
-void ChallengeBot::Finish(UIGameChallenge& screen, bool won) {
+ChallengeBot::Result ChallengeBot::Snapshot() const {
+  Result now = result_;
+  if (UIGameChallenge* screen = Screen()) {
+    now.score = screen->mBoard ? screen->mBoard->mCurrentScore : 0;
+    now.balls = screen->mCurrentBallsNum;
+  }
+  return now;
+}
+
+void ChallengeBot::Finish(bool won) {
   finished_ = true;
+  result_ = Snapshot();
   result_.won = won;
-  result_.score = screen.mBoard ? screen.mBoard->mCurrentScore : 0;
-  result_.balls = screen.mCurrentBallsNum;
   if (onFinished_) onFinished_(result_);
 }
 
@@ -77,11 +85,11 @@ void ChallengeBot::Update() {
   if (!screen || !screen->IsShow() || !screen->mPlayer) return;
   PlayerChallenge& player = *screen->mPlayer;
   if (screen->mBoard && screen->mBoard->mFinishedGame()) {
-    Finish(*screen, true);
+    Finish(true);
     return;
   }
   if (screen->gameOverFloorIndex != -1 || result_.turns >= kMaxTurns) {
-    Finish(*screen, false);
+    Finish(false);
     return;
   }
   switch (step_) {

@@ -36,6 +36,8 @@ class ChallengeBot : public eng::Component {
 
   [[nodiscard]] bool finished() const { return finished_; }
   [[nodiscard]] const Result& result() const { return result_; }
+  /// The outcome so far, with the board's score and the volley's size as they stand now.
+  [[nodiscard]] Result Snapshot() const;
 
   void Update() override;
 
@@ -46,7 +48,7 @@ class ChallengeBot : public eng::Component {
   /// Closes a pop-up in the way once it has stood a while; true while one is up.
   bool WaitForPopUps(UIGameChallenge& screen);
   void TapAt(eng::Transform& target);
-  void Finish(UIGameChallenge& screen, bool won);
+  void Finish(bool won);
 
   eng::InputState* input_ = nullptr;
   std::function<void(const Result&)> onFinished_;

@@ -4,6 +4,7 @@
 
 #include "play/NewAddCoin.h"
 #include "play/NewBall.h"
+#include "play/WidgetPool.h"
 #include "tests/support/ChallengeRun.h"
 #include "tests/support/SaveSandbox.h"
 
@@ -76,6 +77,17 @@ TEST_F(ChallengeShooter, BallsOfTheVolleyBelongToTheChallenge) {
   ASSERT_TRUE(run.RunUntil([&] { return player().mShootedBalls.size() == 7; }, 2));
   for (auto& ball : player().mShootedBalls) EXPECT_EQ(ball->mType, game::kChallengeItemType);
   EXPECT_FALSE(run.screen->mDragGuide->activeSelf());  // the first shot closes the hint
+}
+
+TEST_F(ChallengeShooter, TheVolleyTakesEachBallFromThePoolAsItLeaves) {
+  game::WidgetPool& pool = *game::WidgetPool::Instance();
+  const size_t free = pool.balls.size();
+  run.Drag(start, {start + Vec2{0, -150}});
+  ASSERT_EQ(player().mBalls.size(), 100u);
+  EXPECT_EQ(pool.balls.size(), free);  // the stock waits in the launcher, not in the field
+  ASSERT_TRUE(run.RunUntil([&] { return player().mShootedBalls.size() == 3; }, 1));
+  EXPECT_EQ(pool.balls.size(), free - 3);
+  EXPECT_EQ(player().mBalls.size(), 97u);
 }
 
 TEST_F(ChallengeShooter, ASecondReleaseBeforeTheFirstBallLeftSendsNoSecondVolley) {

@@ -41,7 +41,7 @@ class ProofDirector : public eng::Component {
   void Update() override {
     if (opened_) {
       if (stopAfterTurns > 0 && bot_ && bot_->result().turns > stopAfterTurns && onFinished) {
-        onFinished(bot_->result());
+        onFinished(bot_->Snapshot());
         onFinished = nullptr;
       }
       return;
