@@ -13,9 +13,12 @@
 #include "levels/LevelGridText.h"
 #include "levels/SqlMapping.h"
 #include "levels/UIDailyChallenge.h"
+#include "levels/UIDailyChallengeCalendarDateItem.h"
+#include "levels/UIDailyChallengeCalendarMonthItem.h"
 #include "save/DataUser.h"
 #include "ui/UIFloatDialog.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/Screenshot.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -86,6 +89,7 @@ TEST_F(ChallengeGame, ClearingTheLevelCompletesTheDayAndPaysTheReward) {
   EXPECT_GT(screen()->mBoard->mCurrentScore, 0);
   ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(app.control().uiDailyChallengeWin); }, 120));
   app.Frames(300);  // the reward counts up
+  testsupport::SaveScreenshotIfAsked(app.scene(), "challenge_win");
   ASSERT_TRUE(app.TapButton(app.control().uiDailyChallengeWin->gameObject(), "Collect"));
   ASSERT_TRUE(app.RunUntil([&] { return calendar()->IsShow() && !screen()->IsShow(); }, 300));
   EXPECT_GE(game::DataUser::Instance()->GetDataUser().coins, coinsBefore + 25);
@@ -105,6 +109,7 @@ TEST_F(ChallengeGame, ABrickAtTheDeadlineLosesAfterTheOfferRunsOut) {
   EXPECT_FALSE(app.control().uiContinue);
   EXPECT_FALSE(TodayComplete());
   app.Frames(60);
+  testsupport::SaveScreenshotIfAsked(app.scene(), "challenge_lose");
   // Retry starts the level over.
   ASSERT_TRUE(app.TapButton(app.control().uiDailyChalengeLose->gameObject(), "Retry"));
   ASSERT_TRUE(app.RunUntil([&] { return !app.control().uiDailyChalengeLose && screen()->gameOverFloorIndex == -1; }, 300));
@@ -117,6 +122,8 @@ TEST_F(ChallengeGame, ABrickAtTheDeadlineLosesAfterTheOfferRunsOut) {
   app.Frames(60);
   ASSERT_TRUE(app.TapButton(app.control().uiDailyChalengeLose->gameObject(), "Quit"));
   ASSERT_TRUE(app.RunUntil([&] { return calendar()->IsShow() && !screen()->IsShow(); }, 300));
+  app.Frames(30);
+  testsupport::SaveScreenshotIfAsked(app.scene(), "challenge_calendar");
   EXPECT_TRUE(screen()->mBoard->mAllBricks.empty());
 }
 
