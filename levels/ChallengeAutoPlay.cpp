@@ -98,6 +98,7 @@ bool ChallengeAutoPlay::TapWhenSettled(eng::Transform* button) {
 void ChallengeAutoPlay::Update() {
   if (step_ == Step::Done || !input_) return;
   if (finger_.Lift()) return;  // a tap lasts one frame
+  if (adCloser_.Hold(*input_)) return;
   stuckSeconds_ += eng::GameTime().unscaledDeltaTime;
   if (stuckSeconds_ >= kStuckSeconds) {
     eng::Log::Error("challenge autoplay: nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) +

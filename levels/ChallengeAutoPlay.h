@@ -8,6 +8,7 @@
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScriptedFinger.h"
+#include "play/AdCloser.h"
 
 /// The daily challenge bot (`--autoplay-challenge`): from the home screen it taps Daily
 /// Challenge, plays the day the calendar opens on (today, as the local clock reads it) with the
@@ -40,6 +41,7 @@ class ChallengeAutoPlay : public eng::Component {
   void Finish();
 
   eng::InputState* input_ = nullptr;
+  AdCloser adCloser_;
   uint32_t seed_ = 0;
   std::function<void(std::string)> onFinished_;
   eng::ScriptedFinger finger_;

@@ -197,6 +197,7 @@ void AutoPlay::Update() {
     Finish();
     return;
   }
+  if (adCloser_.Hold(*input_)) return;
   // A tap lasts one frame: the finger goes down, then up on the next frame.
   if (tapPending_) {
     input_->InjectPointer(eng::PointerAction::Up, tapAt_);

@@ -8,6 +8,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+#include "play/AdCloser.h"
 #include "play/VolleyFinger.h"
 
 /// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (drags,
@@ -64,6 +65,7 @@ class AutoPlay : public eng::Component {
   eng::Handle<eng::GameObject> canvas_;
   int turnsWanted_ = 0;
   eng::InputState* input_ = nullptr;
+  AdCloser adCloser_;
   std::function<void(std::string)> onFinished_;
   std::mt19937 rng_{20240611u};
 

@@ -13,6 +13,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UIRenderer.h"
 
 namespace eng::ads {
 namespace {
@@ -65,7 +66,7 @@ Text* Label(GameObject* parent, const char* name, std::string text, Vec2 size, V
   return label;
 }
 
-/// Keeps the sandbox's layer the last child of the canvas, so its ads draw above everything.
+/// Keeps the sandbox's layer the last child of the canvas, so its ads are also the last to take a touch.
 class OnTop : public Component {
  public:
   void LateUpdate() override { transform().SetAsLastSibling(); }
@@ -79,6 +80,7 @@ GameObject* Overlay() {
   if (Transform* found = root->transform().Find(kOverlayName)) return &found->gameObject();
   GameObject* overlay = Child(root, kOverlayName, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
   overlay->AddComponent<OnTop>();
+  overlay->AddComponent<DrawOnTop>();  // above the bursts and balls, which live outside the canvas
   return overlay;
 }
 
@@ -451,5 +453,14 @@ AdsPlugin* gPlugin = nullptr;
 
 AdsPlugin* Plugin() { return gPlugin; }
 void InstallPlugin(AdsPlugin* plugin) { gPlugin = plugin; }
+
+bool FullScreenAdShowing() {
+  Canvas* canvas = Canvas::Main();
+  Transform* overlay = canvas ? canvas->gameObject()->transform().Find(kOverlayName) : nullptr;
+  if (!overlay) return false;
+  for (const auto& card : overlay->gameObject().children())
+    if (card->name() == kSandboxCardName && card->activeInHierarchy() && !card->IsDestroyRequested()) return true;
+  return false;
+}
 
 }  // namespace eng::ads

@@ -48,4 +48,7 @@ inline constexpr const char* kSandboxBannerName = "SandboxBanner";
 inline constexpr const char* kSandboxCardName = "SandboxAdCard";
 inline constexpr const char* kSandboxCloseName = "Close";
 
+/// Whether a full-screen sandbox ad (an interstitial or a rewarded card) is up on the main canvas.
+[[nodiscard]] bool FullScreenAdShowing();
+
 }  // namespace eng::ads

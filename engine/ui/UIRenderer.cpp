@@ -1,5 +1,7 @@
 #include "engine/ui/UIRenderer.h"
 
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "engine/platform/Painter.h"
 #include "engine/ui/Controls.h"
@@ -7,8 +9,15 @@
 
 namespace eng {
 
-void RenderTree(GameObject& root, DrawContext& ctx) {
+namespace {
+
+/// Draws `root` and its subtree, leaving out (and collecting in `onTop`) the subtrees that draw last.
+void DrawSubtree(GameObject& root, DrawContext& ctx, std::vector<GameObject*>* onTop) {
   if (!root.activeInHierarchy() || root.IsDestroyRequested()) return;
+  if (onTop && root.GetComponent<DrawOnTop>()) {
+    onTop->push_back(&root);
+    return;
+  }
   const CanvasGroup* group = root.GetComponent<CanvasGroup>();
   if (group && !group->enabled()) group = nullptr;
   if (group && group->alpha <= 0) return;  // nothing of the subtree would show
@@ -25,10 +34,19 @@ void RenderTree(GameObject& root, DrawContext& ctx) {
     if (graphic && graphic->enabled() && !graphic->IsDestroyRequested()) graphic->Draw(ctx);
   }
   const auto& children = root.children();
-  for (size_t i = 0; i < children.size(); ++i) RenderTree(*children[i], ctx);
+  for (size_t i = 0; i < children.size(); ++i) DrawSubtree(*children[i], ctx, onTop);
 
   if (mask) ctx.painter.PopClip();
   if (group) ctx.painter.PopAlpha();
+}
+
+}  // namespace
+
+void RenderTree(GameObject& root, DrawContext& ctx) {
+  std::vector<GameObject*> onTop;
+  DrawSubtree(root, ctx, &onTop);
+  // An on-top subtree inside another one is drawn with it, in tree order.
+  for (GameObject* layer : onTop) DrawSubtree(*layer, ctx, nullptr);
 }
 
 }  // namespace eng

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Component.h"
 
 /// Draws a scene: every Graphic of every active object in tree order, with canvas-group fades
 /// and rect-mask clips applied to their subtrees.
@@ -6,6 +7,11 @@ namespace eng {
 
 class GameObject;
 struct DrawContext;
+
+/// Marks a subtree that draws after everything else in the scene (ads and other overlays), whatever
+/// comes after it in the tree: world-space effects parented outside the canvas included. It draws
+/// outside the fades and clips of its parents.
+class DrawOnTop : public Component {};
 
 void RenderTree(GameObject& root, DrawContext& ctx);
 

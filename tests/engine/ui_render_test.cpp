@@ -83,6 +83,16 @@ TEST_F(UiFrame, ImagePaintsItsRectAndLaterSiblingsAndChildrenDrawOnTop) {
   EXPECT_TRUE(Near(image.At(54, 118), kBackgroundPixel, 0));
 }
 
+TEST_F(UiFrame, AnOnTopLayerDrawsAfterEverythingThatComesLaterInTheTree) {
+  Image* overlay = AddImage("Overlay", {400, 400}, kRed);
+  overlay->gameObject()->AddComponent<eng::DrawOnTop>();
+  GameObject* later = ui.AddRect("Later", {1080, 1920}, {0, 0});
+  AddImage("Cover", {600, 600}, Color::FromHex("#0000FF"), {0, 0}, later);
+  const PngImage image = Render();
+  EXPECT_TRUE(Near(image.At(54, 96), kRedPixel));           // the layer over the later cover
+  EXPECT_TRUE(Near(image.At(31, 96), {0, 0, 255, 255}));   // the cover where the layer is not
+}
+
 TEST_F(UiFrame, RotatedImageTurnsOnScreen) {
   Image* square = AddImage("Square", {400, 400}, kRed);
   square->transform().SetLocalRotation(45);

@@ -88,7 +88,9 @@ TEST_F(DailyChallengeScreenTest, GridOfEveryMonthStartsOnItsWeekday) {
     for (int cell = 0; cell < 42; ++cell) {
       const bool inMonth = cell >= s && cell < s + days[page];
       ASSERT_EQ(Shown(Cell(cell).mContent), inMonth) << "page " << page << " cell " << cell;
-      if (inMonth) EXPECT_EQ(Cell(cell).GetDate(), cell - s + 1);
+      if (inMonth) {
+        EXPECT_EQ(Cell(cell).GetDate(), cell - s + 1);
+      }
     }
     // A 31-day month from a Friday or Saturday, or a 30-day month from a Saturday, needs a sixth week.
     const bool sixWeeks = s + days[page] > 35;

@@ -22,7 +22,7 @@ TEST(Analytics, OnTheDesktopEveryCallDoesNothing) {
 TEST(Analytics, APauseBeforeInitReportsNothing) {
   testsupport::ServiceWorld world;
   testsupport::RecordingJavaBridge bridge;
-  game::UmengAnalytics::Instance();
+  ASSERT_NE(game::UmengAnalytics::Instance(), nullptr);
   eng::AppPause::Report(true);
   eng::AppPause::Report(false);
   game::UmengAnalytics::Instance()->OnEvent("k", "v");

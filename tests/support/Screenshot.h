@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "engine/core/Scene.h"
 #include "engine/platform/Display.h"
 #include "engine/platform/Painter.h"
@@ -28,7 +30,7 @@ inline void SaveScreenshotIfAsked(eng::Scene& scene, const std::string& name) {
     eng::DrawContext ctx{painter, text, *canvas};
     eng::RenderTree(scene.root(), ctx);
     display.EndFrame();
-    display.SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string());
+    EXPECT_TRUE(display.SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string())) << name;
   }
   display.Close();
 }

@@ -58,9 +58,10 @@ TEST(WindowRefit, EveryShapeShowsTheWholeCanvasAndTouchesLandWhereThingsAreDrawn
     const Vec2 yUp{centre.x, w.pixels.y - centre.y};
     EXPECT_EQ(eng::EventSystem::ControlAt(*app.control().canvas, canvas, yUp), play);
     // Beside a letter-boxed canvas nothing answers.
-    if (w.canvasLeftPixels > 0)
+    if (w.canvasLeftPixels > 0) {
       EXPECT_EQ(eng::EventSystem::RaycastTop(*app.control().canvas, canvas, {w.canvasLeftPixels / 2, yUp.y}),
                 nullptr);
+    }
   }
   // A real tap through the input path, on the last shape.
   app.TapPixels(DrawnCentre(*play));
