@@ -11,9 +11,9 @@ void to_json(Json& j, const GameRateClass& r) {
   j = Json{{"askedRateTimes", r.askedRateTimes}, {"isRated", r.isRated}};
 }
 
-void from_json(const Json& j, GameRateClass& r) {
-  r.askedRateTimes = j.at("askedRateTimes").get<int32_t>();
-  r.isRated = j.at("isRated").get<bool>();
+void ReadFields(FieldReader& r, GameRateClass& s) {
+  r.Read("askedRateTimes", s.askedRateTimes);
+  r.Read("isRated", s.isRated);
 }
 
 void GameRate::Awake() {

@@ -14,7 +14,7 @@ struct GameRateClass {
   bool isRated = false;
 };
 void to_json(Json& j, const GameRateClass& r);
-void from_json(const Json& j, GameRateClass& r);
+void ReadFields(FieldReader& r, GameRateClass& s);
 
 class GameRate : public Singleton<GameRate> {
  public:

@@ -70,13 +70,30 @@ TEST_F(Rating, FourStarsOpenTheStorePage) {
   EXPECT_TRUE(rate.rated());
 }
 
-TEST_F(Rating, ADamagedRecordStartsAfresh) {
-  world = std::make_unique<testsupport::ServiceWorld>();
-  world->save.Put("GameRateClass", "{\"askedRateTimes\":\"x\"}");
-  eng::LogCapture log;
-  EXPECT_FALSE(game::GameRate::Instance()->rated());
-  EXPECT_EQ(game::GameRate::Instance()->record().askedRateTimes, 0);
-  EXPECT_EQ(log.CountAt(eng::LogLevel::Error), 1u);
+// A damaged member falls back to its default alone: a rated game stays rated.
+TEST_F(Rating, ADamagedMemberKeepsTheRestOfTheRecord) {
+  struct Case {
+    const char* stored;
+    bool rated;
+    int32_t asked;
+    size_t errors;
+  };
+  const Case cases[] = {
+      {"{\"askedRateTimes\":\"x\"}", false, 0, 1},
+      {"{\"askedRateTimes\":\"x\",\"isRated\":true}", true, 0, 1},
+      {"{\"askedRateTimes\":4,\"isRated\":1e20}", false, 4, 1},
+      {"[1,2]", false, 0, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    world.reset();
+    world = std::make_unique<testsupport::ServiceWorld>();
+    world->save.Put("GameRateClass", c.stored);
+    eng::LogCapture log;
+    EXPECT_EQ(game::GameRate::Instance()->rated(), c.rated);
+    EXPECT_EQ(game::GameRate::Instance()->record().askedRateTimes, c.asked);
+    EXPECT_EQ(log.CountAt(eng::LogLevel::Error), c.errors);
+  }
 }
 
 // The rating tip's stars are bound to the rating: five stars rate the game and open its store page.
