@@ -10,6 +10,8 @@
 #include "engine/services/Log.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataCsvReader.h"
+#include "levels/DailyRewardOwed.h"
+#include "levels/UIDailyChallengeWin.h"
 #include "levels/LevelLayout.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -144,6 +146,7 @@ void UIGameChallenge::ShowGameWin() {
   if (UIControl* control = UIControl::gUIControl)
     DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
                                                      control->mDailyChallengeDate);
+  daily_reward::Owe(UIDailyChallengeWin::kReward);
   mResultWait = StartCoroutine(WaitThen(kWinDelaySeconds, &UIGameChallenge::GameWin));
 }
 

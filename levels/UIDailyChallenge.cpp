@@ -5,6 +5,7 @@
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 #include "challenge/UIGameChallenge.h"
+#include "levels/DailyRewardOwed.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
 #include "levels/UIDailyChallengeCalendarMonthItem.h"
@@ -24,6 +25,7 @@ bool PageInRange(const std::vector<int32_t>& pages, int32_t index) {
 }  // namespace
 
 void UIDailyChallenge::InitWidgets() {
+  daily_reward::PayLeftover();
   gameObject()->SetActive(true);
   DataCalendarChallenge* calendar = DataCalendarChallenge::Instance();
   mCalendarYears = calendar->GetYears();

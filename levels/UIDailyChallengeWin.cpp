@@ -5,9 +5,9 @@
 #include "ads/AdSdk.h"
 #include "challenge/UIGameChallenge.h"
 #include "play/FieldLinks.h"
+#include "levels/DailyRewardOwed.h"
 #include "levels/UIDailyChallenge.h"
 #include "save/DataStatistics.h"
-#include "save/DataUser.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -55,7 +55,7 @@ void UIDailyChallengeWin::GetReward() {
   const int32_t reward = mTargetReward;
   afterJumpToCallback = [reward] {
     AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
-    DataUser::Instance()->AddCoins(reward);
+    daily_reward::Pay(reward);
     if (UIControl* c = UIControl::gUIControl) c->UpdateCionsState();
     if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
   };
@@ -76,6 +76,7 @@ void UIDailyChallengeWin::GetDoubleReward() {
     if (win->mDoubleRewardBtn) win->mDoubleRewardBtn->SetActive(false);
     if (win->mDisdoubleRewardBtn) win->mDisdoubleRewardBtn->SetActive(true);
     win->mTargetReward = kDoubledReward;
+    daily_reward::Owe(kDoubledReward);
     win->RunReward();
   });
 }

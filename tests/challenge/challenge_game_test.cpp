@@ -7,6 +7,7 @@
 #include "challenge/PlayerChallenge.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/services/LocalClock.h"
+#include "levels/DailyRewardOwed.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevel.h"
 #include "play/NewBrick.h"
@@ -90,9 +91,12 @@ TEST_F(ChallengeGame, ClearingTheLevelCompletesTheDayAndPaysTheReward) {
   ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(app.control().uiDailyChallengeWin); }, 120));
   app.Frames(300);  // the reward counts up
   testsupport::SaveScreenshotIfAsked(app.scene(), "challenge_win");
+  // Until it is collected the reward is kept as owed, so a game closed now pays it at its next start.
+  EXPECT_EQ(app.save().OnDisk(game::daily_reward::kSaveName), "25");
   ASSERT_TRUE(app.TapButton(app.control().uiDailyChallengeWin->gameObject(), "Collect"));
   ASSERT_TRUE(app.RunUntil([&] { return calendar()->IsShow() && !screen()->IsShow(); }, 300));
   EXPECT_GE(game::DataUser::Instance()->GetDataUser().coins, coinsBefore + 25);
+  EXPECT_EQ(app.save().OnDisk(game::daily_reward::kSaveName), "0");
   EXPECT_TRUE(screen()->mBoard->mAllBricks.empty());
 }
 
