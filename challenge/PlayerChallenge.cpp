@@ -20,7 +20,6 @@ void PlayerChallenge::Update() {
   if (InputLocked()) {
     if (drag::Released()) {
       ClearLine();
-      if (mLine) mLine->SetActive(false);
       ResetDrag();
     }
     return;
@@ -37,7 +36,6 @@ void PlayerChallenge::Update() {
   }
   if (!drag::Released()) return;
   ClearLine();
-  if (mLine) mLine->SetActive(false);
   if (mReady) Shoot(drag::Angle(beginDragPosition, endDragPosition));
   ResetDrag();
 }
@@ -47,7 +45,10 @@ void PlayerChallenge::ResetDrag() {
   mReady = false;
 }
 
-void PlayerChallenge::ClearLine() { DrawLine({}); }
+void PlayerChallenge::ClearLine() {
+  DrawLine({});
+  if (mLine) mLine->SetActive(false);
+}
 
 void PlayerChallenge::StarNewGame() {
   mReady = false;

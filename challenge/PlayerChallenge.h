@@ -13,7 +13,7 @@ class PlayerChallenge : public Player {
 
   void Update() override;
   void StarNewGame();
-  /// No drag line points.
+  /// No drag line points, and the aim line hidden.
   void ClearLine();
   /// Blocked while balls wait to be fired, fly or are gathered, while paused, and once the
   /// level is won.
