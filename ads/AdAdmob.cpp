@@ -33,7 +33,6 @@ void AdAdmob::ReloadAfterClose(void (AdAdmob::*request)(), const std::function<v
 
 void AdAdmob::RequestBanner() {
   if (idBanner.empty()) return;
-  bannerSize = 50;
   if (bannerView) {
     bannerView->Destroy();
     bannerView.reset();
@@ -85,14 +84,12 @@ void AdAdmob::RequestInterstitial() {
   interstitialRequested = Clock::now();
   interstitial->OnAdLoaded = [this] {
     DebugLog("AdSdk Admob interstitial OnAdLoaded");
-    interstitialLoaded = true;
     interstitialRetry = minRetryInterval;
     DebugLog("request interstitial sec: " + SecondsSince(interstitialRequested));
     SafeCallback(AdEvent::interstitial_loaded);
   };
   interstitial->OnAdFailedToLoad = [this](const std::string& message) {
     DebugLog("AdSdk Admob interstitial OnAdFailedToLoad error: " + message);
-    interstitialLoaded = false;
     DelayRetry(interstitialRetry, [this] {
       if (interstitial) interstitial->LoadAd(CreateAdRequest());
     });
@@ -104,7 +101,6 @@ void AdAdmob::RequestInterstitial() {
   };
   interstitial->OnAdClosed = [this] {
     DebugLog("AdSdk Admob interstitial OnAdClosed");
-    interstitialLoaded = false;
     ReloadAfterClose(&AdAdmob::RequestInterstitial, [this] {
       if (interstitial) interstitial->LoadAd(CreateAdRequest());
     });

@@ -35,7 +35,7 @@ void AdBase::Init(eng::GameObject* go, bool gdprState, Callback<AdBase*, AdEvent
   gdprAgreeState = gdprState;
   eventCallback = std::move(callback);
   bannerRetry = interstitialRetry = rewardVideoRetry = minRetryInterval;
-  bannerLoaded = interstitialLoaded = false;
+  bannerLoaded = false;
   goParent = go;
   GetPriority();
   GetAdIds();

@@ -86,14 +86,12 @@ class AdBase {
   std::string idInterstitail;
   std::string idVideo;
   bool bannerLoaded = false;
-  bool interstitialLoaded = false;
   float maxRetryInterval = 60;
   float minRetryInterval = 5;
   float bannerRetry = 0;
   float interstitialRetry = 0;
   float rewardVideoRetry = 0;
   bool gdprAgreeState = true;
-  int32_t bannerSize = 50;
   bool debugLog = true;
 
  private:

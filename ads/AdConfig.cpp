@@ -41,7 +41,6 @@ void AdConfig::Init() {
   SetDefaultValue();
   remoteConfig = std::make_unique<RemoteSettingsConfig>();
   remoteConfig->Init();
-  isInit = true;
   mInitSequence = eng::ServiceSequencer().Start(OnInit());
 }
 

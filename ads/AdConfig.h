@@ -84,7 +84,6 @@ class AdConfig : public Singleton<AdConfig> {
   bool mShowRewardedVideo = false;
   int32_t mShowInterstitialInterval = 3;
   std::vector<int32_t> mNotificationTimeSpan;
-  bool isInit = false;
   bool mReady = false;
   AdBannerPosition mBannerPosition = AdBannerPosition::Bottom;
   std::string mEmail;

@@ -23,6 +23,13 @@ constexpr double kConfigPollSeconds = 0.1;
 
 const char* State(bool loaded) { return loaded ? "True" : "False"; }
 
+/// Whether the ads are switched on; logs the closed line when they are not.
+bool OpenElseLogged() {
+  if (AdConfig::Instance()->adIsOpen()) return true;
+  eng::Log::Info(kAdsClosedLine);
+  return false;
+}
+
 /// The weighted choice of one kind: every adapter is logged by `line` with its load state and the running
 /// total after it; r in [0, total) is drawn from the game's one generator, and the earliest loaded adapter
 /// whose running total exceeds it is chosen. None when the total is 0.
@@ -129,10 +136,7 @@ void AdSdk::DoHideBanner() {
 }
 
 void AdSdk::DoShowBanner() {
-  if (!AdIsOpen()) {
-    eng::Log::Info(kAdsClosedLine);
-    return;
-  }
+  if (!OpenElseLogged()) return;
   AdConfig* config = AdConfig::Instance();
   if (!config->showBanner() || (config->adAfterRate() && !Rated()) || !showBanner) return;
   AdBase* candidate = nullptr;
@@ -156,24 +160,15 @@ void AdSdk::DoShowBanner() {
 // ---- Interstitials and rewarded videos ---------------------------------------------------------
 
 void AdSdk::ShowSmartInterstitial(int32_t times) {
-  if (!AdIsOpen()) {
-    eng::Log::Info(kAdsClosedLine);
-    return;
-  }
-  AdConfig* config = AdConfig::Instance();
-  if (!config->showInterstitial()) return;
-  const int32_t interval = config->showInterstitialInterval();
+  if (!OpenElseLogged()) return;
+  const int32_t interval = AdConfig::Instance()->showInterstitialInterval();
   if (interval < 1 || times % interval != 0) return;
   if (eng::kIsDevelopmentEditor) return;
-  if (config->adAfterRate() && !Rated()) return;
-  ShowInterstitial();
+  ShowInterstitial();  // checks the interstitial switch and the rating rule itself
 }
 
 void AdSdk::ShowInterstitial() {
-  if (!AdIsOpen()) {
-    eng::Log::Info(kAdsClosedLine);
-    return;
-  }
+  if (!OpenElseLogged()) return;
   AdConfig* config = AdConfig::Instance();
   if (!config->showInterstitial() || (config->adAfterRate() && !Rated())) return;
   AdBase* choice = DrawByPriority(
@@ -191,10 +186,7 @@ eng::Task AdSdk::DelayShowInterstitial(AdBase* ad) {
 }
 
 void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
-  if (!AdIsOpen()) {
-    eng::Log::Info(kAdsClosedLine);
-    return;
-  }
+  if (!OpenElseLogged()) return;
   if (!AdConfig::Instance()->showRewardedVideo()) return;
   AdBase* choice = DrawByPriority(
       adList, [](AdBase& ad) { return ad.IsVideoLoaded(); }, &AdBase::priorityVideo,
@@ -208,10 +200,7 @@ void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
 }
 
 bool AdSdk::IsVideoReady() {
-  if (!AdIsOpen()) {
-    eng::Log::Info(kAdsClosedLine);
-    return false;
-  }
+  if (!OpenElseLogged()) return false;
   for (auto& ad : adList)
     if (ad->IsVideoLoaded()) return true;
   return false;

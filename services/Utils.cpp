@@ -154,7 +154,7 @@ int32_t Utils::ParserInt(const std::string& text, int32_t defVal) { return TryPa
 
 int32_t Utils::GetUnixTime() { return static_cast<int32_t>(std::time(nullptr)); }
 
-int32_t Utils::GetTimeStamp() { return static_cast<int32_t>(std::time(nullptr)); }
+int32_t Utils::GetTimeStamp() { return GetUnixTime(); }
 
 std::string Utils::FormatTime(int32_t time) {
   auto two = [](int32_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); };

@@ -11,10 +11,31 @@ namespace eng {
 
 namespace {
 
+std::vector<Handle<GameObject>>& OnTopObjects() {
+  static std::vector<Handle<GameObject>> objects;
+  return objects;
+}
+
+}  // namespace
+
+void DrawOnTop::Awake() { OnTopObjects().emplace_back(gameObject()); }
+
+void DrawOnTop::OnDestroy() {
+  std::erase_if(OnTopObjects(), [this](const Handle<GameObject>& h) { return !h || h.Get() == gameObject(); });
+}
+
+bool DrawOnTop::Marks(const GameObject& object) {
+  for (const Handle<GameObject>& h : OnTopObjects())
+    if (h.Get() == &object) return true;
+  return false;
+}
+
+namespace {
+
 /// Draws `root` and its subtree, leaving out (and collecting in `onTop`) the subtrees that draw last.
 void DrawSubtree(GameObject& root, DrawContext& ctx, std::vector<GameObject*>* onTop) {
   if (!root.activeInHierarchy() || root.IsDestroyRequested()) return;
-  if (onTop && root.GetComponent<DrawOnTop>()) {
+  if (onTop && !OnTopObjects().empty() && DrawOnTop::Marks(root)) {
     onTop->push_back(&root);
     return;
   }
