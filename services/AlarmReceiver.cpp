@@ -12,7 +12,7 @@ constexpr int32_t kSecondsPerHour = 3600;
 }
 
 void AlarmReceiver::SetNotifications() {
-  const std::vector<int32_t> hours = AdConfig::Instance()->notificationTimeSpan();
+  const std::vector<int32_t>& hours = AdConfig::Instance()->notificationTimeSpan();
   eng::Log::Info("SetNotifications timespan count: " + std::to_string(hours.size()));
   const std::string productName = kGameTitle;
   NotificationUtil* util = NotificationUtil::Instance();
