@@ -25,8 +25,6 @@ class Transform {
     worldRoot_ = on;
     MarkMoved();
   }
-  [[nodiscard]] bool isWorldRoot() const { return worldRoot_; }
-
 
   // Local placement.
   [[nodiscard]] Vec3 localPosition() const;

@@ -42,8 +42,8 @@ void ColliderGrid::Index() {
     return;
   }
   b2AABB area = items_.front().box;
-  std::vector<float> sizes;
-  sizes.reserve(items_.size());
+  std::vector<float>& sizes = sizes_;
+  sizes.clear();
   for (const Item& item : items_) {
     if (!Finite(item.box)) return;
     area.Combine(item.box);
@@ -64,7 +64,8 @@ void ColliderGrid::Index() {
 
   // Two passes: count the items of each cell, then place them.
   cellStart_.assign(static_cast<size_t>(width_) * height_ + 1, 0);
-  std::vector<uint8_t> wide(items_.size(), 0);
+  std::vector<uint8_t>& wide = wideFlags_;
+  wide.assign(items_.size(), 0);
   for (uint32_t i = 0; i < items_.size(); ++i) {
     int x0, y0, x1, y1;
     CellRange(items_[i].box, x0, y0, x1, y1);
@@ -78,7 +79,8 @@ void ColliderGrid::Index() {
   }
   for (size_t c = 1; c < cellStart_.size(); ++c) cellStart_[c] += cellStart_[c - 1];
   cellItems_.resize(cellStart_.back());
-  std::vector<uint32_t> fill(cellStart_.begin(), cellStart_.end() - 1);
+  std::vector<uint32_t>& fill = fill_;
+  fill.assign(cellStart_.begin(), cellStart_.end() - 1);
   for (uint32_t i = 0; i < items_.size(); ++i) {
     if (wide[i]) continue;
     int x0, y0, x1, y1;

@@ -55,6 +55,10 @@ class ColliderGrid {
   std::vector<uint32_t> wide_;         // items too large for the cells, always tested
   std::vector<uint32_t> seen_;         // per item: the query that last met it
   std::vector<uint32_t> found_;
+  // Scratch of Index(), kept so that a rebuild every step reuses its memory.
+  std::vector<float> sizes_;
+  std::vector<uint8_t> wideFlags_;
+  std::vector<uint32_t> fill_;
   uint32_t query_ = 0;
   b2Vec2 origin_{0, 0};
   float inverseCell_ = 1;

@@ -214,22 +214,27 @@ struct PhysicsWorld::State {
   }
 
   // Keeps the tree proxy in step with the collider: present only while enabled and not empty.
+  // The grid is marked for rebuilding only when the tree itself changed.
   void SyncProxy(uint32_t index) {
-    gridDirty = true;
     ColliderSlot& s = colliders[index];
     bool wanted = s.alive && s.def.enabled && !s.geometry.IsEmpty();
     if (!wanted) {
-      if (s.proxy != b2_nullNode) tree.DestroyProxy(s.proxy);
+      if (s.proxy != b2_nullNode) {
+        tree.DestroyProxy(s.proxy);
+        gridDirty = true;
+      }
       s.proxy = b2_nullNode;
       return;
     }
     const b2AABB& box = s.geometry.bounds;
     if (s.proxy == b2_nullNode) {
       s.proxy = tree.CreateProxy(box, reinterpret_cast<void*>(static_cast<uintptr_t>(index)));
+      gridDirty = true;
     } else {
       // No look-ahead from the displacement: colliders are placed by the scene, not integrated, and a field
       // slid down thousands of floors in one tween would otherwise get boxes spanning hundreds of floors.
-      tree.MoveProxy(s.proxy, box, b2Vec2_zero);
+      // A box still inside its fattened one leaves the tree (and so the grid) as it was.
+      if (tree.MoveProxy(s.proxy, box, b2Vec2_zero)) gridDirty = true;
     }
   }
 

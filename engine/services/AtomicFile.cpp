@@ -19,7 +19,17 @@ std::string ErrnoText() { return std::strerror(errno); }
 
 constexpr std::string_view kTemporaryInfix = ".tmp-";
 
-bool WriteAll(int fd, const std::string& bytes) {
+// The rename is only durable once the directory entry itself reaches the disk.
+void SyncDirectory(const fs::path& dir) {
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+bool WriteAll(int fd, std::string_view bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
@@ -31,16 +41,6 @@ bool WriteAll(int fd, const std::string& bytes) {
   }
   return true;
 }
-
-// The rename is only durable once the directory entry itself reaches the disk.
-void SyncDirectory(const fs::path& dir) {
-  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
-}  // namespace
 
 bool WriteFileAtomically(const fs::path& file, const std::string& bytes, std::string_view who) {
   const std::string prefix(who);

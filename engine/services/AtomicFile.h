@@ -5,6 +5,8 @@
 
 namespace eng {
 
+/// Writes all of `bytes` to the open file `fd`, retrying interrupted writes; false (errno set) on an error.
+bool WriteAll(int fd, std::string_view bytes);
 /// Replaces `file` with `bytes` in one step: written to a temporary file beside it (a name of this write's
 /// own, "<file>.tmp-XXXXXX", so that no two writers share one), synced, renamed over
 /// it, and the folder synced, so a crash or a power cut leaves either the old file or the new one whole.

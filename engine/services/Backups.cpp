@@ -14,6 +14,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -83,13 +84,7 @@ std::optional<fs::path> WriteBackup(const fs::path& dir, std::string_view base, 
       Log::Error("Backups: cannot write " + path.string() + ": " + std::strerror(errno));
       return std::nullopt;
     }
-    bool ok = true;
-    for (size_t written = 0; ok && written < bytes.size();) {
-      const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-      if (n < 0 && errno == EINTR) continue;
-      ok = n >= 0;
-      if (ok) written += static_cast<size_t>(n);
-    }
+    bool ok = WriteAll(fd, bytes);
     const std::string why = ok ? std::string() : std::strerror(errno);
     ok = ::fsync(fd) == 0 && ok;
     ::close(fd);

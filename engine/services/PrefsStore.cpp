@@ -47,8 +47,6 @@ bool PrefsStore::Open(const fs::path& dataDir) {
   return Load();
 }
 
-
-
 bool PrefsStore::Load() {
   savingBlocked_ = false;
   std::error_code ec;
