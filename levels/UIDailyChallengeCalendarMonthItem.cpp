@@ -1,7 +1,6 @@
 #include "levels/UIDailyChallengeCalendarMonthItem.h"
 
 #include "ads/AdSdk.h"
-#include "engine/core/Prefabs.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 #include "engine/ui/GridLayout.h"
@@ -24,14 +23,6 @@ void Show(const eng::Handle<eng::GameObject>& object, bool shown) {
 }
 
 }  // namespace
-
-UIDailyChallengeCalendarMonthItem* UIDailyChallengeCalendarMonthItem::Create(eng::GameObject* parent) {
-  eng::GameObject* g = eng::Prefabs::Instantiate(kTemplate, parent);
-  if (!g) return nullptr;
-  g->transform().SetLocalPosition(eng::Vec2{0, 0});
-  g->transform().SetLocalScale(1.0f);
-  return g->GetComponent<UIDailyChallengeCalendarMonthItem>();
-}
 
 std::string UIDailyChallengeCalendarMonthItem::GetMonthName(int32_t monthIndex) {
   if (monthIndex < 1 || monthIndex > 12) return "";

@@ -34,9 +34,6 @@ class UIDailyChallengeCalendarMonthItem : public eng::Component {
   /// (calendar page index, month, date, daily level id)
   Callback<int32_t, int32_t, int32_t, int32_t> mClickPlayCallback;
 
-  /// Not used: the screen's month item is part of its scene.
-  static UIDailyChallengeCalendarMonthItem* Create(eng::GameObject* parent);
-
   void SetData() { CreateCalendarDateItems(); }
   void CreateCalendarDateItems();
   void UpdateData(int32_t calendarPageIndex, int32_t year, int32_t month);
