@@ -13,6 +13,7 @@
 #include "levels/DailyRewardOwed.h"
 #include "levels/UIDailyChallengeWin.h"
 #include "levels/LevelLayout.h"
+#include "play/PropPrices.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -22,8 +23,6 @@ namespace {
 
 constexpr float kWinDelaySeconds = 0.5f;
 constexpr float kGameOverDelaySeconds = 0.5f;
-constexpr int32_t kHalvePrice = 20;
-constexpr int32_t kBreakRowPrice = 10;
 constexpr const char* kHalveText = "Halve  All  Bricks  Level!";
 constexpr const char* kBreakRowText = "Break  Bottom  Row  Bricks!";
 constexpr const char* kRemainRowPrefix = "Remain Rows : <size=35>";

@@ -11,6 +11,7 @@
 #include "play/LayerManager.h"
 #include "play/Player.h"
 #include "play/PlayField.h"
+#include "play/PropPrices.h"
 #include "scene/FieldFeedback.h"
 #include "scene/DialogKit.h"
 #include "scene/FieldFeedback.h"
@@ -228,8 +229,8 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
     eng::Text* p = widgets::AddText(priceObject, std::to_string(price), theme::kFontBody, theme::kGold, true);
     p->alignment = eng::HAlign::Right;
   };
-  propButton("HalveButton", leftX, "Halve", 20, buttons.halve);
-  propButton("BreakRowButton", rightX, "Break row", 10, buttons.breakRow);
+  propButton("HalveButton", leftX, "Halve", kHalvePrice, buttons.halve);
+  propButton("BreakRowButton", rightX, "Break row", kBreakRowPrice, buttons.breakRow);
 
   const Vec2 inTurnSize{kInTurnButtonWidth, theme::kButtonHeight};
   eng::GameObject* ballsDown =

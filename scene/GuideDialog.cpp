@@ -10,6 +10,7 @@
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "play/PropPrices.h"
 #include "scene/DialogKit.h"
 #include "scene/PiecePrefabs.h"
 #include "scene/Theme.h"
@@ -38,7 +39,7 @@ constexpr float kDotSide = 26;
 /// One line of the guide: its picture and its words.
 struct Line {
   std::function<void(eng::GameObject* icon)> picture;
-  const char* text;
+  std::string text;
 };
 struct Page {
   const char* title;
@@ -49,11 +50,11 @@ std::function<void(eng::GameObject*)> Piece(PieceLook look) {
   return [look](eng::GameObject* icon) { MakePieceLook(icon, look, kIconSide); };
 }
 
-std::function<void(eng::GameObject*)> Shape(eng::Shape shape, eng::Color color, Vec2 size, const char* label = "") {
+std::function<void(eng::GameObject*)> Shape(eng::Shape shape, eng::Color color, Vec2 size, std::string label = "") {
   return [=](eng::GameObject* icon) {
     eng::GameObject* g = widgets::RectChild(icon, "Shape", {{0.5f, 0.5f}, {0.5f, 0.5f}, size, {0, 0}});
     widgets::AddImage(g, shape, color, theme::kRadiusSmall);
-    if (*label) widgets::FillLabel(g, "Label", label, theme::kFontSmall, theme::kText, true);
+    if (!label.empty()) widgets::FillLabel(g, "Label", label, theme::kFontSmall, theme::kText, true);
   };
 }
 
@@ -73,10 +74,10 @@ const std::vector<Page>& Pages() {
         {Piece(PieceLook::ColumnLaser), "Column laser: one off every brick of its column."},
         {Piece(PieceLook::CrossLaser), "Cross laser: one off every brick of its floor and its column."}}},
       {"Props",
-       {{Shape(eng::Shape::RoundedRect, theme::kButtonSecondary, {110, 70}, "20"),
-         "Halve: every brick's number is cut in half, for 20 coins."},
-        {Shape(eng::Shape::RoundedRect, theme::kButtonSecondary, {110, 70}, "10"),
-         "Break row: the lowest bricks all break, for 10 coins."},
+       {{Shape(eng::Shape::RoundedRect, theme::kButtonSecondary, {110, 70}, std::to_string(kHalvePrice)),
+         "Halve: every brick's number is cut in half, for " + std::to_string(kHalvePrice) + " coins."},
+        {Shape(eng::Shape::RoundedRect, theme::kButtonSecondary, {110, 70}, std::to_string(kBreakRowPrice)),
+         "Break row: the lowest bricks all break, for " + std::to_string(kBreakRowPrice) + " coins."},
         {Shape(eng::Shape::RoundedRect, theme::kButtonPrimary, {110, 70}, "x2"),
          "During a volley: speed it up once the gauge is full, or recall every ball."}}},
       {"Keep Going",

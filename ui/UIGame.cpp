@@ -8,6 +8,7 @@
 #include "engine/services/Log.h"
 #include "play/Board.h"
 #include "play/Player.h"
+#include "play/PropPrices.h"
 #include "play/Speaker.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -19,8 +20,6 @@ namespace game {
 namespace {
 
 constexpr float kBannerSeconds = 1.5f;
-constexpr int32_t kHalvePrice = 20;
-constexpr int32_t kBreakRowPrice = 10;
 constexpr const char* kBestPrefix = "Best :  ";
 constexpr const char* kHalveText = "Halve  All  Bricks  Rank!";
 constexpr const char* kBreakRowText = "Break  Bottom  Row  Bricks!";
