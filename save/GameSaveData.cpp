@@ -5,7 +5,6 @@ namespace game {
 namespace {
 eng::PrefsStore* gInstalledStore = nullptr;
 bool gWritePending = false;
-bool gWriteFailing = false;
 }  // namespace
 
 eng::PrefsStore& GameSaveData::Store() { return gInstalledStore ? *gInstalledStore : eng::Prefs(); }
@@ -13,7 +12,6 @@ eng::PrefsStore& GameSaveData::Store() { return gInstalledStore ? *gInstalledSto
 void GameSaveData::SetStore(eng::PrefsStore* store) {
   WritePending();
   gInstalledStore = store;
-  gWriteFailing = false;
 }
 
 void GameSaveData::RequestWrite() {
@@ -24,18 +22,23 @@ void GameSaveData::RequestWrite() {
 
 eng::Task GameSaveData::WriteAtEndOfFrame() {
   co_await eng::EndOfFrame();
-  WritePending();
-}
-
-void GameSaveData::WritePending() {
-  if (!gWritePending) return;
+  if (!gWritePending) co_return;  // written meanwhile by WritePending
   gWritePending = false;
   eng::PrefsStore& store = Store();
   // A blocked store said why when it was opened; asking it again every frame would only repeat it.
-  gWriteFailing = store.SavingBlocked() || !store.Save();
+  // The disk's part runs on the store's writer thread: the frame that saved goes on at once.
+  if (!store.SavingBlocked()) store.SaveInBackground();
 }
 
-bool GameSaveData::WriteFailing() { return gWriteFailing || Store().SavingBlocked(); }
+void GameSaveData::WritePending() {
+  eng::PrefsStore& store = Store();
+  store.FinishBackgroundSaves();
+  if (!gWritePending) return;
+  gWritePending = false;
+  if (!store.SavingBlocked()) store.Save();
+}
+
+bool GameSaveData::WriteFailing() { return Store().SavingBlocked() || Store().LastSaveFailed(); }
 
 void GameSaveData::OnDestroy() {
   WritePending();  // the end of the run: what the last frame saved still reaches the disk

@@ -13,7 +13,8 @@
 /// The one door to the preference store: every value is kept as the JSON text of a typed value
 /// (an integer as its digits, a list as an array, a record as an object whose members appear in
 /// declaration order). The store is written to disk once at the end of a frame in which anything
-/// was saved, so the records of one moment (the board's cells and its brick numbers) land together.
+/// was saved, so the records of one moment (the board's cells and its brick numbers) land together;
+/// the store's writer thread does the disk's part while the next frames run.
 namespace game {
 
 /// A stored text that parses but is not a value of the type asked for (a number out of range, ...).
@@ -77,9 +78,11 @@ class GameSaveData : public Singleton<GameSaveData> {
   [[nodiscard]] std::string GetData(const std::string& name) { return Store().GetString(name, ""); }
   [[nodiscard]] bool Exist(const std::string& name) { return Store().HasKey(name); }
 
-  /// Writes now what was saved since the last write (the end of the frame does it otherwise).
+  /// Writes now what was saved since the last write (the end of the frame does it otherwise), and
+  /// returns once it and every write handed to the writer thread before it are on disk or failed.
   static void WritePending();
-  /// True while the latest write of the store failed or saving is blocked; false again once one succeeds.
+  /// True while the latest finished write of the store failed or saving is blocked; false again once
+  /// one succeeds.
   [[nodiscard]] static bool WriteFailing();
 
   /// The preference store in use (the process's one store unless a test installs another).

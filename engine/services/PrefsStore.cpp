@@ -40,6 +40,8 @@ Number ParseStored(std::string_view key, const std::string& text, Number fallbac
 }  // namespace
 
 bool PrefsStore::Open(const fs::path& dataDir) {
+  FinishBackgroundSaves();
+  refusedLastSave_ = false;
   filePath_ = dataDir / kFileName;
   values_.clear();
   // The game holds the data folder's lock, so no live writer owns what a killed run left behind.
@@ -117,23 +119,46 @@ std::optional<fs::path> PrefsStore::KeepCopy(std::string_view name, std::string_
   return WriteBackup(Folder(), name, text);
 }
 
-bool PrefsStore::Save() {
+std::optional<std::string> PrefsStore::Snapshot() const {
   if (filePath_.empty()) {
     Log::Error("Prefs: Save before Open; nothing written");
-    return false;
+    return std::nullopt;
   }
   if (savingBlocked_) {
     Log::Error("Prefs: not saving: " + filePath_.string() + " could not be read and is left as it is");
-    return false;
+    return std::nullopt;
   }
   nlohmann::json object = nlohmann::json::object();
   for (const auto& [key, value] : values_) {
     object[key] = value;
   }
-  const std::string bytes = DumpObject(object) + "\n";
-
-  return WriteFileAtomically(filePath_, bytes, "Prefs");
+  return DumpObject(object) + "\n";
 }
+
+BackgroundWriter& PrefsStore::Writer() {
+  if (!writer_) writer_ = std::make_unique<BackgroundWriter>();
+  return *writer_;
+}
+
+bool PrefsStore::SaveInBackground() {
+  std::optional<std::string> bytes = Snapshot();
+  refusedLastSave_ = !bytes;
+  if (!bytes) return false;
+  Writer().Submit(filePath_, std::move(*bytes), "Prefs");
+  return true;
+}
+
+bool PrefsStore::Save() {
+  if (!SaveInBackground()) return false;
+  FinishBackgroundSaves();
+  return !LastSaveFailed();
+}
+
+void PrefsStore::FinishBackgroundSaves() {
+  if (writer_) writer_->Finish();
+}
+
+bool PrefsStore::LastSaveFailed() const { return refusedLastSave_ || (writer_ && !writer_->LastWriteSucceeded()); }
 
 void PrefsStore::SetString(std::string_view key, std::string value) {
   const auto it = values_.find(key);

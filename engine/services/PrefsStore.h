@@ -1,17 +1,21 @@
 #pragma once
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/services/BackgroundWriter.h"
 
 namespace eng {
 
 /// String values under string keys, kept in memory and written to `prefs.json` in the data folder by Save().
 ///
 /// The file is one JSON object mapping each key to its string. Save() replaces it atomically through a
-/// temporary file of its own, so a crash or a power cut during a save leaves the previous file whole. On Open():
+/// temporary file of its own, so a crash or a power cut during a save leaves the previous file whole;
+/// SaveInBackground() does the same on the store's writer thread. On Open():
 /// - a file that exists but cannot be read is left where it is, and every later Save() refuses to write over it
 ///   (SavingBlocked());
 /// - a file that was read but is not a JSON object is moved to a timestamped backup (see Backups.h) and the store
@@ -25,9 +29,17 @@ public:
   /// Drops what the store holds and loads `prefs.json` from `dataDir` (a missing file is an empty store).
   /// Returns false when the file could not be read, or was damaged and had to be set aside.
   bool Open(const std::filesystem::path& dataDir);
-  /// Writes every key to disk. Returns false, with an error line, when the write failed (the old file stays)
-  /// or saving is blocked.
+  /// Writes every key to disk, after any background save still under way. Returns false, with an error
+  /// line, when the write failed (the old file stays) or saving is blocked.
   bool Save();
+  /// Takes a snapshot of every key and hands it to the writer thread: the caller does not wait for the
+  /// disk. False, with an error line, when saving is blocked or the store was never opened; a failure of
+  /// the write itself is logged by the writer and shows in LastSaveFailed() once it has finished.
+  bool SaveInBackground();
+  /// Returns once every background save handed over so far has landed or failed.
+  void FinishBackgroundSaves();
+  /// True when the latest save that finished, in the background or not, failed.
+  [[nodiscard]] bool LastSaveFailed() const;
   /// True when Open() found a file it could not read: this run keeps it and writes nothing.
   [[nodiscard]] bool SavingBlocked() const { return savingBlocked_; }
   /// Keeps `text` (a damaged record named `name`) as a timestamped backup in the data folder; the path kept.
@@ -55,10 +67,15 @@ private:
   /// Moves the damaged file to a backup, or, given its text, keeps a copy and leaves it in place.
   void SetAside(const std::optional<std::string>& keptText);
   [[nodiscard]] std::filesystem::path Folder() const;
+  /// The JSON text of every key, as the file holds it; nullopt, with an error line, when nothing may be saved.
+  [[nodiscard]] std::optional<std::string> Snapshot() const;
+  BackgroundWriter& Writer();
 
   std::filesystem::path filePath_;
   bool savingBlocked_ = false;
   std::map<std::string, std::string, std::less<>> values_;
+  bool refusedLastSave_ = false;  // the latest save asked for was refused before reaching the disk
+  std::unique_ptr<BackgroundWriter> writer_;  // started at the first save
 };
 
 /// The store the game uses, alive for the whole process; tests make their own PrefsStore instances.

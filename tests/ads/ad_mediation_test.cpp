@@ -190,9 +190,7 @@ TEST_F(Mediation, WithAdsOffEveryRequestSaysSoAndNoAdapterIsMade) {
   sdk.ShowSmartInterstitial(0);
   sdk.ShowRewardedVideo(nullptr);
   EXPECT_FALSE(sdk.IsVideoReady());
-  long closed = std::count_if(log.Lines().begin(), log.Lines().end(),
-                              [](const auto& l) { return l.text == "AdSdk AdIsOpen = false"; });
-  EXPECT_EQ(closed, 4);
+  EXPECT_EQ(log.Count("AdSdk AdIsOpen = false"), 4u);
 }
 
 TEST_F(Mediation, ProvidersAreMadeOnePerFrameAndASecondInitOnlyReparents) {

@@ -84,9 +84,7 @@ TEST(LogFile, AFullDiskStopsTheFileWithOneErrorLine) {
   Log::CloseFile();
   const std::string stopped =
       "Log: cannot write " + (dir / "log.txt").string() + " (" + std::strerror(ENOSPC) + "); logging to stderr only";
-  EXPECT_EQ(std::count_if(capture.Lines().begin(), capture.Lines().end(),
-                          [&](const LogCapture::Line& line) { return line.text == stopped; }),
-            1);
+  EXPECT_EQ(capture.Count(stopped), 1u);
   EXPECT_TRUE(capture.Contains("turn 49"));  // the lines still reach stderr and the sinks
 }
 

@@ -301,6 +301,66 @@ TEST_F(PrefsStoreTest, TextThatIsNotANumberGivesTheFallbackAndAWarning) {
   EXPECT_TRUE(log.Contains(LogLevel::Warning, "Prefs: key \"volume\" holds \"loud\", not a number"));
 }
 
+// The end of a frame hands the store to the writer thread; the frame goes on without the disk.
+TEST_F(PrefsStoreTest, BackgroundSavesLandInOrderAndTheNewestIsWhatStays) {
+  PrefsStore store;
+  ASSERT_TRUE(store.Open(dir.Path()));
+  for (int turn = 1; turn <= 200; ++turn) {
+    store.SetInt("CheckPoint", turn);
+    ASSERT_TRUE(store.SaveInBackground());
+  }
+  store.FinishBackgroundSaves();
+  EXPECT_EQ(Reopened().GetInt("CheckPoint"), 200);
+
+  // A save made now comes after every background one still under way: none lands over it.
+  store.SetInt("CheckPoint", 201);
+  ASSERT_TRUE(store.SaveInBackground());
+  store.SetInt("CheckPoint", 202);
+  ASSERT_TRUE(store.Save());
+  store.FinishBackgroundSaves();
+  EXPECT_EQ(Reopened().GetInt("CheckPoint"), 202);
+  EXPECT_EQ(log.CountAt(LogLevel::Error), 0u);
+}
+
+TEST_F(PrefsStoreTest, ABackgroundSaveThatFailsIsToldOnceItHasFinishedAndClearedByOneThatWorks) {
+  PrefsStore store;
+  ASSERT_TRUE(store.Open(dir.Path()));
+  fs::create_directories(File() / "in-the-way");  // the new file cannot be moved over a folder
+  store.SetInt("coins", 5);
+  ASSERT_TRUE(store.SaveInBackground());
+  store.FinishBackgroundSaves();
+  EXPECT_TRUE(store.LastSaveFailed());
+  EXPECT_TRUE(log.Contains(LogLevel::Error, "Prefs: cannot replace " + File().string() + ": Is a directory"));
+
+  fs::remove_all(File());
+  store.SetInt("coins", 6);
+  ASSERT_TRUE(store.SaveInBackground());
+  store.FinishBackgroundSaves();
+  EXPECT_FALSE(store.LastSaveFailed());
+  EXPECT_EQ(Reopened().GetInt("coins"), 6);
+}
+
+TEST_F(PrefsStoreTest, AStoreClosedWithBackgroundSavesUnderWayLandsThemFirst) {
+  {
+    PrefsStore store;
+    ASSERT_TRUE(store.Open(dir.Path()));
+    store.SetString("DataUserSave", std::string(200000, 'x'));  // a long write, still going at the close
+    ASSERT_TRUE(store.SaveInBackground());
+  }
+  EXPECT_EQ(Reopened().GetString("DataUserSave").size(), 200000u);
+  for (const auto& entry : fs::directory_iterator(dir.Path()))
+    EXPECT_EQ(entry.path().filename(), "prefs.json") << "a temporary file was left behind";
+}
+
+TEST_F(PrefsStoreTest, ABlockedStoreRefusesBackgroundSavesToo) {
+  fs::create_directories(File() / "kept");
+  PrefsStore store;
+  EXPECT_FALSE(store.Open(dir.Path()));
+  EXPECT_FALSE(store.SaveInBackground());
+  EXPECT_TRUE(store.LastSaveFailed());
+  EXPECT_TRUE(fs::is_directory(File() / "kept"));
+}
+
 TEST(PrefsDefault, IsOneInstanceForTheProcess) { EXPECT_EQ(&eng::Prefs(), &eng::Prefs()); }
 
 }  // namespace

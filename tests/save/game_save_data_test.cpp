@@ -15,8 +15,10 @@ namespace {
 using game::GameSaveData;
 
 struct GameSaveDataTest : ::testing::Test {
-  /// What the file holds right now, without waiting for the end of the frame.
-  std::string RawOnDisk(const std::string& key) const {
+  /// What the file holds once the writes already handed to the writer thread have landed, without
+  /// waiting for the end of the frame.
+  std::string RawOnDisk(const std::string& key) {
+    sandbox.store().FinishBackgroundSaves();
     eng::PrefsStore fresh;
     fresh.Open(sandbox.folder());
     return fresh.GetString(key);

@@ -32,6 +32,13 @@ void BreakDisk(testsupport::SaveSandbox& save) {
 }
 void MendDisk(testsupport::SaveSandbox& save) { fs::remove_all(save.folder() / "prefs.json"); }
 
+/// The save at the end of a frame, its write landed on the writer thread, then the frame that tells.
+void SaveAndTell(AppHarness& app) {
+  app.Frame();
+  game::GameSaveData::Store().FinishBackgroundSaves();
+  app.Frame();
+}
+
 TEST(SaveNotice, AFailedSaveIsShownOnceUntilASaveWorksAgainAndTheGameKeepsTrying) {
   AppHarness app;
   ASSERT_TRUE(app.StartToHome());
@@ -41,7 +48,7 @@ TEST(SaveNotice, AFailedSaveIsShownOnceUntilASaveWorksAgainAndTheGameKeepsTrying
 
   BreakDisk(app.save());
   game::DataUser::Instance()->AddCoin();
-  app.Frames(2);  // the save at the end of the frame, the notice the frame after
+  SaveAndTell(app);
   EXPECT_TRUE(notice.IsShowing());
   EXPECT_EQ(NoticeText(notice), UISaveNotice::kWriteFailedText);
   EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Prefs: cannot replace " + (app.save().folder() / "prefs.json").string() +
@@ -51,20 +58,20 @@ TEST(SaveNotice, AFailedSaveIsShownOnceUntilASaveWorksAgainAndTheGameKeepsTrying
 
   // More failed saves: the player has been told.
   game::DataUser::Instance()->AddCoin();
-  app.Frames(2);
+  SaveAndTell(app);
   EXPECT_FALSE(notice.IsShowing());
 
   // The disk works again: the next save goes through, with every coin.
   MendDisk(app.save());
   game::DataUser::Instance()->AddCoin();
-  app.Frames(2);
+  SaveAndTell(app);
   EXPECT_FALSE(notice.IsShowing());
   EXPECT_EQ(app.save().OnDisk("DataUserSave").find(R"("coins":8)"), 1u);
 
   // And a new failure is told again.
   BreakDisk(app.save());
   game::DataUser::Instance()->AddCoin();
-  app.Frames(2);
+  SaveAndTell(app);
   EXPECT_TRUE(notice.IsShowing());
 }
 
