@@ -35,13 +35,19 @@ bool DataLevelManager::IsAvailable() {
 }
 
 std::optional<DataLevel> DataLevelManager::GetDailyLevel(int32_t dailyLevelId) {
-  std::vector<DataLevel> levels = GetAllLevelData();
-  if (dailyLevelId < 1 || static_cast<std::size_t>(dailyLevelId) > levels.size()) {
+  // Only the one row is read: the calendar asks for a level at every tap on a day.
+  std::vector<DataLevel> found;
+  if (dbManager && dailyLevelId >= 1)
+    found = dbManager
+                ->Query<DataLevel>("SELECT * FROM DataLevel ORDER BY level_id ASC LIMIT 1 OFFSET ?",
+                                   static_cast<int64_t>(dailyLevelId) - 1)
+                .value_or(std::vector<DataLevel>{});
+  if (found.empty()) {
     eng::Log::Error("DataLevelManager: no level for daily level id " + std::to_string(dailyLevelId) + ", the store holds " +
-                    std::to_string(levels.size()));
+                    std::to_string(GetAllLevelData().size()));
     return std::nullopt;
   }
-  return std::move(levels[static_cast<std::size_t>(dailyLevelId) - 1]);
+  return std::move(found.front());
 }
 
 std::optional<DataLevelManager::PlayableLevel> DataLevelManager::FindPlayableLevel(int32_t dailyLevelId) {
