@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "engine/physics/BallSweep.h"
 #include "engine/physics/ColliderGeometry.h"
 
@@ -38,6 +40,7 @@ struct SweepCase {
   float fraction;
   Vec2 normal;
 };
+void PrintTo(const SweepCase& c, std::ostream* out) { *out << c.name; }
 
 class SweepCircleCases : public ::testing::TestWithParam<SweepCase> {};
 

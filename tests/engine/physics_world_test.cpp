@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cmath>
 #include <cstring>
 #include <random>
@@ -198,6 +200,8 @@ struct DenseFieldCase {
   float speed;
   int steps;
 };
+// Readable names in the test list: the case, not its bytes.
+void PrintTo(const DenseFieldCase& c, std::ostream* out) { *out << "speed " << c.speed << ", " << c.steps << " steps"; }
 
 class DenseField : public PhysicsField, public ::testing::WithParamInterface<DenseFieldCase> {};
 

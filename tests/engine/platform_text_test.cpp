@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -31,6 +33,8 @@ struct ParseCase {
   const char* text;
   std::vector<std::vector<TextRun>> lines;
 };
+// Readable names in the test list: the text, not the case's bytes.
+void PrintTo(const ParseCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class RichTextParse : public ::testing::TestWithParam<ParseCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <filesystem>
 
 #include "engine/core/Scene.h"
@@ -81,6 +83,8 @@ struct FaultCase {
   std::string config, types, values;
   std::vector<int32_t> idsKept;  // inserted before the fault
 };
+// Readable names in the test list: what the case is, not its bytes.
+void PrintTo(const FaultCase& c, std::ostream* out) { *out << c.what; }
 
 class CsvImportFault : public CsvImport, public testing::WithParamInterface<FaultCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <string>
 
 #include "engine/services/LogCapture.h"
@@ -14,6 +16,8 @@ struct GridCase {
   std::string text;
   std::optional<LevelFloors> floors;  // nullopt: malformed
 };
+// Readable names in the test list: the text, not the case's bytes.
+void PrintTo(const GridCase& c, std::ostream* out) { *out << '"' << c.text << '"'; }
 
 class LevelGridTextTest : public testing::TestWithParam<GridCase> {};
 
@@ -62,6 +66,7 @@ struct LayoutCase {
   std::string types, values;
   bool playable;
 };
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.what; }
 
 class LevelLayoutTest : public testing::TestWithParam<LayoutCase> {};
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <map>
 #include <string>
 
@@ -98,6 +100,8 @@ TEST(AppStartUp, HomeAfterLoadingAsksForTheBannerOnceShown) {
 struct MatchCase {
   float width, height, match;
 };
+// Readable names in the test list: the screen, not the case's bytes.
+void PrintTo(const MatchCase& c, std::ostream* out) { *out << c.width << "x" << c.height << " match " << c.match; }
 
 class CanvasScalerMatch : public testing::TestWithParam<MatchCase> {};
 
