@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "engine/services/Backups.h"
@@ -184,6 +185,7 @@ struct DamagedFile {
   const char* name;
   const char* bytes;
 };
+void PrintTo(const DamagedFile& c, std::ostream* out) { *out << c.name; }
 
 class PrefsDamagedFileTest : public PrefsStoreTest, public ::testing::WithParamInterface<DamagedFile> {};
 
