@@ -27,7 +27,7 @@ bool GameRate::IsShowRate() {
     eng::Log::Info("RateController not allow to rate or already rated!");
     return false;
   }
-  ++gameRateClass.askedRateTimes;
+  gameRateClass.askedRateTimes = SaturatingAdd(gameRateClass.askedRateTimes, 1);
   Save();
   const int32_t interval = config->rateInterval();
   const bool show = interval >= 1 && gameRateClass.askedRateTimes % interval == 0;

@@ -71,6 +71,19 @@ TEST_F(Rating, FourStarsOpenTheStorePage) {
 }
 
 // A damaged member falls back to its default alone: a rated game stays rated.
+// A saved count at its largest once overflowed on the next ask: it stays at the largest instead.
+TEST_F(Rating, TheAskCountStopsAtItsLargest) {
+  world = std::make_unique<testsupport::ServiceWorld>(
+      std::map<std::string, std::string>{{"app_opts", "ad_is_open=1;rate_interval=3"}});
+  world->save.Put("GameRateClass", "{\"askedRateTimes\":2147483647,\"isRated\":false}");
+  game::AdConfig::Instance()->Init();
+  game::GameRate& rate = *game::GameRate::Instance();
+  rate.IsShowRate();
+  rate.IsShowRate();
+  EXPECT_EQ(rate.record().askedRateTimes, 2147483647);
+  EXPECT_EQ(world->save.OnDisk("GameRateClass"), "{\"askedRateTimes\":2147483647,\"isRated\":false}");
+}
+
 TEST_F(Rating, ADamagedMemberKeepsTheRestOfTheRecord) {
   struct Case {
     const char* stored;
