@@ -15,19 +15,17 @@ bool IsOn(const AdOpts& opts, const std::string& key) { return AdConfig::GetOptA
 }  // namespace
 
 void AdOpts::Set(const std::string& key, std::string value) {
-  for (Entry& e : entries_) {
-    if (e.first == key) {
-      e.second = std::move(value);
-      return;
-    }
+  const auto [at, added] = indexOf_.try_emplace(key, entries_.size());
+  if (added) {
+    entries_.emplace_back(key, std::move(value));
+  } else {
+    entries_[at->second].second = std::move(value);
   }
-  entries_.emplace_back(key, std::move(value));
 }
 
 const std::string* AdOpts::Find(const std::string& key) const {
-  for (const Entry& e : entries_)
-    if (e.first == key) return &e.second;
-  return nullptr;
+  const auto at = indexOf_.find(key);
+  return at != indexOf_.end() ? &entries_[at->second].second : nullptr;
 }
 
 AdConfig::~AdConfig() { mInitSequence.Stop(); }

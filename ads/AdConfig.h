@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -28,6 +29,7 @@ class AdOpts {
 
  private:
   std::vector<Entry> entries_;
+  std::unordered_map<std::string, std::size_t> indexOf_;  // a value may hold a settings file's worth of entries
 };
 
 class AdConfig : public Singleton<AdConfig> {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <nlohmann/json.hpp>
 #include <sstream>
 
@@ -19,6 +22,31 @@ std::string UtcText(std::time_t at) {
   char text[32];
   std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &tm);
   return text;
+}
+
+// A text member: missing reads as empty; any other kind of value is damage.
+bool ReadText(const nlohmann::json& item, const char* key, std::string& out) {
+  const auto it = item.find(key);
+  if (it == item.end()) return true;
+  if (!it->is_string()) return false;
+  out = it->get<std::string>();
+  return true;
+}
+
+// An entry whose index is a whole number the plug-in can schedule and whose texts are texts; nullopt otherwise.
+std::optional<DesktopNotifications::Entry> ReadEntry(const nlohmann::json& item) {
+  if (!item.is_object()) return std::nullopt;
+  const auto index = item.find("index");
+  if (index == item.end() || !index->is_number_integer()) return std::nullopt;
+  const bool fits = index->is_number_unsigned()
+                        ? index->get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int32_t>::max()}
+                        : std::in_range<int32_t>(index->get<std::int64_t>());
+  if (!fits) return std::nullopt;
+  DesktopNotifications::Entry e;
+  e.index = index->get<int32_t>();
+  if (!ReadText(item, "title", e.title) || !ReadText(item, "text", e.text) || !ReadText(item, "due", e.due))
+    return std::nullopt;
+  return e;
 }
 
 }  // namespace
@@ -40,16 +68,12 @@ std::vector<DesktopNotifications::Entry> DesktopNotifications::Read() const {
     return entries;
   }
   for (const nlohmann::json& item : list) {
-    if (!item.is_object() || !item.value("index", nlohmann::json()).is_number_integer()) {
+    std::optional<Entry> e = ReadEntry(item);
+    if (!e) {
       Log::Error("Notifications: dropped a damaged entry of " + FilePath().string());
       continue;
     }
-    Entry e;
-    e.index = item["index"].get<int32_t>();
-    e.title = item.value("title", "");
-    e.text = item.value("text", "");
-    e.due = item.value("due", "");
-    entries.push_back(std::move(e));
+    entries.push_back(std::move(*e));
   }
   return entries;
 }

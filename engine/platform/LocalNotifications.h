@@ -22,7 +22,8 @@ class NotificationPlugin {
 
 /// The desktop plug-in. The file is one JSON array of {"index", "title", "text", "due"} objects in index
 /// order, "due" the UTC time as "YYYY-MM-DDTHH:MM:SSZ"; it is replaced atomically on every change. A
-/// damaged file is logged and started afresh.
+/// damaged file is logged and started afresh; a damaged entry (an index out of int32 range, a title, text or
+/// due that is not a text) is logged and dropped, the others kept.
 class DesktopNotifications : public NotificationPlugin {
  public:
   static constexpr const char* kFileName = "notifications.json";

@@ -2,7 +2,7 @@
 
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <string>
 
 #include "engine/services/Log.h"
 
@@ -14,9 +14,16 @@ bool RemoteSettingsStore::LoadFile(const std::filesystem::path& file) {
     Log::Warning("RemoteSettings: cannot read " + file.string() + ", skipped");
     return false;
   }
-  std::stringstream text;
-  text << in.rdbuf();
-  nlohmann::json object = nlohmann::json::parse(text.str(), nullptr, false);
+  // One byte past the limit is enough to know: a huge file (or one that never ends) is not read whole.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) {
+    Log::Error("RemoteSettings: " + file.string() + " is larger than " + std::to_string(kMaxFileBytes) +
+               " bytes, skipped");
+    return false;
+  }
+  nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
   if (object.is_discarded() || !object.is_object()) {
     Log::Error("RemoteSettings: " + file.string() + " is not a JSON object of strings, skipped");
     return false;

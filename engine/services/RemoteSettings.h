@@ -13,10 +13,12 @@ namespace eng {
 class RemoteSettingsStore {
  public:
   using UpdateListener = std::function<void()>;
+  /// The most a settings file may hold; a larger one is logged and skipped without being read whole.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
-  /// Replaces the values with the string members of the JSON object in `file`. A file that cannot be read
-  /// or is not a JSON object is logged and leaves the values as they were (false); a member that is not a
-  /// string is logged and left out. Listeners hear of a successful load.
+  /// Replaces the values with the string members of the JSON object in `file`. A file that cannot be read,
+  /// is larger than kMaxFileBytes or is not a JSON object is logged and leaves the values as they were
+  /// (false); a member that is not a string is logged and left out. Listeners hear of a successful load.
   bool LoadFile(const std::filesystem::path& file);
   /// Tries each file in order and keeps the first one that loads. False when none did.
   bool LoadFirst(const std::vector<std::filesystem::path>& files);

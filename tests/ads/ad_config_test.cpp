@@ -81,6 +81,27 @@ TEST(AdOptionStrings, HostileStringsParseIntoWellFormedEntries) {
   EXPECT_EQ(AdConfig::ParserParams2Dict("k=1\r\nad_is_open=1").Find("ad_is_open"), nullptr);
 }
 
+// A settings file may hold a megabyte: a value of that many distinct entries, each given twice, keeps every
+// entry once, in its first place, with the later value (this took the start-up 40 s when each entry was
+// looked up among all the others before it).
+TEST(AdOptionStrings, AValueOfAMegabyteOfEntriesKeepsEachOnceWithItsLaterValue) {
+  constexpr int kEntries = 59000;
+  std::string text;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 0; i < kEntries; ++i) text += "k" + std::to_string(i) + "=" + std::to_string(pass) + ";";
+  ASSERT_LE(text.size(), std::size_t{1} << 20);
+  const AdOpts opts = AdConfig::ParserParams2Dict(text);
+  ASSERT_EQ(opts.size(), static_cast<std::size_t>(kEntries));
+  int i = 0;
+  for (const auto& [key, value] : opts) {
+    ASSERT_EQ(key, "k" + std::to_string(i));
+    ASSERT_EQ(value, "1");
+    ++i;
+  }
+  EXPECT_EQ(*opts.Find("k58999"), "1");
+  EXPECT_EQ(opts.Find("k59000"), nullptr);
+}
+
 class AdConfigRead : public ::testing::Test {
  protected:
   AdConfig& Read(std::map<std::string, std::string> settings) {

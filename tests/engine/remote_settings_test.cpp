@@ -47,6 +47,27 @@ TEST(RemoteSettings, NoReadableFileLeavesTheSettingsEmpty) {
   EXPECT_EQ(store.GetCount(), 0);
 }
 
+// A settings file is a few short texts; one past the size a settings file may have is not read into memory
+// (nor its values into the log) and the next source is tried.
+TEST(RemoteSettings, AFileLargerThanASettingsFileMayBeIsSkippedForTheNext) {
+  testsupport::TempDir dir;
+  const std::string head = R"({"app_opts": ")";
+  const std::string tail = "\"}";
+  auto write = [&](const char* name, std::size_t bytes) {
+    std::ofstream(dir.Path() / name) << head << std::string(bytes - head.size() - tail.size(), 'a') << tail;
+  };
+  write("huge.json", RemoteSettingsStore::kMaxFileBytes + 1);
+  write("largest.json", RemoteSettingsStore::kMaxFileBytes);
+  eng::Log::SetStderrEnabled(false);
+  eng::LogCapture log;
+  RemoteSettingsStore store;
+  ASSERT_TRUE(store.LoadFirst({dir.Path() / "huge.json", dir.Path() / "largest.json"}));
+  EXPECT_EQ(store.Source(), dir.Path() / "largest.json");
+  EXPECT_EQ(store.GetString("app_opts").size(), RemoteSettingsStore::kMaxFileBytes - head.size() - tail.size());
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "RemoteSettings: " + (dir.Path() / "huge.json").string() +
+                                                     " is larger than 1048576 bytes, skipped"));
+}
+
 TEST(AppPause, TheWindowLeavingAndComingBackIsThePauseAndResumeOfTheApp) {
   eng::InputState input;
   auto window = [&](Uint8 what) {

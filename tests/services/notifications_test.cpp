@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -99,6 +100,45 @@ TEST_F(Reminders, ADamagedFileIsLoggedAndStartedAfresh) {
   ASSERT_EQ(entries.size(), 1u);
   EXPECT_EQ(entries[0].index, 4);
 }
+
+// One damaged entry among sound ones: the file is the player's list of reminders, read back at every start.
+struct DamagedEntry {
+  const char* name;
+  const char* entry;
+};
+void PrintTo(const DamagedEntry& c, std::ostream* out) { *out << c.name; }
+
+class DamagedReminderEntry : public Reminders, public ::testing::WithParamInterface<DamagedEntry> {};
+
+TEST_P(DamagedReminderEntry, IsDroppedWithALogLineAndTheOthersAreKept) {
+  std::ofstream(plugin.FilePath()) << R"([{"index": 7, "title": "Brick Volley", "text": "kept", "due": "2027-01-01T00:00:00Z"}, )"
+                                   << GetParam().entry << "]";
+  eng::Log::SetStderrEnabled(false);
+  eng::LogCapture log;
+  std::vector<eng::DesktopNotifications::Entry> entries;
+  ASSERT_NO_THROW(entries = plugin.Read());
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].index, 7);
+  EXPECT_EQ(entries[0].text, "kept");
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Error, "Notifications: dropped a damaged entry of " + plugin.FilePath().string()));
+
+  ASSERT_NO_THROW(plugin.startAlarm(0, "t", "Brick Volley", "new", 3600));
+  entries = plugin.Read();
+  ASSERT_EQ(entries.size(), 2u);
+  EXPECT_EQ(entries[0].index, 0);
+  EXPECT_EQ(entries[1].index, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, DamagedReminderEntry,
+    testing::Values(DamagedEntry{"title_a_number", R"({"index": 1, "title": 5, "text": "x", "due": "x"})"},
+                    DamagedEntry{"text_a_list", R"({"index": 1, "title": "t", "text": ["x"], "due": "x"})"},
+                    DamagedEntry{"due_null", R"({"index": 1, "title": "t", "text": "x", "due": null})"},
+                    DamagedEntry{"index_past_the_largest", R"({"index": 4294967296, "title": "t", "text": "x"})"},
+                    DamagedEntry{"index_below_the_smallest", R"({"index": -9999999999, "title": "t", "text": "x"})"},
+                    DamagedEntry{"index_a_fraction", R"({"index": 1.5, "title": "t", "text": "x"})"},
+                    DamagedEntry{"not_an_object", R"([1, 2])"}),
+    [](const testing::TestParamInfo<DamagedEntry>& info) { return std::string(info.param.name); });
 
 TEST_F(Reminders, OnThePhoneTheJavaPluginIsCalledWithWholeSeconds) {
   testsupport::RecordingJavaBridge bridge;
