@@ -28,6 +28,7 @@ constexpr const FieldLayout& L = kClassicFieldLayout;
 constexpr float kBannerPopSeconds = 0.35f;
 // "Level   1234   Checkpoint" fits on one line.
 constexpr float kBannerWidth = 940;
+constexpr float kBannerTextPad = 36;  // the words' margin inside the plate, at each end
 // Banners stand over the field's upper half (field units).
 constexpr float kBannerFieldY = 520;
 
@@ -40,6 +41,8 @@ eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string tex
   plate->outlineColor = color;
   plate->outlineWidth = theme::kBorderWidth;
   eng::Text* label = widgets::FillLabel(banner, "Text", std::move(text), theme::kFontHeading - 6, color, true);
+  label->transform().SetSizeDelta({-2 * kBannerTextPad, 0});
+  label->shrinkToFit = true;  // the highest checkpoints stay inside the plate
   label->shadowOffset = {0, -4};
   auto* clip = banner->AddComponent<eng::TweenClip>();
   clip->AddTrack({eng::TweenTrack::Kind::Scale, {0, 0}, {1, 1}, 0, kBannerPopSeconds, eng::Ease::OutBack});

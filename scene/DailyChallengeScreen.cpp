@@ -31,6 +31,9 @@ constexpr Vec2 kCellSpacing{8, 8};
 constexpr int kGridRows = 7;
 constexpr Vec2 kGridSize{7 * kCellSize.x + 6 * kCellSpacing.x, kGridRows * kCellSize.y + (kGridRows - 1) * kCellSpacing.y};
 constexpr float kGridPadding = 24;
+constexpr float kScreenWidth = 1080;  // the reference canvas
+// The top bar's back button and coins line up with the month's arrows, over the grid's edges.
+constexpr float kBarInset = (kScreenWidth - kGridSize.x) / 2;
 constexpr float kCellRadius = 22;
 constexpr float kMarkWidth = 6;
 constexpr Vec2 kPlayButtonSize{640, theme::kButtonHeight};
@@ -197,18 +200,18 @@ UIDailyChallenge* BuildDailyChallengeScreen(eng::GameObject* canvas) {
   auto* daily = screen->AddComponent<UIDailyChallenge>();
 
   // Top bar: back, title, coins.
-  eng::GameObject* top = widgets::RectChild(screen, "TopBar", {{0.5f, 1}, {0.5f, 1}, {1080, 240}, {0, 0}});
+  eng::GameObject* top = widgets::RectChild(screen, "TopBar", {{0.5f, 1}, {0.5f, 1}, {kScreenWidth, 240}, {0, 0}});
   UIButton* back = PageButton(top, "Back", 0, true, dialogkit::OnDialog<UIDialog>(daily, &UIDialog::DoClose));
-  back->transform().MakeRect({0, 1}, {0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {60, -70});
+  back->transform().MakeRect({0, 1}, {0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {kBarInset, -70});
   // Between the back button and the coins, whatever the width of the screen.
   eng::GameObject* title = widgets::RectChild(top, "Title", {{0.5f, 1}, {0.5f, 1}, {400, 130}, {-20, -70}});
   eng::Text* titleText = widgets::AddText(title, "Daily Challenge", theme::kFontHeading, theme::kText, true);
   titleText->shadowOffset = {0, -4};
   titleText->shrinkToFit = true;
-  daily->mCoin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {-60, -70}});
+  daily->mCoin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, dialogkit::kCoinBadgeSize, {-kBarInset, -70}});
 
   // Everything below the bar pops in as one block.
-  eng::GameObject* body = widgets::RectChild(screen, "Body", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1080, 1500}, {0, -40}});
+  eng::GameObject* body = widgets::RectChild(screen, "Body", {{0.5f, 0.5f}, {0.5f, 0.5f}, {kScreenWidth, 1500}, {0, -40}});
   auto* pop = body->AddComponent<eng::TweenClip>();
   pop->unscaledTime = true;
   pop->AddTrack({eng::TweenTrack::Kind::Scale, {0.85f, 0.85f}, {1, 1}, 0, kScreenPopSeconds, eng::Ease::OutBack});

@@ -9,6 +9,9 @@ namespace {
 constexpr float kTitleHeight = 150;
 constexpr float kSwitchWidth = 180;
 constexpr float kSwitchHeight = 90;
+constexpr float kBadgePad = 24;       // the coin badge's inner margin at each end
+constexpr float kBadgeCoinSide = 70;
+constexpr float kBadgeGap = 12;       // between the badge's coin and its number
 }  // namespace
 
 Popup MakePopupFrame(eng::GameObject* parent, const std::string& name, const std::string& title,
@@ -139,10 +142,13 @@ eng::Text* MakeCoinBadge(eng::GameObject* parent, const widgets::Place& place) {
   auto* back = widgets::AddImage(coins, eng::Shape::RoundedRect, theme::kPanel, place.size.y / 2);
   back->outlineColor = theme::kPanelBorder;
   back->outlineWidth = theme::kBorderWidth;
-  MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {70, 70}, {24, 0}});
-  eng::GameObject* value = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {place.size.x - 110, 80}, {-24, 0}});
+  MakeCoin(coins, {{0, 0.5f}, {0, 0.5f}, {kBadgeCoinSide, kBadgeCoinSide}, {kBadgePad, 0}});
+  // The number takes the room right of the coin and shrinks to it: the largest count stays in the pill.
+  const float valueWidth = place.size.x - 2 * kBadgePad - kBadgeCoinSide - kBadgeGap;
+  eng::GameObject* value = widgets::RectChild(coins, "Value", {{1, 0.5f}, {1, 0.5f}, {valueWidth, 80}, {-kBadgePad, 0}});
   eng::Text* label = widgets::AddText(value, "", theme::kFontBody, theme::kText, true);
   label->alignment = eng::HAlign::Right;
+  label->shrinkToFit = true;
   return label;
 }
 

@@ -72,8 +72,11 @@ eng::ParticleSystem* AddConfetti(eng::GameObject* spot, eng::Color color, int co
 /// A gold coin disc.
 eng::GameObject* MakeCoin(eng::GameObject* parent, const widgets::Place& place);
 
+/// The coin pill's size on the top bars: room for a ten-digit count at a readable size.
+inline constexpr eng::Vec2 kCoinBadgeSize{300, theme::kIconButton};
+
 /// The player's coins in a pill: a coin on the left, the returned label on the right.
-/// `place.size` is best {260, theme::kIconButton}.
+/// `place.size` is best kCoinBadgeSize.
 eng::Text* MakeCoinBadge(eng::GameObject* parent, const widgets::Place& place);
 
 /// Calls `action` on the dialog while it lives (buttons outlive nothing, but taps may come late).

@@ -34,6 +34,7 @@ constexpr float kPropButtonWidth = 400;
 constexpr float kButtonGap = 40;
 constexpr float kOffScreenDrop = 700;  // how far the bottom buttons travel out, below the tallest screens
 constexpr float kButtonSlideSeconds = 0.3f;
+constexpr float kScoreWidth = 440;
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.
 eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre, Vec2 size, int layer,
@@ -157,6 +158,7 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
   eng::GameObject* countObject =
       widgets::RectChild(parts.ball, "BallCount", {{0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, -46}});
   parts.count = widgets::AddText(countObject, "", theme::kFontSmall + 8, theme::kText, true);
+  parts.count->shrinkToFit = true;
   return parts;
 }
 
@@ -189,14 +191,17 @@ eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::
   *bar = top;
   dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {0, -30}},
                              theme::kButton, "II", buttons.pause, theme::kFontHeading);
-  eng::Text* coin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, {260, theme::kIconButton}, {0, -30}});
+  eng::Text* coin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, dialogkit::kCoinBadgeSize, {0, -30}});
   coin->gameObject()->AddComponent<LabelPop>()->label = coin;
   return coin;
 }
 
 eng::Text* AddTopBarTitle(eng::GameObject* bar, const std::string& text) {
-  eng::GameObject* object = widgets::RectChild(bar, "Score", {{0.5f, 1}, {0.5f, 1}, {500, 130}, {0, -16}});
-  return widgets::AddText(object, text, theme::kFontTitle + 20, theme::kText, true);
+  // Between the pause button and the coins, whatever its number.
+  eng::GameObject* object = widgets::RectChild(bar, "Score", {{0.5f, 1}, {0.5f, 1}, {kScoreWidth, 130}, {0, -16}});
+  eng::Text* score = widgets::AddText(object, text, theme::kFontTitle + 20, theme::kText, true);
+  score->shrinkToFit = true;  // the highest floors stay clear of the pause button and the coins
+  return score;
 }
 
 eng::Text* AddTopBarSubtitle(eng::GameObject* bar, const char* name, const std::string& text, eng::Color color,

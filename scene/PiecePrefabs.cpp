@@ -36,6 +36,7 @@ using eng::Vec2;
 
 constexpr float kCell = kClassicGrid.cellSize;  // canvas units
 constexpr float kBrickGap = 4;         // a brick is a hair under its cell: neighbours never touch
+constexpr float kRankInset = 16;       // a brick's number keeps this margin inside its cell
 constexpr float kItemTriggerRadius = 34;
 constexpr float kBallRadius = kBallRadiusCanvas;
 constexpr float kFieldWidth = kClassicGrid.Width();  // row beams are sized to their field when they fire
@@ -106,8 +107,9 @@ GameObject* PieceRoot(GameObject* parent, const char* name, int32_t layer, float
   return g;
 }
 
-eng::Text* Label(GameObject* parent, const char* name, const char* text, float fontSize, Color color) {
-  GameObject* g = FillingChild(parent, name, 0);
+eng::Text* Label(GameObject* parent, const char* name, const char* text, float fontSize, Color color,
+                 float inset = 0) {
+  GameObject* g = FillingChild(parent, name, inset);
   auto* label = g->AddComponent<eng::Text>();
   label->text = text;
   label->fontSize = fontSize;
@@ -237,8 +239,8 @@ eng::TweenClip* HitPop(eng::Text* rank, eng::CanvasGroup* flash) {
 }
 
 eng::Text* RankLabel(GameObject* parent, float fontSize) {
-  eng::Text* rank = Label(parent, "Rank", "10", fontSize, eng::colors::kWhite);
-  rank->shrinkToFit = true;  // four-digit numbers stay inside the brick
+  eng::Text* rank = Label(parent, "Rank", "10", fontSize, eng::colors::kWhite, kRankInset);
+  rank->shrinkToFit = true;  // long numbers stay inside the brick, clear of its edges
   rank->shadowOffset = {0, -3};
   return rank;
 }

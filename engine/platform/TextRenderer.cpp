@@ -179,18 +179,39 @@ const TextRenderer::CachedRun* TextRenderer::Run(const Fragment& fragment, bool 
   return &cache_.front();
 }
 
+void TextRenderer::ShrinkToWidth(std::string_view text, float width, TextStyle& style, std::vector<LaidLine>& lines) {
+  auto widest = [&lines] {
+    float w = 0;
+    for (const LaidLine& line : lines) w = std::max(w, line.width);
+    return w;
+  };
+  // Fonts come in whole pixel sizes: when the rounded size is still too wide, one pixel less.
+  constexpr int kShrinkPasses = 4;
+  float current = widest();
+  for (int pass = 0; pass < kShrinkPasses && current > width; ++pass) {
+    const int pixels = ToPixelSize(style.size, style.scale);
+    if (pixels <= 1) break;
+    float next = style.size * width / current;
+    if (ToPixelSize(next, style.scale) >= pixels) next = static_cast<float>(pixels - 1) / style.scale;
+    style.size = next;
+    lines = Layout(ParseRichText(text, style.size, style.color), style, width);
+    current = widest();
+  }
+}
+
+float TextRenderer::FittedSize(std::string_view text, float width, const TextStyle& style) {
+  if (!ready_ || width <= 0) return style.size;
+  TextStyle fitted = style;
+  std::vector<LaidLine> lines = Layout(ParseRichText(text, style.size, style.color), style, width);
+  ShrinkToWidth(text, width, fitted, lines);
+  return fitted.size;
+}
+
 void TextRenderer::DrawText(std::string_view text, Rect rect, const TextStyle& style) {
   if (!ready_ || text.empty() || painter_.ClipIsEmpty()) return;
   std::vector<LaidLine> lines = Layout(ParseRichText(text, style.size, style.color), style, rect.w);
   TextStyle fitted = style;
-  if (style.shrinkToFit && !style.wrap && rect.w > 0) {
-    float width = 0;
-    for (const LaidLine& line : lines) width = std::max(width, line.width);
-    if (width > rect.w) {
-      fitted.size *= rect.w / width;
-      lines = Layout(ParseRichText(text, fitted.size, fitted.color), fitted, rect.w);
-    }
-  }
+  if (style.shrinkToFit && !style.wrap && rect.w > 0) ShrinkToWidth(text, rect.w, fitted, lines);
   if (!style.shadowOffset.IsZero() && style.shadowColor.a > 0) {
     const Rect shifted{rect.x + style.shadowOffset.x, rect.y + style.shadowOffset.y, rect.w, rect.h};
     DrawLines(lines, shifted, fitted, &style.shadowColor);

@@ -55,6 +55,8 @@ class TextRenderer {
   void DrawText(std::string_view text, Rect rect, const TextStyle& style);
   /// Width and height in pixels the text takes; `maxWidth` pixels applies when style.wrap is set.
   [[nodiscard]] Vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = 0);
+  /// The size a shrink-to-fit text is drawn at in a rect `width` pixels wide (style.size when it fits).
+  [[nodiscard]] float FittedSize(std::string_view text, float width, const TextStyle& style);
 
   [[nodiscard]] size_t CachedRunCount() const { return cache_.size(); }
 
@@ -81,6 +83,8 @@ class TextRenderer {
   std::vector<LaidLine> Layout(const std::vector<TextLine>& lines, const TextStyle& style, float maxWidth);
   void AppendToLine(LaidLine& line, Fragment fragment);
   void FinishLine(LaidLine& line, const TextStyle& style);
+  /// Lowers style.size until the widest of `lines` (laid out again) fits `width` pixels.
+  void ShrinkToWidth(std::string_view text, float width, TextStyle& style, std::vector<LaidLine>& lines);
   const CachedRun* Run(const Fragment& fragment, bool bold);
   /// Every fragment in `tint` when given, else in its own colour.
   void DrawLines(const std::vector<LaidLine>& lines, Rect rect, const TextStyle& style, const Color* tint);
