@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/services/Log.h"
+#include "play/FieldGrid.h"
 
 namespace game {
 
@@ -29,6 +30,11 @@ std::optional<LevelLayout> PairLevelFloors(const DataLevel& level, LevelFloors t
     return CannotPlay(level, std::to_string(types.size()) + " floors of cell codes but " +
                                  std::to_string(values.size()) + " floors of brick numbers");
   for (std::size_t f = 0; f < types.size(); ++f) {
+    // A cell past the field's last column would be a brick no ball can reach: the level could never be cleared.
+    if (types[f].size() > static_cast<std::size_t>(kChallengeGrid.columns))
+      return CannotPlay(level, "floor " + std::to_string(f) + " has " + std::to_string(types[f].size()) +
+                                   " cells, more than the field's " + std::to_string(kChallengeGrid.columns) +
+                                   " columns");
     if (types[f].size() != values[f].size())
       return CannotPlay(level, "floor " + std::to_string(f) + " has " + std::to_string(types[f].size()) +
                                    " cell codes but " + std::to_string(values[f].size()) + " brick numbers");

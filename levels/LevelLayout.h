@@ -19,8 +19,8 @@ struct LevelLayout {
 };
 
 /// The decoded floors of `level`, or nullopt when the level cannot be played: a text that does
-/// not decode, no floor at all, floors that do not pair (different floor or cell counts), or a
-/// brick number out of bounds. Each fault gets an error line naming the level.
+/// not decode, no floor at all, a floor wider than the challenge field, floors that do not pair
+/// (different floor or cell counts), or a brick number out of bounds. Each fault gets an error line naming the level.
 [[nodiscard]] std::optional<LevelLayout> DecodeLevel(const DataLevel& level);
 
 /// The pairing and bounds checks of DecodeLevel on floors already decoded from `level`'s texts.

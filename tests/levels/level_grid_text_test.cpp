@@ -92,7 +92,12 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"fewer value floors", "1,1", "3", false},
                     LayoutCase{"fewer value cells", "1;1;1", "3;3", false},
                     LayoutCase{"brick number too large", "1", "1000000", false},
-                    LayoutCase{"brick number too small", "1", "-1000000", false}));
+                    LayoutCase{"brick number too small", "1", "-1000000", false},
+                    LayoutCase{"a floor as wide as the field", "1;0;0;0;0;0;0;0;1", "5;0;0;0;0;0;0;0;5", true},
+                    LayoutCase{"a floor one cell wider than the field", "0;0;0;0;0;0;0;0;0;1",
+                               "0;0;0;0;0;0;0;0;0;5", false},
+                    LayoutCase{"a later floor wider than the field", "1,1;1;1;1;1;1;1;1;1;1;1;1",
+                               "5,5;5;5;5;5;5;5;5;5;5;5;5", false}));
 
 TEST(LevelLayoutDecode, KeepsTheFloorsInTextOrder) {
   std::optional<LevelLayout> layout = DecodeLevel(DataLevel(1, "1;0,-2;3", "4;0,6;0"));
