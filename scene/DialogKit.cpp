@@ -90,6 +90,9 @@ eng::Toggle* MakeSwitch(eng::GameObject* parent, const std::string& name, const 
   eng::Image* trackImage =
       widgets::AddImage(track, eng::Shape::RoundedRect, theme::kButtonDisabled, kSwitchHeight / 2);
   trackImage->raycastTarget = true;
+  // Off, the dark track is drawn round so it reads on the panel; on, the aqua face covers it.
+  trackImage->outlineColor = theme::kPanelBorder;
+  trackImage->outlineWidth = theme::kBorderWidth;
   const float knob = kSwitchHeight - 16;
   eng::GameObject* offKnob =
       widgets::RectChild(track, "OffKnob", {{0, 0.5f}, {0, 0.5f}, {knob, knob}, {8, 0}});

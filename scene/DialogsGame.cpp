@@ -55,7 +55,7 @@ eng::GameObject* BuildPause(eng::GameObject* parent) {
 
 eng::GameObject* BuildOption(eng::GameObject* parent) {
   dialogkit::Popup p;
-  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1240}, &p);
+  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1280}, &p);
   float y = AddSoundSwitches(p.panel, option, 330);
   y -= kStep - 20;
   option->mToggleFastVolleys = dialogkit::MakeSwitch(p.panel, "FastVolleys", "Fast volleys", Row(y, kSwitchRow));

@@ -34,13 +34,13 @@ eng::GameObject* BuildWin(eng::GameObject* parent) {
   p.title->fontSize = theme::kFontTitle;
   win->mParticle = Confetti(p.panel, "Particle", {0, 330}, theme::kGold);
 
-  widgets::AddText(widgets::RectChild(p.panel, "ScoreCaption", Row(290, {600, 60})), "Score", theme::kFontSmall,
+  widgets::AddText(widgets::RectChild(p.panel, "ScoreCaption", Row(250, {600, 60})), "Score", theme::kFontSmall,
                    theme::kTextMuted);
-  win->mScoreText = widgets::AddText(widgets::RectChild(p.panel, "Score", Row(205, {600, 120})), "0",
+  win->mScoreText = widgets::AddText(widgets::RectChild(p.panel, "Score", Row(165, {600, 120})), "0",
                                      theme::kFontTitle + 20, theme::kText, true);
   win->mScoreText->shadowOffset = {0, -5};
 
-  eng::GameObject* reward = widgets::RectChild(p.panel, "Reward", Row(60, {520, 130}));
+  eng::GameObject* reward = widgets::RectChild(p.panel, "Reward", Row(20, {520, 130}));
   eng::Image* plate = widgets::AddImage(reward, eng::Shape::RoundedRect, theme::kBackground, 65);
   plate->outlineColor = theme::kGold;
   plate->outlineWidth = theme::kBorderWidth;
@@ -49,7 +49,7 @@ eng::GameObject* BuildWin(eng::GameObject* parent) {
   win->mRewardText = widgets::AddText(rewardText, "+  0", theme::kFontTitle, theme::kGold, true);
   win->mRewardText->alignment = eng::HAlign::Left;
 
-  float y = -115;
+  float y = -155;
   UIButton* twice = MakeClickButton(p.panel, "DoubleReward", Row(y, kWideButton), theme::kButtonSecondary,
                                     "      Double Reward", OnDialog(win, &UIDailyChallengeWin::GetDoubleReward));
   eng::GameObject* icon = widgets::RectChild(twice->gameObject(), "Video", {{0, 0.5f}, {0, 0.5f}, {64, 48}, {70, 0}});

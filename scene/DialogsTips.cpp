@@ -30,6 +30,7 @@ using dialogkit::Row;
 const eng::Vec2 kButton{theme::kButtonWidth, theme::kButtonHeight};
 const eng::Vec2 kBodySize{theme::kPanelWidth - 100, 260};
 constexpr float kStarsY = -10;
+constexpr float kPayButtonsY = -225;
 
 /// A tip with a message and one button that closes it.
 template <class T>
@@ -93,19 +94,19 @@ eng::GameObject* BuildRate(eng::GameObject* parent) {
 
 eng::GameObject* BuildPayConfirm(eng::GameObject* parent) {
   dialogkit::Popup p;
-  auto* pay = dialogkit::MakePopup<UITipPayConfirm>(parent, "UITipPayConfirm", "Confirm", {theme::kPanelWidth, 820}, &p);
-  pay->mGoodsDesc = MakeBody(p.panel, "GoodsDesc", "", Row(170, {theme::kPanelWidth - 100, 120}), theme::kFontBody);
+  auto* pay = dialogkit::MakePopup<UITipPayConfirm>(parent, "UITipPayConfirm", "Confirm", {theme::kPanelWidth, 760}, &p);
+  pay->mGoodsDesc = MakeBody(p.panel, "GoodsDesc", "", Row(165, {theme::kPanelWidth - 100, 120}), theme::kFontBody);
   pay->mGoodsDesc->color = theme::kText;
   // Coin and amount as one group centred under the description (prices have two digits).
-  eng::GameObject* price = widgets::RectChild(p.panel, "Price", Row(20, {180, 100}));
+  eng::GameObject* price = widgets::RectChild(p.panel, "Price", Row(15, {180, 100}));
   dialogkit::MakeCoin(price, {{0, 0.5f}, {0, 0.5f}, {80, 80}, {0, 0}});
   eng::GameObject* priceText = widgets::RectChild(price, "PriceText", {{1, 0.5f}, {1, 0.5f}, {84, 100}, {0, 0}});
   pay->mPriceText = widgets::AddText(priceText, "", theme::kFontHeading, theme::kGold, true);
   pay->mPriceText->alignment = eng::HAlign::Left;
   const eng::Vec2 half{(theme::kPanelWidth - 140) / 2, theme::kButtonHeight};
-  MakeClickButton(p.panel, "Cancel", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {-half.x / 2 - 10, -220}},
+  MakeClickButton(p.panel, "Cancel", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {-half.x / 2 - 10, kPayButtonsY}},
                   theme::kButtonSecondary, "Cancel", CloseDialog(pay));
-  MakeClickButton(p.panel, "Buy", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {half.x / 2 + 10, -220}},
+  MakeClickButton(p.panel, "Buy", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {half.x / 2 + 10, kPayButtonsY}},
                   theme::kButtonPrimary, "Buy", OnDialog(pay, &UITipPayConfirm::PayConfirm));
   return p.root;
 }

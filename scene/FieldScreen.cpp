@@ -35,6 +35,7 @@ constexpr float kButtonGap = 40;
 constexpr float kOffScreenDrop = 700;  // how far the bottom buttons travel out, below the tallest screens
 constexpr float kButtonSlideSeconds = 0.3f;
 constexpr float kScoreWidth = 440;
+constexpr float kDragTextGap = 4;  // between the resting ball and the drag hint's words
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.
 eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre, Vec2 size, int layer,
@@ -179,7 +180,9 @@ eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layo
   sway->autoPlay = true;
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, -40}, {120, -40}, 0, 0.9f, eng::Ease::InOutSine});
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, -40}, {-120, -40}, 0.9f, 0.9f, eng::Ease::InOutSine});
-  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {width, 60}, {0, 6}});
+  // The words stand clear above the resting ball, under the swaying hand.
+  const float textBottom = kFieldBallRadius * placement.zoom + kDragTextGap;
+  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {width, 60}, {0, textBottom}});
   widgets::AddText(textObject, "Drag to aim, release to shoot", theme::kFontBody, theme::kTextMuted);
   return hint;
 }

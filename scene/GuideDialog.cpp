@@ -34,6 +34,8 @@ constexpr float kDotsY = kViewCentreY - kView.y / 2 - 50;
 constexpr float kButtonY = -kPanel.y / 2 + 110;
 constexpr float kItemHeight = 170, kItemGap = 24;
 constexpr float kIconSide = 110;
+// A line's margins in the view: left of its picture, between picture and words, right of the words.
+constexpr float kIconInset = 20, kTextGap = 30, kTextInset = 26;
 constexpr float kDotSide = 26;
 
 /// One line of the guide: its picture and its words.
@@ -90,15 +92,19 @@ const std::vector<Page>& Pages() {
 /// A page: its lines top to bottom, each one a list item whose content hides out of view.
 eng::GameObject* BuildPage(eng::GameObject* area, int index) {
   const std::vector<Line>& lines = Pages()[static_cast<size_t>(index)].lines;
-  const float height = std::max(kView.y, lines.size() * (kItemHeight + kItemGap) - kItemGap);
+  const float used = lines.size() * (kItemHeight + kItemGap) - kItemGap;
+  const float height = std::max(kView.y, used);
+  // A page shorter than the view stands in its middle; a longer one starts at its top and scrolls.
+  const float top = (height - used) / 2;
   eng::GameObject* page = widgets::RectChild(area, "Page" + std::to_string(index), {{0, 1}, {0, 1}, {kView.x, height}, {0, 0}});
   for (size_t i = 0; i < lines.size(); ++i) {
-    const float y = -(static_cast<float>(i) * (kItemHeight + kItemGap) + kItemHeight / 2);
+    const float y = -(top + static_cast<float>(i) * (kItemHeight + kItemGap) + kItemHeight / 2);
     eng::GameObject* row = widgets::RectChild(page, "Line" + std::to_string(i), {{0.5f, 1}, {0.5f, 0.5f}, {kView.x, kItemHeight}, {0, y}});
     eng::GameObject* content = widgets::FullRectChild(row, "Content");
-    eng::GameObject* icon = widgets::RectChild(content, "Icon", {{0, 0.5f}, {0.5f, 0.5f}, {kIconSide, kIconSide}, {20 + kIconSide / 2, 0}});
+    eng::GameObject* icon = widgets::RectChild(content, "Icon", {{0, 0.5f}, {0.5f, 0.5f}, {kIconSide, kIconSide}, {kIconInset + kIconSide / 2, 0}});
     lines[i].picture(icon);
-    eng::GameObject* words = widgets::RectChild(content, "Text", {{1, 0.5f}, {1, 0.5f}, {kView.x - kIconSide - 60, kItemHeight}, {-10, 0}});
+    eng::GameObject* words = widgets::RectChild(
+        content, "Text", {{1, 0.5f}, {1, 0.5f}, {kView.x - kIconSide - kIconInset - kTextGap - kTextInset, kItemHeight}, {-kTextInset, 0}});
     eng::Text* text = widgets::AddText(words, lines[i].text, theme::kFontBody - 4, theme::kText);
     text->wrap = true;
     text->alignment = eng::HAlign::Left;

@@ -19,7 +19,8 @@ using widgets::Place;
 constexpr float kTitleDropSeconds = 0.3f;
 constexpr float kButtonsPopSeconds = 0.2f;
 constexpr float kTitleY = 520;
-constexpr float kCalendarInset = 110;  // the daily challenge button's calendar badge and its margin
+constexpr float kCalendarInset = 110;
+constexpr float kMenuGap = 30;  // the daily challenge button's calendar badge and its margin
 
 eng::Text* Title(eng::GameObject* parent, float y) {
   eng::GameObject* title = widgets::RectChild(parent, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 220}, {0, y}});
@@ -56,8 +57,10 @@ UIHome* BuildHomeScreen(eng::GameObject* canvas) {
   eng::GameObject* checkpoint = widgets::RectChild(menu, "Checkpoint", dialogkit::Row(380, {900, 90}));
   home->mCheckpointText = widgets::AddText(checkpoint, "", theme::kFontBody, theme::kSuccess, true);
 
+  // One gap between the rows and between the two small buttons.
   const eng::Vec2 big{theme::kButtonWidth + 240, theme::kButtonHeight + 40};
-  dialogkit::MakeClickButton(menu, "Play", dialogkit::Row(200, big), theme::kButtonPrimary, "Play",
+  const eng::Vec2 half{(big.x - kMenuGap) / 2, theme::kButtonHeight};
+  dialogkit::MakeClickButton(menu, "Play", dialogkit::Row(big.y + kMenuGap, big), theme::kButtonPrimary, "Play",
                              dialogkit::OnDialog(home, &UIHome::ShowGame), theme::kFontHeading);
 
   UIButton* daily = dialogkit::MakeClickButton(menu, "DailyChallenge", dialogkit::Row(0, big), theme::kButton,
@@ -78,10 +81,10 @@ UIHome* BuildHomeScreen(eng::GameObject* canvas) {
   tip->SetActive(false);
   home->mDailyChallengeTip = tip;
 
-  const eng::Vec2 half{(big.x - 30) / 2, theme::kButtonHeight};
-  dialogkit::MakeClickButton(menu, "Options", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {-half.x / 2 - 15, -200}},
+  const float smallY = -(big.y + half.y) / 2 - kMenuGap;
+  dialogkit::MakeClickButton(menu, "Options", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {-(half.x + kMenuGap) / 2, smallY}},
                              theme::kButtonSecondary, "Options", dialogkit::OnDialog(home, &UIHome::ShowOption));
-  dialogkit::MakeClickButton(menu, "Rate", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {half.x / 2 + 15, -200}},
+  dialogkit::MakeClickButton(menu, "Rate", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {(half.x + kMenuGap) / 2, smallY}},
                              theme::kButtonSecondary, "Rate Us", OpenRate);
   return home;
 }
