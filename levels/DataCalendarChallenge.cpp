@@ -33,6 +33,16 @@ void DataCalendarChallenge::Init() {
 
 void DataCalendarChallenge::Save() { GameSaveData::Instance()->Save(DataCalendarName, dataCalendar); }
 
+void DataCalendarChallenge::RollToToday() {
+  const std::vector<int32_t> years = dataCalendar.years;
+  const std::vector<int32_t> months = dataCalendar.months;
+  dataCalendar.CheckUpdateMonths();
+  if (dataCalendar.years == years && dataCalendar.months == months) return;
+  eng::Log::Info("DataCalendar: the month moved on; the window now ends with " +
+                 std::to_string(dataCalendar.years.back()) + "-" + std::to_string(dataCalendar.months.back()));
+  Save();
+}
+
 const std::vector<int32_t>& DataCalendarChallenge::GetDates(int32_t calendarIndex) const {
   static const std::vector<int32_t> kNoDays;
   if (calendarIndex < 0 || static_cast<size_t>(calendarIndex) >= dataCalendar.dateReward.size()) return kNoDays;
@@ -54,6 +64,7 @@ void DataCalendarChallenge::CompleteDate(int32_t calendarIndex, int32_t date) {
 }
 
 bool DataCalendarChallenge::GetTodayChallenge() {
+  RollToToday();
   const eng::CivilDate today = eng::LocalClock::Today();
   const int32_t page = FirstPageOfMonth(dataCalendar.months, today.month);
   if (page < 0 || !DayOnPage(dataCalendar, page, today.day)) return false;

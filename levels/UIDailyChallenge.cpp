@@ -27,12 +27,17 @@ bool PageInRange(const std::vector<int32_t>& pages, int32_t index) {
 void UIDailyChallenge::InitWidgets() {
   daily_reward::PayLeftover();
   gameObject()->SetActive(true);
+  ReadCalendarPages();
+  InitCalendarMonthItem();
+  gameObject()->SetActive(false);
+}
+
+void UIDailyChallenge::ReadCalendarPages() {
   DataCalendarChallenge* calendar = DataCalendarChallenge::Instance();
+  calendar->RollToToday();
   mCalendarYears = calendar->GetYears();
   mCalendarMonths = calendar->GetMonths();
   mCalendarMonthNames = GetMonthName(mCalendarMonths);
-  InitCalendarMonthItem();
-  gameObject()->SetActive(false);
 }
 
 void UIDailyChallenge::InitCalendarMonthItem() {
@@ -46,6 +51,7 @@ void UIDailyChallenge::InitCalendarMonthItem() {
 }
 
 void UIDailyChallenge::BeforeShow() {
+  ReadCalendarPages();  // the month may have moved on since the last time
   UpdateCoinsNum();
   const int32_t page = FirstPageOfMonth(mCalendarMonths, eng::LocalClock::Today().month);
   if (page >= 0) mCurrentCalendarPage = page;

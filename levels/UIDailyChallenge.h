@@ -30,11 +30,14 @@ class UIDailyChallenge : public UIDialog {
   int32_t mCurrentCalendarPage = 0;
   std::vector<std::string> mCalendarMonthNames;
 
-  /// Once at start-up: copies the window's pages and builds the grid, then hides the screen.
+  /// Once at start-up: reads the window's pages and builds the grid, then hides the screen.
   void InitWidgets() override;
   void InitCalendarMonthItem();
-  /// Each opening: the coins, and the page of the current month drawn from the live flags.
+  /// Each opening: the window moved on to this month if need be, the coins, and the page of the
+  /// current month drawn from the live flags.
   void BeforeShow() override;
+  /// Copies the window's pages, after moving it on to the current month.
+  void ReadCalendarPages();
   void AfterShow() override {}
 
   void UpdateCoinsNum();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <regex>
 #include <string>
 
@@ -93,5 +94,65 @@ TEST_F(ChallengeRunTest, ADayAlreadyCompletedIsReplayedAndPaysAgain) {
   EXPECT_TRUE(std::regex_match(line, std::regex(R"(challenge: day 2025-01-02 level 2, won, turns 1, score \d+, coins 30)")))
       << line;
 }
+
+// The game left running over midnight into a new month: the calendar's window moves on when it opens
+// next, so today's level is today's (not a year-old page's day), and its tick outlives a restart.
+struct MidnightCase {
+  const char* name;
+  eng::CivilDate before, after;
+  int windowYear, windowMonth;  // the saved window's first page
+  int level;
+};
+void PrintTo(const MidnightCase& c, std::ostream* out) { *out << c.name; }
+
+class ChallengeAcrossMidnight : public ChallengeRunTest, public ::testing::WithParamInterface<MidnightCase> {
+ protected:
+  void StartApp() {
+    app = std::make_unique<testsupport::AppHarness>(save);
+    app->control().dbLevelManager =
+        game::sql::Database::Open(dir.Path() / "levels.db", game::sql::OpenMode::ReadOnly);
+  }
+};
+
+TEST_P(ChallengeAcrossMidnight, TodayIsPlayedOnItsOwnPageAndKeptAfterARestart) {
+  const MidnightCase& c = GetParam();
+  MakeLevels("0;0;0;0;1;0;0;0;0", "0;0;0;0;1;0;0;0;0");
+  game::DataCalendar window;
+  for (int i = 0, year = c.windowYear, month = c.windowMonth; i < 12; ++i) {
+    window.years[static_cast<size_t>(i)] = year;
+    window.months[static_cast<size_t>(i)] = month;
+    window.dateReward[static_cast<size_t>(i)].assign(static_cast<size_t>(game::DataCalendar::GetDaysOfMonth(year, month)), 0);
+    if (++month > 12) month = 1, ++year;
+  }
+  save.Put("DataCalendar", game::Json(window).dump());
+  save.Reopen();
+  clock.Set({c.before, 23, 59, 0});
+  StartApp();
+  ASSERT_TRUE(app->StartToHome());
+  clock.Set({c.after, 0, 0, 30});
+  std::string line;
+  game::ChallengeAutoPlay* bot =
+      game::ChallengeAutoPlay::Attach(app->scene(), &app->input(), 7, [&](std::string l) { line = std::move(l); });
+  ASSERT_TRUE(app->RunUntil([&] { return bot->finished(); }, 60 * 60 * 10));
+  EXPECT_EQ(line.rfind("challenge: day " + eng::FormatIsoDate(c.after) + " level " + std::to_string(c.level) + ", won,", 0),
+            0u) << line;
+  const game::DataCalendar& after = game::DataCalendarChallenge::Instance()->dataCalendar;
+  EXPECT_EQ(after.years[11], c.after.year);
+  EXPECT_EQ(after.months[11], c.after.month);
+  ASSERT_EQ(after.dateReward[11].size(), static_cast<size_t>(game::DataCalendar::GetDaysOfMonth(c.after.year, c.after.month)));
+  EXPECT_EQ(after.dateReward[11][static_cast<size_t>(c.after.day - 1)], 1);
+
+  app.reset();
+  save.Reopen();
+  StartApp();
+  ASSERT_TRUE(app->StartToHome());
+  EXPECT_FALSE(game::DataCalendarChallenge::Instance()->GetTodayChallenge()) << "today was completed before the restart";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Days, ChallengeAcrossMidnight,
+    testing::Values(MidnightCase{"the_new_year", {2026, 12, 31}, {2027, 1, 1}, 2026, 1, 1},
+                    MidnightCase{"a_month_of_a_rolled_window", {2027, 2, 28}, {2027, 3, 1}, 2026, 3, 63}),
+    [](const testing::TestParamInfo<MidnightCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
