@@ -134,10 +134,10 @@ void to_json(Json& j, const DataCalendar& c) {
   j["dateReward"] = c.dateReward;
 }
 
-void from_json(const Json& j, DataCalendar& c) {
-  c.years = j.at("years").get<std::vector<int32_t>>();
-  c.months = j.at("months").get<std::vector<int32_t>>();
-  c.dateReward = j.at("dateReward").get<std::vector<std::vector<int32_t>>>();
+void ReadFields(FieldReader& r, DataCalendar& c) {
+  r.ReadEach("years", c.years);
+  r.ReadEach("months", c.months);
+  r.ReadEach("dateReward", c.dateReward);
 }
 
 }  // namespace game

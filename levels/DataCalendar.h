@@ -49,6 +49,7 @@ class DataCalendar {
 };
 
 void to_json(Json& j, const DataCalendar& c);
-void from_json(const Json& j, DataCalendar& c);
+/// Element by element: a page's flag, year or month that does not read costs only itself (Repair mends it).
+void ReadFields(FieldReader& r, DataCalendar& c);
 
 }  // namespace game

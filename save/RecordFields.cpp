@@ -69,6 +69,13 @@ void FieldReader::Damaged(const char* name, const Json& value, const std::string
                   "; it keeps its default");
 }
 
+void FieldReader::DamagedElements(const char* name, const fields::BadElements& bad) {
+  damaged_ = true;
+  eng::Log::Error(record_ + ": \"" + name + "\" holds " + std::to_string(bad.count) +
+                  (bad.count == 1 ? " element that does" : " elements that do") + " not read (the first: " +
+                  fields::Shown(*bad.first) + "); each keeps its default and the others are kept");
+}
+
 int32_t SaturatingAdd(int32_t value, int32_t step) {
   int32_t sum = 0;
   if (!__builtin_add_overflow(value, step, &sum)) return sum;

@@ -65,6 +65,34 @@ template <class T>
 concept Checked = requires(const Json& j, T& t) {
   { ReadValue(j, t) } -> std::same_as<bool>;
 };
+
+/// Elements that did not read in a list read element by element: how many, and the first of them.
+struct BadElements {
+  std::size_t count = 0;
+  const Json* first = nullptr;
+  void Add(const Json& j) {
+    if (count++ == 0) first = &j;
+  }
+};
+/// Reads `j` as ReadValue does, except that in a list (at any depth) an element that does not read takes
+/// its default alone and is counted in `bad`; a list that is not a list at all is one bad element.
+template <class T>
+void ReadEachValue(const Json& j, T& out, BadElements& bad) {
+  if (!ReadValue(j, out)) {
+    out = T{};
+    bad.Add(j);
+  }
+}
+template <class T>
+void ReadEachValue(const Json& j, std::vector<T>& out, BadElements& bad) {
+  out.clear();
+  if (!j.is_array()) {
+    bad.Add(j);
+    return;
+  }
+  out.resize(j.size());
+  for (size_t i = 0; i < out.size(); ++i) ReadEachValue(j[i], out[i], bad);
+}
 }  // namespace fields
 
 /// One stored record read member by member; see the top of this file.
@@ -82,12 +110,27 @@ class FieldReader {
     if (fields::ReadValue(*it, field)) return;
     Damaged(name, *it, fields::Kind(static_cast<const T*>(nullptr)));
   }
+  /// Reads list member `name` element by element (lists of lists too): an element that does not read
+  /// takes its default and the others are kept, with one error line for all of them.
+  template <class T>
+  void ReadEach(const char* name, std::vector<T>& field) {
+    const auto it = object_.find(name);
+    if (it == object_.end()) return;
+    if (!it->is_array()) {
+      Damaged(name, *it, fields::Kind(static_cast<const std::vector<T>*>(nullptr)));
+      return;
+    }
+    fields::BadElements bad;
+    fields::ReadEachValue(*it, field, bad);
+    if (bad.count > 0) DamagedElements(name, bad);
+  }
   /// True once any member did not read.
   [[nodiscard]] bool damaged() const { return damaged_; }
   [[nodiscard]] const std::string& record() const { return record_; }
 
  private:
   void Damaged(const char* name, const Json& value, const std::string& kind);
+  void DamagedElements(const char* name, const fields::BadElements& bad);
 
   const Json& object_;
   std::string record_;

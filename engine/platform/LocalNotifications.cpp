@@ -54,6 +54,8 @@ std::optional<DesktopNotifications::Entry> ReadEntry(const nlohmann::json& item)
 DesktopNotifications::DesktopNotifications(std::filesystem::path dataDir, std::function<std::time_t()> now)
     : dataDir_(std::move(dataDir)), now_(std::move(now)) {
   if (!now_) now_ = [] { return std::time(nullptr); };
+  // Made once the game holds the data folder's lock: no live writer owns what a killed run left behind.
+  RemoveTemporaryFiles(FilePath(), "Notifications");
 }
 
 std::vector<DesktopNotifications::Entry> DesktopNotifications::Read() const {

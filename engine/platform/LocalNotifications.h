@@ -34,7 +34,8 @@ class DesktopNotifications : public NotificationPlugin {
     std::string due;
   };
 
-  /// `now` gives the current UTC time (tests pin it).
+  /// `now` gives the current UTC time (tests pin it). Removes the temporary files a run killed while it
+  /// replaced the file left behind, so make it only while holding the data folder.
   explicit DesktopNotifications(std::filesystem::path dataDir, std::function<std::time_t()> now = {});
 
   void startAlarm(int32_t index, const std::string& ticker, const std::string& title, const std::string& content,

@@ -188,6 +188,11 @@ TEST_F(CalendarTest, DamagedRecordsAreMendedKeepingWhatCanBeKept) {
       {"eleven pages", with([](game::Json& j) { j["years"].erase(j["years"].begin()); }), 2},
       {"a year far off", with([](game::Json& j) { j["years"][0] = 123456789; }), 2},
       {"day lists missing", with([](game::Json& j) { j["dateReward"] = game::Json::array(); }), -1},
+      {"one page's day list unreadable", with([](game::Json& j) { j["dateReward"][4] = nullptr; }), 2},
+      {"a flag that is text", with([](game::Json& j) { j["dateReward"][4][1] = "x"; }), 2},
+      {"a flag past any whole number", with([](game::Json& j) { j["dateReward"][4][0] = 1e30; }), 2},
+      {"a year past any whole number", with([](game::Json& j) { j["years"][5] = 1e30; }), 2},
+      {"a month past any whole number", with([](game::Json& j) { j["months"][0] = -1e300; }), 2},
   };
   for (const Case& c : cases) {
     sandbox.Put("DataCalendar", c.json);

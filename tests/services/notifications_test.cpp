@@ -101,6 +101,23 @@ TEST_F(Reminders, ADamagedFileIsLoggedAndStartedAfresh) {
   EXPECT_EQ(entries[0].index, 4);
 }
 
+// A run killed while it replaced the file leaves its temporary file behind; the next start removes it.
+TEST_F(Reminders, TheTemporaryFilesOfAKilledRunAreRemovedAtTheNextStart) {
+  plugin.startAlarm(3, "t", "Brick Volley", "kept", 3600);
+  const std::filesystem::path left = plugin.FilePath().string() + ".tmp-Ab12Cd";
+  const std::filesystem::path other = dir.Path() / "prefs.json.tmp-Ab12Cd";
+  std::ofstream(left) << "[{\"index\": ";
+  std::ofstream(other) << "{";
+  eng::Log::SetStderrEnabled(false);
+  eng::LogCapture log;
+  const eng::DesktopNotifications next(dir.Path(), [] { return kNow; });
+  EXPECT_FALSE(std::filesystem::exists(left));
+  EXPECT_TRUE(std::filesystem::exists(other)) << "another file's are its owner's to remove";
+  EXPECT_TRUE(log.Contains("Notifications: removed " + left.string() + " left by an unfinished save"));
+  ASSERT_EQ(next.Read().size(), 1u);
+  EXPECT_EQ(next.Read()[0].text, "kept");
+}
+
 // One damaged entry among sound ones: the file is the player's list of reminders, read back at every start.
 struct DamagedEntry {
   const char* name;
