@@ -103,6 +103,11 @@ void AdConfig::ReadNotificationTimeSpan() {
                           std::to_string(kMaxNotificationHours) + ", skipped");
         continue;
       }
+      if (mNotificationTimeSpan.size() == static_cast<std::size_t>(kMaxNotifications)) {
+        eng::Log::Warning("AdConfig notification time_span has more than " + std::to_string(kMaxNotifications) +
+                          " delays; the rest are skipped");
+        break;
+      }
       mNotificationTimeSpan.push_back(*hours);
     }
   }

@@ -36,6 +36,8 @@ class AdConfig : public Singleton<AdConfig> {
  public:
   /// The longest notification delay taken from the settings (a year, in hours).
   static constexpr int32_t kMaxNotificationHours = 24 * 365;
+  /// The most reminders taken from the settings (as many as a phone keeps pending for one app).
+  static constexpr int32_t kMaxNotifications = 64;
 
   std::vector<std::string> providers;
 

@@ -101,6 +101,21 @@ TEST_F(Reminders, ADamagedFileIsLoggedAndStartedAfresh) {
   EXPECT_EQ(entries[0].index, 4);
 }
 
+// A phone keeps a few dozen reminders of an app; a delay list of thousands (each one a rewrite of the
+// file) held the start for seconds. Past the largest count the delays are skipped with one warning.
+TEST_F(Reminders, ADelayListLongerThanAPhoneKeepsIsCutToTheLargestCount) {
+  std::string span = "time_span=1";
+  for (int i = 2; i <= 500; ++i) span += "," + std::to_string(i);
+  eng::Log::SetStderrEnabled(false);
+  eng::LogCapture log;
+  Schedule({{"notification", span}});
+  const auto entries = plugin.Read();
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(game::AdConfig::kMaxNotifications));
+  EXPECT_EQ(entries.back().index, game::AdConfig::kMaxNotifications - 1);
+  EXPECT_EQ(entries.back().due, "2026-12-26T16:00:00Z") << "the 64th delay, 64 hours";
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "AdConfig notification time_span has more than 64 delays; the rest are skipped"));
+}
+
 // A run killed while it replaced the file leaves its temporary file behind; the next start removes it.
 TEST_F(Reminders, TheTemporaryFilesOfAKilledRunAreRemovedAtTheNextStart) {
   plugin.startAlarm(3, "t", "Brick Volley", "kept", 3600);
