@@ -151,13 +151,20 @@ void ExpectBadgeFits(testsupport::TextRuler& ruler, const eng::Text& value, cons
   EXPECT_GT(PainterRectOf(value.gameObject()).x, coinRect.x + coinRect.w) << what;
 }
 
-TEST(NumberFit, TheLargestNumbersStayInsideWhatShowsThem) {
+/// Runs `body` on the app at its home screen, on the richest player's save, at every shape.
+void AtEveryShape(const std::function<void(AppHarness&, testsupport::TextRuler&)>& body) {
   for (const Shape& shape : kShapes) {
     SCOPED_TRACE(shape.name);
     AppHarness app(shape.pixels, SeedRichestPlayer);
     ASSERT_TRUE(app.StartToHome());
     testsupport::TextRuler ruler(shape.pixels);
     ASSERT_TRUE(ruler.Ready());
+    body(app, ruler);
+  }
+}
+
+TEST(NumberFit, TheLargestNumbersStayInsideWhatShowsThem) {
+  AtEveryShape([](AppHarness& app, testsupport::TextRuler& ruler) {
     game::UIControl& control = app.control();
     ASSERT_TRUE(app.TapButton(control.uiHome->gameObject(), "DailyChallenge"));
     ASSERT_TRUE(app.RunUntil([&] { return control.uiDailyChallenge->IsShow(); }, 180));
@@ -192,20 +199,14 @@ TEST(NumberFit, TheLargestNumbersStayInsideWhatShowsThem) {
           ExpectFits(ruler, *brick->mRankText, brick->gameObject(), 4, "a brick's number");
         }
     EXPECT_GT(bricks, 0);
-
-  }
+  });
 }
 
 /// Runs until the pop-up's entry animations have ended.
 constexpr int kSettleFrames = 40;
 
 TEST(PopupFit, EveryPopUpKeepsItsPartsOnItsPanel) {
-  for (const Shape& shape : kShapes) {
-    SCOPED_TRACE(shape.name);
-    AppHarness app(shape.pixels, SeedRichestPlayer);
-    ASSERT_TRUE(app.StartToHome());
-    testsupport::TextRuler ruler(shape.pixels);
-    ASSERT_TRUE(ruler.Ready());
+  AtEveryShape([](AppHarness& app, testsupport::TextRuler& ruler) {
     UIControl& c = app.control();
     for (const Opener& opener : ShellOpeners()) {
       opener.open(c);
@@ -232,7 +233,7 @@ TEST(PopupFit, EveryPopUpKeepsItsPartsOnItsPanel) {
     ASSERT_TRUE(app.RunUntil([&] { return static_cast<bool>(c.uiContinue); }, 60 * 10));
     app.Frames(kSettleFrames);
     ExpectOnItsPanel(ruler, c.uiContinue->gameObject(), "game over");
-  }
+  });
 }
 
 }  // namespace
