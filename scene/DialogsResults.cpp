@@ -36,9 +36,10 @@ eng::GameObject* BuildWin(eng::GameObject* parent) {
 
   widgets::AddText(widgets::RectChild(p.panel, "ScoreCaption", Row(250, {600, 60})), "Score", theme::kFontSmall,
                    theme::kTextMuted);
-  win->mScoreText = widgets::AddText(widgets::RectChild(p.panel, "Score", Row(165, {600, 120})), "0",
+  win->mScoreText = widgets::AddText(widgets::RectChild(p.panel, "Score", Row(165, {600, 130})), "0",
                                      theme::kFontTitle + 20, theme::kText, true);
   win->mScoreText->shadowOffset = {0, -5};
+  win->mScoreText->shrinkToFit = true;  // the longest score stays on the panel
 
   eng::GameObject* reward = widgets::RectChild(p.panel, "Reward", Row(20, {520, 130}));
   eng::Image* plate = widgets::AddImage(reward, eng::Shape::RoundedRect, theme::kBackground, 65);

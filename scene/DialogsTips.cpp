@@ -146,7 +146,7 @@ eng::GameObject* BuildGetGift(eng::GameObject* parent) {
 
 // The pick-up as it looks on the field, above its words.
 eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, PieceLook look, const char* text) {
-  eng::GameObject* page = widgets::RectChild(panel, name, Row(40, {theme::kPanelWidth - 100, 560}));
+  eng::GameObject* page = widgets::RectChild(panel, name, Row(-5, {theme::kPanelWidth - 100, 560}));
   MakePieceLook(widgets::RectChild(page, "Icon", Row(130, {160, 160})), look, 160);
   MakeBody(page, "Text", text, Row(-50, {theme::kPanelWidth - 100, 160}), theme::kFontBody);
   return page;
@@ -155,14 +155,14 @@ eng::GameObject* GuidePage(eng::GameObject* panel, const char* name, PieceLook l
 eng::GameObject* BuildPropsGuide(eng::GameObject* parent) {
   dialogkit::Popup p;
   auto* guide =
-      dialogkit::MakePopup<UITipPropsGuide>(parent, "UITipPropsGuide", "New Item", {theme::kPanelWidth, 860}, &p);
+      dialogkit::MakePopup<UITipPropsGuide>(parent, "UITipPropsGuide", "New Item", {theme::kPanelWidth, 820}, &p);
   guide->mAddBall = GuidePage(p.panel, "AddBall", PieceLook::AddBall,
                               "Extra ball: hit it to fire one more ball from the next turn on.");
   guide->mDoubleLife = GuidePage(p.panel, "DoubleLife", PieceLook::DoubleLife,
                                  "Double life: a ball passing through it gets one extra life.");
   guide->mFaker = GuidePage(p.panel, "Faker", PieceLook::Faker,
                             "Faker: a ball passing through it splits in two.");
-  MakeClickButton(p.panel, "OK", Row(-300, kButton), theme::kButtonPrimary, "OK", CloseDialog(guide));
+  MakeClickButton(p.panel, "OK", Row(-280, kButton), theme::kButtonPrimary, "OK", CloseDialog(guide));
   return p.root;
 }
 

@@ -34,7 +34,7 @@ constexpr float kPropButtonWidth = 400;
 constexpr float kButtonGap = 40;
 constexpr float kOffScreenDrop = 700;  // how far the bottom buttons travel out, below the tallest screens
 constexpr float kButtonSlideSeconds = 0.3f;
-constexpr float kScoreWidth = 440;
+constexpr float kScoreWidth = 420;
 constexpr float kDragTextGap = 4;  // between the resting ball and the drag hint's words
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.

@@ -32,7 +32,8 @@ constexpr float kViewCentreY = 30;
 constexpr float kPageTitleY = kViewCentreY + kView.y / 2 + 50;
 constexpr float kDotsY = kViewCentreY - kView.y / 2 - 50;
 constexpr float kButtonY = -kPanel.y / 2 + 110;
-constexpr float kItemHeight = 170, kItemGap = 24;
+// Four lines and the top of a fifth fill the view: a longer page shows it goes on.
+constexpr float kItemHeight = 156, kItemGap = 24;
 constexpr float kIconSide = 110;
 // A line's margins in the view: left of its picture, between picture and words, right of the words.
 constexpr float kIconInset = 20, kTextGap = 30, kTextInset = 26;
@@ -93,8 +94,9 @@ const std::vector<Page>& Pages() {
 eng::GameObject* BuildPage(eng::GameObject* area, int index) {
   const std::vector<Line>& lines = Pages()[static_cast<size_t>(index)].lines;
   const float used = lines.size() * (kItemHeight + kItemGap) - kItemGap;
-  const float height = std::max(kView.y, used);
-  // A page shorter than the view stands in its middle; a longer one starts at its top and scrolls.
+  const float height = std::max(kView.y, used + kItemGap);
+  // A page shorter than the view stands in its middle; a longer one keeps half a gap above its
+  // first line and below its last, and scrolls.
   const float top = (height - used) / 2;
   eng::GameObject* page = widgets::RectChild(area, "Page" + std::to_string(index), {{0, 1}, {0, 1}, {kView.x, height}, {0, 0}});
   for (size_t i = 0; i < lines.size(); ++i) {

@@ -50,6 +50,7 @@ constexpr float kHitFlashAlpha = 0.7f;
 constexpr float kHitFlashSeconds = 0.16f;
 
 const Color kGold = Color::FromBytes(250, 196, 40);
+const Color kRankShadow = Color{0, 0, 0, 0.55f};
 const Color kLaserRed = Color::FromBytes(255, 82, 82);
 const Color kLifeGreen = Color::FromBytes(90, 225, 130);
 const Color kFakerViolet = Color::FromBytes(190, 120, 255);
@@ -242,6 +243,7 @@ eng::Text* RankLabel(GameObject* parent, float fontSize) {
   eng::Text* rank = Label(parent, "Rank", "10", fontSize, eng::colors::kWhite, kRankInset);
   rank->shrinkToFit = true;  // long numbers stay inside the brick, clear of its edges
   rank->shadowOffset = {0, -3};
+  rank->shadowColor = kRankShadow;  // the number reads on the light faces too
   return rank;
 }
 
