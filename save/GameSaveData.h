@@ -22,6 +22,10 @@ struct DamagedValue : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+/// Deeper than any record of the game nests: a text nested deeper is refused while it is parsed, as
+/// copying or writing out a value level by level takes the stack as deep as it goes.
+inline constexpr int kMaxRecordDepth = 32;
+
 class GameSaveData : public Singleton<GameSaveData> {
  public:
   /// Puts the JSON text of `data` under `name`; the store is written at the end of this frame.
@@ -95,7 +99,11 @@ class GameSaveData : public Singleton<GameSaveData> {
  private:
   template <class T>
   static T Parse(const std::string& name, const std::string& text, bool* damaged) {
-    const Json j = Json::parse(text);
+    const Json j = Json::parse(text, [&name](int depth, Json::parse_event_t, Json&) {
+      if (depth > kMaxRecordDepth)
+        throw DamagedValue(name + " nests deeper than " + std::to_string(kMaxRecordDepth) + " levels");
+      return true;
+    });
     T value{};
     if constexpr (ReadByFields<T>) {
       if (!j.is_object()) throw DamagedValue(name + " holds " + fields::Shown(j) + ", which is not a record");

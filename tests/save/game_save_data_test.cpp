@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/services/LogCapture.h"
+#include "levels/DataCalendar.h"
 #include "save/DataUser.h"
 #include "tests/support/SaveSandbox.h"
 
@@ -114,6 +116,39 @@ TEST_F(GameSaveDataTest, TextThatDoesNotParseReachesTheCaller) {
   sandbox.Put("BoardValues", R"({"a":1})");
   EXPECT_THROW((void)save.LoadInt("CheckPoint"), nlohmann::json::exception);
   EXPECT_THROW((void)save.Load<std::vector<int32_t>>("BoardValues"), game::DamagedValue);
+}
+
+// No record of the game nests more than a few levels; a text nested 200,000 deep (copied or written
+// out level by level, it ran out of stack at every start) is a damaged record, read as missing.
+TEST_F(GameSaveDataTest, ARecordNestedDeeperThanAnyRecordIsDamageNotACrash) {
+  const std::string deep = std::string(200000, '[') + std::string(200000, ']');
+  struct Case {
+    const char* what;
+    const char* key;
+    std::string text;
+    std::function<bool()> readsAsMissing;
+  };
+  const Case cases[] = {
+      {"a number", "AddBallShowTimes", deep,
+       [&] { return !save.LoadOrForget<int32_t>("AddBallShowTimes", "AddBallShowTimes cannot be read: "); }},
+      {"the last member of a record", "DataUserSave", R"({"bestScore":7,"coins":)" + deep + "}",
+       [&] { return !save.LoadOrForget<game::DataUserSave>("DataUserSave", "DataUserSave cannot be read: "); }},
+      {"a member before others", "DataUserSave", R"({"coins":)" + deep + R"(,"bestScore":7})",
+       [&] { return !save.LoadOrForget<game::DataUserSave>("DataUserSave", "DataUserSave cannot be read: "); }},
+      {"a page of the calendar", "DataCalendar", R"({"years":[2025],"months":[1],"dateReward":[[0,1],)" + deep + "]}",
+       [&] { return !save.LoadOrForget<game::DataCalendar>("DataCalendar", "DataCalendar cannot be read: "); }},
+  };
+  eng::Log::SetStderrEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sandbox.Put(c.key, c.text);
+    eng::LogCapture log;
+    EXPECT_TRUE(c.readsAsMissing());
+    EXPECT_TRUE(log.Contains(eng::LogLevel::Error, std::string(c.key) + " cannot be read: " + c.key +
+                                                       " nests deeper than 32 levels"));
+    EXPECT_THROW((void)save.Load<int32_t>(c.key), game::DamagedValue);
+  }
+  eng::Log::SetStderrEnabled(true);
 }
 
 }  // namespace
