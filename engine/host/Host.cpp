@@ -229,7 +229,9 @@ void Host::RunScene(const std::function<void(Scene&, Host&)>& build) {
     if (!headless) Render(scene);
     scene.EndFrame();
     ++frames_;
-    if (options_.seconds && scene.time().time >= *options_.seconds) break;
+    // The clock scripted input follows: a full-screen ad or a speed-up, which scale game time, do not
+    // stretch or shorten a timed run.
+    if (options_.seconds && elapsed >= *options_.seconds) break;
   }
 
   if (!options_.screenshot.empty()) {

@@ -14,7 +14,7 @@ struct BuiltIn {
 constexpr BuiltIn kBuiltIns[] = {
     {"--data-dir", "DIR", "where saves and the log live (default: the user's data folder)"},
     {"--headless", "", "no window and no sound; fixed 1/60 s frames as fast as the CPU allows"},
-    {"--seconds", "S", "quit after S seconds of game time"},
+    {"--seconds", "S", "quit after S seconds of frames (the clock --input follows)"},
     {"--seed", "N", "seed the game's random generator (default: a random seed, logged)"},
     {"--screenshot", "FILE", "save the last frame as a PNG picture"},
     {"--input", "FILE", "scripted input: lines 'SECONDS down|move|up X Y' (canvas units) or 'SECONDS back'"},

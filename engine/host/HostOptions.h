@@ -23,7 +23,7 @@ struct ExtraOption {
 struct HostOptions {
   std::string dataDir;  // empty: the user's data folder
   bool headless = false;
-  std::optional<double> seconds;  // quit after this much game time
+  std::optional<double> seconds;  // quit after this many seconds of frames (whatever the time scale)
   std::optional<uint32_t> seed;
   std::string screenshot;
   std::string inputFile;
