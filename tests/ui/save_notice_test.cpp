@@ -25,12 +25,17 @@ UISaveNotice& Notice(AppHarness& app) {
 
 std::string NoticeText(UISaveNotice& notice) { return notice.mText ? notice.mText->text : "<none>"; }
 
-/// A folder in place of prefs.json: the new file cannot be moved over it, so every save fails.
+/// A folder in place of prefs.json: the new file cannot be moved over it, so every save fails. The
+/// writes already handed to the writer thread land first, or one could put the file back in between.
 void BreakDisk(testsupport::SaveSandbox& save) {
+  save.store().FinishBackgroundSaves();
   fs::remove(save.folder() / "prefs.json");
   fs::create_directories(save.folder() / "prefs.json" / "in-the-way");
 }
-void MendDisk(testsupport::SaveSandbox& save) { fs::remove_all(save.folder() / "prefs.json"); }
+void MendDisk(testsupport::SaveSandbox& save) {
+  save.store().FinishBackgroundSaves();
+  fs::remove_all(save.folder() / "prefs.json");
+}
 
 /// The save at the end of a frame, its write landed on the writer thread, then the frame that tells.
 void SaveAndTell(AppHarness& app) {
