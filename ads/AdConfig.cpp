@@ -128,7 +128,14 @@ std::string AdConfig::GetOptAsString(const AdOpts* opts, const std::string& key,
 int32_t AdConfig::GetOptAsInt(const AdOpts* opts, const std::string& key, int32_t defaultVal) {
   if (!opts) return defaultVal;
   const std::string* value = opts->Find(key);
-  return value ? Utils::ParserInt(*value, defaultVal) : defaultVal;
+  if (!value) return defaultVal;
+  if (const std::optional<int32_t> number = Utils::TryParseInt(*value)) return *number;
+  // A publisher's typo (a priority of 99999999999, "l" for "1") would otherwise switch a network off unseen.
+  constexpr std::size_t kShownLength = 40;
+  const std::string shown = value->size() > kShownLength ? value->substr(0, kShownLength) + "..." : *value;
+  eng::Log::Warning("AdConfig option " + key + " = \"" + shown + "\" is not a whole number of 32 bits; read as " +
+                    std::to_string(defaultVal));
+  return defaultVal;
 }
 
 AdOpts AdConfig::ParserParams2Dict(const std::string& paramStr) {

@@ -52,10 +52,19 @@ TEST(AdOptionStrings, IntegersAreSignedDecimalsWithBlanksAroundAndAnythingElseIs
       {"\xd9\xa1", -9}, {"1e3", -9},  {"++1", -9},
   };
   for (const auto& [text, value] : cases) {
+    eng::LogCapture log;
     AdOpts opts;
     opts.Set("n", text);
     EXPECT_EQ(AdConfig::GetOptAsInt(&opts, "n", -9), value) << "\"" << text << "\"";
+    // What does not read as a number is told, so a typo does not switch a network off unseen.
+    EXPECT_EQ(log.CountAt(eng::LogLevel::Warning), value == -9 ? 1u : 0u) << "\"" << text << "\"";
   }
+  eng::LogCapture log;
+  AdOpts typo;
+  typo.Set("admob_b", "99999999999");
+  EXPECT_EQ(AdConfig::GetOptAsInt(&typo, "admob_b", 0), 0);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning,
+                           "AdConfig option admob_b = \"99999999999\" is not a whole number of 32 bits; read as 0"));
   EXPECT_EQ(AdConfig::GetOptAsInt(nullptr, "n", 4), 4);
   EXPECT_EQ(AdConfig::GetOptAsString(nullptr, "n", "d"), "d");
 }
