@@ -1,6 +1,6 @@
 #pragma once
 // The classic screen headless for the benchmarks: a saved field, the app around it, and helpers
-// to aim, to tap the speed-up button, to draw offscreen and to keep a storm of balls flying.
+// to tap the speed-up button, to draw offscreen and to keep a storm of balls flying.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -91,19 +91,6 @@ class ClassicBench {
     Settle();
   }
 
-  /// Presses at the screen's centre and drags towards `degrees` (the aim), holding; the
-  /// release is delivered by the next frame the caller runs.
-  void AimAndHold(float degrees) {
-    const eng::Vec2 start{270, 480};  // input pixels, y down
-    const eng::Vec2 end =
-        start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
-    run_->Pointer(eng::PointerAction::Down, start);
-    run_->Frame();
-    run_->Pointer(eng::PointerAction::Move, end);
-    run_->Frames(3);
-    run_->Pointer(eng::PointerAction::Up, end);
-  }
-
   /// Taps the speed-up button once its gauge is full, as a player would; true once tapped.
   bool TapSpeedUpWhenReady() {
     eng::Image* gauge = run_->player().mBtnSpeedUpImage.Get();
@@ -162,7 +149,7 @@ TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFram
   const int floor = run.board().mCurrentFloorIndex;
   const double gameStart = run.scene.time().time;
   TurnCost cost;
-  bench.AimAndHold(60);
+  run.Fire(60);  // the release comes with the first timed frame
   const auto wallStart = Clock::now();
   while (run.board().mCurrentFloorIndex == floor && cost.frames < maxFrames) {
     if (speedUp && !cost.tapped) cost.tapped = bench.TapSpeedUpWhenReady();
