@@ -15,9 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
 #include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +23,7 @@
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "tests/support/ClassicRun.h"
+#include "tests/support/OffscreenDisplay.h"
 #include "tests/support/SaveSandbox.h"
 
 namespace benchsupport {
@@ -179,26 +177,19 @@ TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFram
 /// The classic screen drawn offscreen on the headless software renderer, as the host draws it.
 class OffscreenFrame {
  public:
-  OffscreenFrame() {
-    if (!display_.Open({.headless = true})) return;
-    painter_ = std::make_unique<eng::Painter>(display_.Renderer());
-    text_ = std::make_unique<eng::TextRenderer>(*painter_);
-  }
-  [[nodiscard]] bool Ready() const { return painter_ && text_; }
+  [[nodiscard]] bool Ready() const { return offscreen_.Opened(); }
   void Render(eng::Scene& scene) {
-    display_.BeginFrame(eng::Color::FromHex("#101522"));
-    painter_->ResetState();
+    offscreen_.display().BeginFrame(eng::Color::FromHex("#101522"));
+    offscreen_.painter().ResetState();
     if (eng::Canvas* canvas = eng::Canvas::Main()) {
-      eng::DrawContext ctx{*painter_, *text_, *canvas};
+      eng::DrawContext ctx{offscreen_.painter(), offscreen_.text(), *canvas};
       eng::RenderTree(scene.root(), ctx);
     }
-    display_.EndFrame();
+    offscreen_.display().EndFrame();
   }
 
  private:
-  eng::Display display_;
-  std::unique_ptr<eng::Painter> painter_;
-  std::unique_ptr<eng::TextRenderer> text_;
+  testsupport::OffscreenDisplay offscreen_;
 };
 
 /// `count` balls taken from the pool and set flying at once over the field; a ball that lands
