@@ -95,12 +95,13 @@ class ClassicBench {
   /// release is delivered by the next frame the caller runs.
   void AimAndHold(float degrees) {
     const eng::Vec2 start{270, 480};  // input pixels, y down
-    end_ = start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
+    const eng::Vec2 end =
+        start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
     run_->Pointer(eng::PointerAction::Down, start);
     run_->Frame();
-    run_->Pointer(eng::PointerAction::Move, end_);
+    run_->Pointer(eng::PointerAction::Move, end);
     run_->Frames(3);
-    run_->Pointer(eng::PointerAction::Up, end_);
+    run_->Pointer(eng::PointerAction::Up, end);
   }
 
   /// Taps the speed-up button once its gauge is full, as a player would; true once tapped.
@@ -128,7 +129,6 @@ class ClassicBench {
   testsupport::SaveSandbox save_;
   Field field_;
   std::unique_ptr<ClassicRun> run_;
-  eng::Vec2 end_{};
 };
 
 /// Processor time of this thread so far, in milliseconds.

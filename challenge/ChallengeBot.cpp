@@ -25,6 +25,7 @@ ChallengeBot* ChallengeBot::Attach(eng::Scene& scene, eng::InputState* input, ui
   holder->transform().SetAsFirstSibling();
   auto* bot = holder->AddComponent<ChallengeBot>();
   bot->input_ = input;
+  bot->tapper_.SetInput(input);
   bot->rng_.seed(seed);
   bot->onFinished_ = std::move(onFinished);
   return bot;
@@ -51,15 +52,6 @@ void ChallengeBot::Finish(bool won) {
   if (onFinished_) onFinished_(result_);
 }
 
-void ChallengeBot::TapAt(eng::Transform& target) {
-  const eng::Canvas* canvas = eng::Canvas::Main();
-  if (!canvas) return;
-  // The input state counts pixels from the top, as the painter does.
-  tapAt_ = canvas->WorldToPainter(target.TransformPoint(target.LocalRect().Center()));
-  input_->InjectPointer(eng::PointerAction::Down, tapAt_);
-  tapPending_ = true;
-}
-
 bool ChallengeBot::WaitForPopUps(UIGameChallenge& screen) {
   if (screen.LiveFloatSonCount() == 0) {
     popUpSeconds_ = 0;
@@ -75,12 +67,7 @@ bool ChallengeBot::WaitForPopUps(UIGameChallenge& screen) {
 
 void ChallengeBot::Update() {
   if (finished_ || !input_) return;
-  // A tap lasts one frame: the finger goes down, then up on the next frame.
-  if (tapPending_) {
-    input_->InjectPointer(eng::PointerAction::Up, tapAt_);
-    tapPending_ = false;
-    return;
-  }
+  if (tapper_.Lift()) return;  // a tap lasts one frame: down, then up on the next
   UIGameChallenge* screen = Screen();
   if (!screen || !screen->IsShow() || !screen->mPlayer) return;
   PlayerChallenge& player = *screen->mPlayer;
@@ -111,8 +98,8 @@ void ChallengeBot::Update() {
     case Step::Volley: {
       const VolleyFinger::Progress progress = finger_.Step(*input_, &player);
       if (progress.volleyStarted) ++result_.turns;
-      if (progress.speedUpToTap) TapAt(*progress.speedUpToTap);
-      if (progress.ended && !tapPending_) {
+      if (progress.speedUpToTap) tapper_.Tap(*progress.speedUpToTap);
+      if (progress.ended && !tapper_.down()) {
         step_ = Step::Idle;
         settleSeconds_ = 0;
       }

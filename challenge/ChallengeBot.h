@@ -4,9 +4,9 @@
 #include <random>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/ScriptedFinger.h"
 #include "play/VolleyFinger.h"
 
 /// A bot for the daily challenge screen: once the screen is up, it plays the level volley after
@@ -47,7 +47,6 @@ class ChallengeBot : public eng::Component {
   [[nodiscard]] static UIGameChallenge* Screen();
   /// Closes a pop-up in the way once it has stood a while; true while one is up.
   bool WaitForPopUps(UIGameChallenge& screen);
-  void TapAt(eng::Transform& target);
   void Finish(bool won);
 
   eng::InputState* input_ = nullptr;
@@ -55,10 +54,9 @@ class ChallengeBot : public eng::Component {
   std::mt19937 rng_;
   Step step_ = Step::Idle;
   VolleyFinger finger_;
+  eng::ScriptedFinger tapper_;  // the speed-up button's taps
   float settleSeconds_ = 0;
   float popUpSeconds_ = 0;
-  eng::Vec2 tapAt_{};
-  bool tapPending_ = false;
   bool finished_ = false;
   Result result_;
 };

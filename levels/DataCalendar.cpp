@@ -42,7 +42,7 @@ DataCalendar::DataCalendar(int32_t /*temp*/) {
 
 int32_t DataCalendar::GetDaysOfMonth(int32_t year, int32_t month) { return eng::DaysInMonth(year, month); }
 
-void DataCalendar::CheckUpdateMonths() {
+bool DataCalendar::CheckUpdateMonths() {
   const eng::CivilDate today = eng::LocalClock::Today();
   const int32_t Y = today.year, M = today.month;
   // A page twelve or more months old has been replaced by the same month of the last year.
@@ -52,7 +52,7 @@ void DataCalendar::CheckUpdateMonths() {
   size_t n = 0;
   while (n < years.size() && n < static_cast<size_t>(kCalendarPages) && MonthSerial(years[n], months[n]) <= newestStale)
     ++n;
-  if (n == 0) return;
+  if (n == 0) return false;
 
   std::vector<Page> rolled;
   for (size_t i = 0; i < n; ++i) {
@@ -70,6 +70,7 @@ void DataCalendar::CheckUpdateMonths() {
     months.push_back(page.month);
     dateReward.push_back(std::move(page.flags));
   }
+  return true;
 }
 
 void DataCalendar::Repair(std::vector<std::string>& faults) {

@@ -39,8 +39,8 @@ class DataCalendar {
   /// Days in that month of the Gregorian calendar.
   [[nodiscard]] static int32_t GetDaysOfMonth(int32_t year, int32_t month);
   /// Rolls pages a year old or more over to the current year, so that the window ends with
-  /// the current month.
-  void CheckUpdateMonths();
+  /// the current month. True when any page was rolled.
+  bool CheckUpdateMonths();
 
   /// Mends a record read from a file so every rule above holds again; the reasons for each
   /// mend are appended to `faults` (empty when it was sound). Completion flags of pages that

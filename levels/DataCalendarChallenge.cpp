@@ -34,10 +34,7 @@ void DataCalendarChallenge::Init() {
 void DataCalendarChallenge::Save() { GameSaveData::Instance()->Save(DataCalendarName, dataCalendar); }
 
 void DataCalendarChallenge::RollToToday() {
-  const std::vector<int32_t> years = dataCalendar.years;
-  const std::vector<int32_t> months = dataCalendar.months;
-  dataCalendar.CheckUpdateMonths();
-  if (dataCalendar.years == years && dataCalendar.months == months) return;
+  if (!dataCalendar.CheckUpdateMonths()) return;
   eng::Log::Info("DataCalendar: the month moved on; the window now ends with " +
                  std::to_string(dataCalendar.years.back()) + "-" + std::to_string(dataCalendar.months.back()));
   Save();

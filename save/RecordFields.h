@@ -126,7 +126,6 @@ class FieldReader {
   }
   /// True once any member did not read.
   [[nodiscard]] bool damaged() const { return damaged_; }
-  [[nodiscard]] const std::string& record() const { return record_; }
 
  private:
   void Damaged(const char* name, const Json& value, const std::string& kind);

@@ -18,7 +18,6 @@ class DataDirLock {
   /// Tries to take the lock on `dir` without waiting; `why()` tells what went wrong otherwise.
   State Acquire(const std::filesystem::path& dir);
   void Release();
-  [[nodiscard]] bool held() const { return fd_ >= 0; }
   [[nodiscard]] const std::string& why() const { return why_; }
 
  private:

@@ -25,6 +25,4 @@ void Install() {
 
 int Received() { return gReceived; }
 
-void Reset() { gReceived = 0; }
-
 }  // namespace eng::quit_signals

@@ -8,7 +8,5 @@ namespace eng::quit_signals {
 void Install();
 /// The signal that asked the run to end, or 0.
 [[nodiscard]] int Received();
-/// Forgets a received signal (tests that run several games in one process).
-void Reset();
 
 }  // namespace eng::quit_signals

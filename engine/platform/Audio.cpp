@@ -162,14 +162,19 @@ void Audio::Play(AudioSource handle, const SoundClip& clip) {
   }
 }
 
+template <class Weight>
+float Audio::AddPlayingPeaks(float sum, Weight&& weight) const {
+  for (const Source& source : sources_)
+    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
+      if (Mix_Playing(ch)) sum += channelPeak_[static_cast<size_t>(ch)] * weight(source, ch);
+  return sum;
+}
+
 void Audio::Rebalance() {
   if (!on_) return;
   const float music = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * musicVolume_ : 0.0f;
   // Sounds playing now only end before the next one starts, so the sum never grows in between.
-  float effects = 0;
-  for (const Source& source : sources_)
-    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
-      if (Mix_Playing(ch)) effects += channelPeak_[static_cast<size_t>(ch)] * source.volume;
+  const float effects = AddPlayingPeaks(0.0f, [](const Source& source, int) { return source.volume; });
   const float room = std::max(1.0f - music, 0.0f);
   const float gain = effects > room ? room / effects : 1.0f;
   if (gain == effectsGain_) return;
@@ -189,11 +194,8 @@ float Audio::MixPeakBound() const {
   if (!on_) return 0;
   // What the mixer really applies: its volumes are whole steps of MIX_MAX_VOLUME.
   auto applied = [](int channel) { return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME; };
-  float bound = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * applied(kMusicChannel) : 0.0f;
-  for (const Source& source : sources_)
-    for (int ch = source.firstChannel; ch < source.firstChannel + source.voices; ++ch)
-      if (Mix_Playing(ch)) bound += channelPeak_[static_cast<size_t>(ch)] * applied(ch);
-  return bound;
+  const float music = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * applied(kMusicChannel) : 0.0f;
+  return AddPlayingPeaks(music, [&](const Source&, int channel) { return applied(channel); });
 }
 
 void Audio::SetVolume(AudioSource handle, float volume) {

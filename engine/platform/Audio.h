@@ -118,6 +118,9 @@ class Audio {
   void ApplyVolume(const Source& source) const;
   /// Turns every playing effect down alike so that the mix stays within full scale.
   void Rebalance();
+  /// `sum` plus the peak of every effect sounding now, each times `weight(source, channel)`.
+  template <class Weight>
+  [[nodiscard]] float AddPlayingPeaks(float sum, Weight&& weight) const;
 
   bool on_ = false;
   bool opened_ = false;

@@ -157,7 +157,7 @@ DesignedLevel DesignLevel(int month, int day) {
   DesignedLevel level;
   level.month = month;
   level.day = day;
-  level.levelId = day + 31 * (month - 1);
+  level.levelId = game::DailyLevelId(month, day);
   const double t = (day - 1) / 30.0;
   level.difficulty = static_cast<int>(std::lround(t * 100));
   std::mt19937 rng(static_cast<uint32_t>(level.levelId) * 7919u + 17u);
@@ -242,7 +242,7 @@ DesignedLevel DesignLevel(int month, int day) {
 std::vector<DesignedLevel> DesignYear() {
   std::vector<DesignedLevel> levels;
   for (int month = 1; month <= 12; ++month)
-    for (int day = 1; day <= 31; ++day) levels.push_back(DesignLevel(month, day));
+    for (int day = 1; day <= game::kDaysPerMonthSlot; ++day) levels.push_back(DesignLevel(month, day));
   return levels;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "levels/DataCalendar.h"
 #include "levels/LevelGridText.h"
 
 /// The level designer: one daily challenge level for every daily level id (day + 31 x (month - 1),
@@ -9,7 +10,15 @@
 /// brick numbers that rise through each month, day 1 the easiest.
 namespace leveldesign {
 
-inline constexpr int kLevelCount = 372;
+inline constexpr int kLevelCount = game::kDailyLevelCount;
+
+/// The month (1 to 12) and day (1 to 31) of daily level id `levelId`: game::DailyLevelId read backwards.
+struct LevelDate {
+  int month = 0, day = 0;
+};
+[[nodiscard]] constexpr LevelDate LevelDateOf(int levelId) {
+  return {(levelId - 1) / game::kDaysPerMonthSlot + 1, (levelId - 1) % game::kDaysPerMonthSlot + 1};
+}
 
 struct DesignedLevel {
   int levelId = 0;

@@ -67,7 +67,8 @@ int main(int argc, char** argv) {
         std::cerr << "level_designer: --show takes a level id from 1 to " << leveldesign::kLevelCount << "\n";
         return 2;
       }
-      Show(leveldesign::DesignLevel((id - 1) / 31 + 1, (id - 1) % 31 + 1));
+      const leveldesign::LevelDate date = leveldesign::LevelDateOf(id);
+      Show(leveldesign::DesignLevel(date.month, date.day));
       return 0;
     } else {
       std::cerr << "usage: level_designer [--out DIR] | --show ID\n";

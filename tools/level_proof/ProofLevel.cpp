@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -13,9 +14,11 @@
 #include "engine/host/Host.h"
 #include "engine/platform/Input.h"
 #include "engine/services/Log.h"
+#include "levels/DataCalendar.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
 #include "scene/AppScene.h"
+#include "tools/level_designer/LevelDesigner.h"
 #include "ui/UIControl.h"
 #include "ui/UIHome.h"
 #include "ui/UILoadingScene.h"
@@ -57,14 +60,11 @@ class ProofDirector : public eng::Component {
       if (onFailed) onFailed();
       return;
     }
-    const int32_t month = (levelId - 1) / 31 + 1, date = (levelId - 1) % 31 + 1;
+    const leveldesign::LevelDate date = leveldesign::LevelDateOf(levelId);
     const std::vector<int32_t>& months = game::DataCalendarChallenge::Instance()->GetMonths();
-    int32_t page = 0;
-    for (std::size_t i = 0; i < months.size(); ++i)
-      if (months[i] == month) page = static_cast<int32_t>(i);
-    control->mDailyChallengeCalendarPageIndex = page;
-    control->mDailyChallengeMonth = month;
-    control->mDailyChallengeDate = date;
+    control->mDailyChallengeCalendarPageIndex = std::max(0, game::FirstPageOfMonth(months, date.month));
+    control->mDailyChallengeMonth = date.month;
+    control->mDailyChallengeDate = date.day;
     control->mDailyChallengeId = levelId;
     control->mChallengeLevel = *level;
     bot_ = game::ChallengeBot::Attach(gameObject()->scene(), input, seed, onFinished);

@@ -114,10 +114,10 @@ std::string DescribeProof(const ProofReport& report) {
   std::ostringstream out;
   out << "level  date   floors  turns  score   balls  result\n";
   for (const LevelOutcome& o : report.outcomes) {
-    const int month = (o.levelId - 1) / 31 + 1, day = (o.levelId - 1) % 31 + 1;
-    const leveldesign::DesignedLevel designed = leveldesign::DesignLevel(month, day);
-    out << std::setw(5) << o.levelId << "  " << std::setfill('0') << std::setw(2) << month << "-" << std::setw(2)
-        << day << std::setfill(' ') << "  " << std::setw(6) << designed.types.size() << "  " << std::setw(5)
+    const leveldesign::LevelDate date = leveldesign::LevelDateOf(o.levelId);
+    const leveldesign::DesignedLevel designed = leveldesign::DesignLevel(date.month, date.day);
+    out << std::setw(5) << o.levelId << "  " << std::setfill('0') << std::setw(2) << date.month << "-" << std::setw(2)
+        << date.day << std::setfill(' ') << "  " << std::setw(6) << designed.types.size() << "  " << std::setw(5)
         << o.turns << "  " << std::setw(6) << o.score << "  " << std::setw(5) << o.balls << "  "
         << (o.won ? "cleared" : "NOT CLEARED") << "\n";
   }
