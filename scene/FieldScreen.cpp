@@ -12,7 +12,6 @@
 #include "play/Player.h"
 #include "play/PlayField.h"
 #include "play/PropPrices.h"
-#include "scene/FieldFeedback.h"
 #include "scene/DialogKit.h"
 #include "scene/FieldFeedback.h"
 #include "scene/PhysicsLayers.h"

@@ -202,6 +202,18 @@ eng::TweenClip* Beam(GameObject* parent, const char* name, bool row) {
 
 // ---- Templates ---------------------------------------------------------------------------
 
+/// A track handing `setter` an alpha falling from `from` to clear over `seconds`.
+eng::TweenTrack FadeOut(float from, float seconds, eng::Ease ease, std::function<void(float)> setter) {
+  eng::TweenTrack fade;
+  fade.kind = eng::TweenTrack::Kind::Custom;
+  fade.from = {from, 0};
+  fade.to = {0, 0};
+  fade.duration = seconds;
+  fade.ease = ease;
+  fade.setter = std::move(setter);
+  return fade;
+}
+
 /// A white copy of the face over it, clear at rest: the flash of a hit.
 eng::CanvasGroup* HitFlash(GameObject* brick, const eng::Image& face) {
   GameObject* object = FillingChild(brick, "HitFlash", kBrickGap);
@@ -225,17 +237,10 @@ eng::TweenClip* HitPop(eng::Text* rank, eng::CanvasGroup* flash) {
   track.duration = kHitPopSeconds;
   track.ease = eng::Ease::OutQuad;
   pop->AddTrack(track);
-  eng::TweenTrack fade;
-  fade.kind = eng::TweenTrack::Kind::Custom;
-  fade.from = {kHitFlashAlpha, 0};
-  fade.to = {0, 0};
-  fade.duration = kHitFlashSeconds;
-  fade.ease = eng::Ease::OutQuad;
   eng::Handle<eng::CanvasGroup> flashHandle = flash;
-  fade.setter = [flashHandle](float alpha) {
+  pop->AddTrack(FadeOut(kHitFlashAlpha, kHitFlashSeconds, eng::Ease::OutQuad, [flashHandle](float alpha) {
     if (eng::CanvasGroup* group = flashHandle.Get()) group->alpha = alpha;
-  };
-  pop->AddTrack(std::move(fade));
+  }));
   return pop;
 }
 
@@ -480,17 +485,10 @@ void AddShockwave(GameObject* burst, float size) {
   auto* clip = ring->AddComponent<eng::TweenClip>();
   clip->AddTrack({eng::TweenTrack::Kind::Scale, {kShockwaveFromScale, kShockwaveFromScale}, {1, 1}, 0,
                   kShockwaveSeconds, eng::Ease::OutCubic});
-  eng::TweenTrack fade;
-  fade.kind = eng::TweenTrack::Kind::Custom;
-  fade.from = {0.9f, 0};
-  fade.to = {0, 0};
-  fade.duration = kShockwaveSeconds;
-  fade.ease = eng::Ease::InQuad;
   eng::Handle<eng::SpriteRenderer> handle = sprite;
-  fade.setter = [handle](float alpha) {
+  clip->AddTrack(FadeOut(0.9f, kShockwaveSeconds, eng::Ease::InQuad, [handle](float alpha) {
     if (eng::SpriteRenderer* s = handle.Get()) s->color.a = alpha;
-  };
-  clip->AddTrack(std::move(fade));
+  }));
   clip->GotoEnd();
 }
 

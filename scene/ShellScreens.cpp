@@ -19,8 +19,8 @@ using widgets::Place;
 constexpr float kTitleDropSeconds = 0.3f;
 constexpr float kButtonsPopSeconds = 0.2f;
 constexpr float kTitleY = 520;
-constexpr float kCalendarInset = 110;
-constexpr float kMenuGap = 30;  // the daily challenge button's calendar badge and its margin
+constexpr float kCalendarInset = 110;  // the daily challenge button's calendar badge and its margin
+constexpr float kMenuGap = 30;
 
 eng::Text* Title(eng::GameObject* parent, float y) {
   eng::GameObject* title = widgets::RectChild(parent, "Title", {{0.5f, 0.5f}, {0.5f, 0.5f}, {1000, 220}, {0, y}});

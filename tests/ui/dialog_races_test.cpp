@@ -9,6 +9,7 @@
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"
+#include "save/DataFastVolleys.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
@@ -17,6 +18,7 @@
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UIOneMoreChance.h"
+#include "ui/UIOption.h"
 #include "ui/UITipGetGift.h"
 #include "ui/UITipPayConfirm.h"
 
@@ -195,6 +197,36 @@ TEST_F(DialogRaces, AVideosGiftThatArrivesWhileTheScreenClosesIsPaidAndShownOver
   app.Frames(120);
   EXPECT_FALSE(c().uiGetGiftAds) << "shown once";
   EXPECT_EQ(coins(), 60);
+}
+
+TEST_F(DialogRaces, TheFastVolleySwitchTappedAsOptionsPopsInIsStoredAndOptionsClosesAfter) {
+  ASSERT_TRUE(app.TapButton(c().uiHome->gameObject(), "Options"));
+  app.Frames(2);
+  auto* option = static_cast<game::UIOption*>(c().uiOption.Get());
+  ASSERT_TRUE(option && option->mToggleFastVolleys);
+  app.Tap(option->mToggleFastVolleys->transform());  // the panel is still growing
+  EXPECT_TRUE(game::DataFastVolleys::Instance()->IsOn());
+  EXPECT_EQ(app.save().OnDisk("FastVolleys"), "true");
+  ASSERT_TRUE(app.TapButton(option->gameObject(), "Close"));
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiOption; }, 60));
+  EXPECT_EQ(c().mCurrentTopDialog.Get(), c().uiHome.Get());
+}
+
+TEST_F(DialogRaces, TheNewItemTipsOkTappedAsItPopsInClosesItOnceAndThePauseAnswersAfter) {
+  PlayFromHome();
+  c().ShowPropsGuide("AddBall");
+  app.Frames(2);
+  ASSERT_TRUE(c().uiPropsGuide);
+  ASSERT_TRUE(app.TapButton(Of(c().uiPropsGuide), "OK"));
+  app.Frames(2);
+  ASSERT_TRUE(c().uiPropsGuide && c().uiPropsGuide->IsClosing());
+  app.TapButton(Of(c().uiPropsGuide), "OK");
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiPropsGuide; }, 60));
+  app.Frames(2);
+  EXPECT_FALSE(c().uiPause) << "the tip's taps stayed on the tip";
+  EXPECT_FALSE(player().mPause);
+  OpenPause();
+  EXPECT_EQ(c().uiPause->floatParentDialog.Get(), &game());
 }
 
 TEST_F(DialogRaces, BuyTappedWhileCancelClosesTheConfirmationBuysNothing) {

@@ -136,4 +136,24 @@ TEST_F(ResultDialogRaces, TheGuidesOkTappedAsItPopsInClosesItOnceAndThePauseAnsw
   EXPECT_FALSE(c().uiGame->mPlayer->mPause);
 }
 
+TEST_F(ResultDialogRaces, TheCalendarsBackTappedAsItPopsInGoesHomeOnceAndTheCalendarOpensAgainAfter) {
+  app = std::make_unique<testsupport::AppHarness>(save);
+  ASSERT_TRUE(app->StartToHome());
+  app->Tap(*c().uiHome->transform().Find("Menu/DailyChallenge"));
+  ASSERT_TRUE(app->RunUntil([&] { return c().uiDailyChallenge->IsShow(); }, 120));
+  eng::Transform* back = c().uiDailyChallenge->transform().Find("TopBar/Back");
+  ASSERT_TRUE(back);
+  app->Tap(*back);  // the body is still popping in
+  app->Frames(2);
+  ASSERT_TRUE(c().uiDailyChallenge->IsClosing());
+  app->Tap(*back);
+  ASSERT_TRUE(app->RunUntil([&] { return c().uiHome->IsShow() && !c().uiDailyChallenge->IsShow(); }, 120));
+  app->Frames(30);
+  EXPECT_EQ(c().mCurrentTopDialog.Get(), c().uiHome.Get());
+  EXPECT_TRUE(c().uiHome->IsShow()) << "one back, one home";
+
+  app->Tap(*c().uiHome->transform().Find("Menu/DailyChallenge"));
+  EXPECT_TRUE(app->RunUntil([&] { return c().uiDailyChallenge->IsShow() && !c().uiHome->IsShow(); }, 120));
+}
+
 }  // namespace
