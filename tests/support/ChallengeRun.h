@@ -90,9 +90,8 @@ class ChallengeRun : public ScreenRun {
   }
   /// A 200-pixel drag from the screen's centre towards `degrees` (y up), released.
   void DragAt(float degrees) {
-    const eng::Vec2 start{270, 480};
-    const eng::Vec2 end = start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
-    Drag(start, {end, end});
+    const eng::Vec2 end = AimEnd(degrees);
+    Drag(kAimStart, {end, end});
   }
   [[nodiscard]] game::BoardChallenge& board() { return *screen->mBoard; }
   [[nodiscard]] game::PlayerChallenge& player() { return *screen->mPlayer; }

@@ -67,9 +67,8 @@ public:
 
   /// The drag of PlayTurn and its release (delivered with the next frame), without waiting.
   void Fire(float degrees) {
-    const eng::Vec2 start{270, 480};  // input pixels, y down
-    const eng::Vec2 end = start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
-    Pointer(eng::PointerAction::Down, start);
+    const eng::Vec2 end = AimEnd(degrees);
+    Pointer(eng::PointerAction::Down, kAimStart);
     Frame();
     Pointer(eng::PointerAction::Move, end);
     Frames(3);

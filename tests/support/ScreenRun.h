@@ -77,6 +77,13 @@ class ScreenRun {
   /// A finger event for the next frame, in input pixels (y down).
   void Pointer(eng::PointerAction action, eng::Vec2 at) { pending_.emplace_back(action, at); }
 
+  /// Where an aiming drag starts: the screen's centre, in input pixels (y down).
+  static constexpr eng::Vec2 kAimStart{270, 480};
+  /// Where a 200-pixel aiming drag from kAimStart towards `degrees` (0 right, 90 up) ends.
+  [[nodiscard]] static eng::Vec2 AimEnd(float degrees) {
+    return kAimStart + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
+  }
+
   [[nodiscard]] std::string Label(const eng::Handle<eng::Text>& label) const { return label ? label->text : "<none>"; }
   template <class T>
   [[nodiscard]] int CountLive() {
