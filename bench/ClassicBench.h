@@ -1,6 +1,6 @@
 #pragma once
 // The classic screen headless for the benchmarks: a saved field, the app around it, and helpers
-// to aim, to tap the speed-up button, to draw offscreen and to keep a storm of balls flying.
+// to tap the speed-up button, to draw offscreen and to keep a storm of balls flying.
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -15,9 +15,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
 #include "engine/services/Log.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
@@ -26,6 +23,7 @@
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "tests/support/ClassicRun.h"
+#include "tests/support/OffscreenDisplay.h"
 #include "tests/support/SaveSandbox.h"
 
 namespace benchsupport {
@@ -91,19 +89,6 @@ class ClassicBench {
     Settle();
   }
 
-  /// Presses at the screen's centre and drags towards `degrees` (the aim), holding; the
-  /// release is delivered by the next frame the caller runs.
-  void AimAndHold(float degrees) {
-    const eng::Vec2 start{270, 480};  // input pixels, y down
-    const eng::Vec2 end =
-        start + eng::Vec2{std::cos(degrees * eng::kDegToRad), -std::sin(degrees * eng::kDegToRad)} * 200;
-    run_->Pointer(eng::PointerAction::Down, start);
-    run_->Frame();
-    run_->Pointer(eng::PointerAction::Move, end);
-    run_->Frames(3);
-    run_->Pointer(eng::PointerAction::Up, end);
-  }
-
   /// Taps the speed-up button once its gauge is full, as a player would; true once tapped.
   bool TapSpeedUpWhenReady() {
     eng::Image* gauge = run_->player().mBtnSpeedUpImage.Get();
@@ -162,7 +147,7 @@ TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFram
   const int floor = run.board().mCurrentFloorIndex;
   const double gameStart = run.scene.time().time;
   TurnCost cost;
-  bench.AimAndHold(60);
+  run.Fire(60);  // the release comes with the first timed frame
   const auto wallStart = Clock::now();
   while (run.board().mCurrentFloorIndex == floor && cost.frames < maxFrames) {
     if (speedUp && !cost.tapped) cost.tapped = bench.TapSpeedUpWhenReady();
@@ -192,26 +177,19 @@ TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFram
 /// The classic screen drawn offscreen on the headless software renderer, as the host draws it.
 class OffscreenFrame {
  public:
-  OffscreenFrame() {
-    if (!display_.Open({.headless = true})) return;
-    painter_ = std::make_unique<eng::Painter>(display_.Renderer());
-    text_ = std::make_unique<eng::TextRenderer>(*painter_);
-  }
-  [[nodiscard]] bool Ready() const { return painter_ && text_; }
+  [[nodiscard]] bool Ready() const { return offscreen_.Opened(); }
   void Render(eng::Scene& scene) {
-    display_.BeginFrame(eng::Color::FromHex("#101522"));
-    painter_->ResetState();
+    offscreen_.display().BeginFrame(eng::Color::FromHex("#101522"));
+    offscreen_.painter().ResetState();
     if (eng::Canvas* canvas = eng::Canvas::Main()) {
-      eng::DrawContext ctx{*painter_, *text_, *canvas};
+      eng::DrawContext ctx{offscreen_.painter(), offscreen_.text(), *canvas};
       eng::RenderTree(scene.root(), ctx);
     }
-    display_.EndFrame();
+    offscreen_.display().EndFrame();
   }
 
  private:
-  eng::Display display_;
-  std::unique_ptr<eng::Painter> painter_;
-  std::unique_ptr<eng::TextRenderer> text_;
+  testsupport::OffscreenDisplay offscreen_;
 };
 
 /// `count` balls taken from the pool and set flying at once over the field; a ball that lands

@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Scene.h"
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UIRenderer.h"
+#include "tests/support/OffscreenDisplay.h"
 
 namespace testsupport {
 
@@ -20,19 +18,13 @@ inline void SaveScreenshotIfAsked(eng::Scene& scene, const std::string& name) {
   const char* dir = std::getenv("BV_SCREENSHOT_DIR");
   eng::Canvas* canvas = eng::Canvas::Main();
   if (!dir || !*dir || !canvas) return;
-  const eng::Vec2 size = canvas->screenSize();
-  eng::Display display;
-  if (!display.Open({.width = static_cast<int>(size.x), .height = static_cast<int>(size.y), .headless = true})) return;
-  {
-    eng::Painter painter(display.Renderer());
-    eng::TextRenderer text(painter);
-    display.BeginFrame(eng::Color::FromBytes(0x15, 0x17, 0x2B));
-    eng::DrawContext ctx{painter, text, *canvas};
-    eng::RenderTree(scene.root(), ctx);
-    display.EndFrame();
-    EXPECT_TRUE(display.SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string())) << name;
-  }
-  display.Close();
+  OffscreenDisplay offscreen(canvas->screenSize());
+  if (!offscreen.Opened()) return;
+  offscreen.display().BeginFrame(eng::Color::FromBytes(0x15, 0x17, 0x2B));
+  eng::DrawContext ctx{offscreen.painter(), offscreen.text(), *canvas};
+  eng::RenderTree(scene.root(), ctx);
+  offscreen.display().EndFrame();
+  EXPECT_TRUE(offscreen.display().SaveScreenshot((std::filesystem::path(dir) / (name + ".png")).string())) << name;
 }
 
 }  // namespace testsupport

@@ -1,13 +1,9 @@
 #pragma once
-#include <memory>
-
 #include "engine/core/GameObject.h"
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
+#include "tests/support/OffscreenDisplay.h"
 
 namespace testsupport {
 
@@ -20,22 +16,9 @@ inline eng::Rect PainterRectOf(const eng::GameObject* object) {
 /// pixels, through an offscreen display of the screen's size.
 class TextRuler {
  public:
-  explicit TextRuler(eng::Vec2 pixels) {
-    opened_ = display_.Open({.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y), .headless = true});
-    if (opened_) {
-      painter_ = std::make_unique<eng::Painter>(display_.Renderer());
-      text_ = std::make_unique<eng::TextRenderer>(*painter_);
-    }
-  }
-  ~TextRuler() {
-    text_.reset();
-    painter_.reset();
-    if (opened_) display_.Close();
-  }
-  TextRuler(const TextRuler&) = delete;
-  TextRuler& operator=(const TextRuler&) = delete;
+  explicit TextRuler(eng::Vec2 pixels) : offscreen_(pixels) {}
 
-  [[nodiscard]] bool Ready() const { return text_ && text_->IsReady(); }
+  [[nodiscard]] bool Ready() const { return offscreen_.Opened() && offscreen_.text().IsReady(); }
 
   /// The size the label's words take on screen, wrapped or shrunk as the renderer does.
   eng::Vec2 DrawnSize(const eng::Text& label) {
@@ -45,15 +28,12 @@ class TextRuler {
     style.bold = label.bold;
     style.wrap = label.wrap;
     const eng::Rect rect = PainterRectOf(label.gameObject());
-    if (label.shrinkToFit && !label.wrap) style.size = text_->FittedSize(label.text, rect.w, style);
-    return text_->MeasureText(label.text, style, rect.w);
+    if (label.shrinkToFit && !label.wrap) style.size = offscreen_.text().FittedSize(label.text, rect.w, style);
+    return offscreen_.text().MeasureText(label.text, style, rect.w);
   }
 
  private:
-  eng::Display display_;
-  bool opened_ = false;
-  std::unique_ptr<eng::Painter> painter_;
-  std::unique_ptr<eng::TextRenderer> text_;
+  OffscreenDisplay offscreen_;
 };
 
 }  // namespace testsupport
