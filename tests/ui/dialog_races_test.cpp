@@ -9,6 +9,7 @@
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"
+#include "play/PropPrices.h"
 #include "save/DataFastVolleys.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
@@ -260,6 +261,23 @@ class DialogRacesNearTheDeadline : public DialogRaces {
  protected:
   DialogRacesNearTheDeadline() : DialogRaces(true) {}
 };
+
+TEST_F(DialogRacesNearTheDeadline, BuyTappedAsTheConfirmationPopsInAndAgainAsItClosesPaysOnce) {
+  PlayFromHome();
+  ASSERT_TRUE(app.TapButton(game().gameObject(), "HalveButton"));
+  app.Frames(2);
+  ASSERT_TRUE(c().uiPayConfirm);
+  ASSERT_TRUE(app.TapButton(Of(c().uiPayConfirm), "Buy"));
+  app.Frames(2);
+  ASSERT_TRUE(c().uiPayConfirm && c().uiPayConfirm->IsClosing());
+  app.TapButton(Of(c().uiPayConfirm), "Buy");
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiPayConfirm; }, 120));
+  app.Frames(30);
+  EXPECT_EQ(coins(), 50 - game::kHalvePrice);
+  ASSERT_FALSE(game().mBoard->mBoardValueList.empty());
+  EXPECT_EQ(game().mBoard->mBoardValueList[0][0], 30) << "the saved 60 halved once";
+  EXPECT_FALSE(player().mPause);
+}
 
 // The last ball lands, the prop buttons come back and a prop's confirmation opens while the
 // field slides its bottom brick into the line.
