@@ -29,6 +29,8 @@ void SyncDirectory(const fs::path& dir) {
 
 }  // namespace
 
+fs::path FolderOf(const fs::path& file) { return file.has_parent_path() ? file.parent_path() : fs::path("."); }
+
 bool WriteAll(int fd, std::string_view bytes) {
   std::size_t written = 0;
   while (written < bytes.size()) {
@@ -70,13 +72,13 @@ bool WriteFileAtomically(const fs::path& file, const std::string& bytes, std::st
     ::unlink(tmp.c_str());
     return false;
   }
-  SyncDirectory(dir.empty() ? fs::path(".") : dir);
+  SyncDirectory(FolderOf(file));
   return true;
 }
 
 void RemoveTemporaryFiles(const fs::path& file, std::string_view who) {
   const std::string prefix = file.filename().string() + std::string(kTemporaryInfix);
-  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const fs::path dir = FolderOf(file);
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
     if (!entry.path().filename().string().starts_with(prefix)) continue;

@@ -5,6 +5,8 @@
 
 namespace eng {
 
+/// The folder `file` lies in: its parent, or "." for a bare file name.
+[[nodiscard]] std::filesystem::path FolderOf(const std::filesystem::path& file);
 /// Writes all of `bytes` to the open file `fd`, retrying interrupted writes; false (errno set) on an error.
 bool WriteAll(int fd, std::string_view bytes);
 /// Replaces `file` with `bytes` in one step: written to a temporary file beside it (a name of this write's

@@ -101,7 +101,7 @@ std::optional<fs::path> WriteBackup(const fs::path& dir, std::string_view base, 
 }
 
 std::optional<fs::path> MoveToBackup(const fs::path& file) {
-  const fs::path dir = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  const fs::path dir = FolderOf(file);
   const std::string base = SafeBase(file.filename().string());
   for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
     const fs::path path = NewName(dir, base, attempt);

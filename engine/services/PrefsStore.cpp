@@ -109,7 +109,7 @@ void PrefsStore::SetAside(const std::optional<std::string>& keptText) {
   if (aside) Log::Error("Prefs: damaged file kept as " + aside->string());
 }
 
-fs::path PrefsStore::Folder() const { return filePath_.has_parent_path() ? filePath_.parent_path() : fs::path("."); }
+fs::path PrefsStore::Folder() const { return FolderOf(filePath_); }
 
 std::optional<fs::path> PrefsStore::KeepCopy(std::string_view name, std::string_view text) const {
   if (filePath_.empty()) {

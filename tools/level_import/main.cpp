@@ -12,13 +12,14 @@
 #include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
 #include "engine/services/TextAssets.h"
+#include "levels/DataCalendar.h"
 #include "levels/DataCsvReader.h"
 #include "levels/DataLevelManager.h"
 #include "save/GameSaveData.h"
 
 namespace {
 
-constexpr std::size_t kLevelsNeeded = 372;  // one for every daily level id
+constexpr std::size_t kLevelsNeeded = game::kDailyLevelCount;  // one for every daily level id
 
 /// A private, empty save store: the import's record of read assets starts blank on every build.
 class ScratchStore {
