@@ -20,6 +20,7 @@
 #include "scene/AppScene.h"
 #include "tests/support/SaveSandbox.h"
 #include "ui/UIControl.h"
+#include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UILoadingScene.h"
@@ -139,6 +140,14 @@ class AppHarness {
     if (!button) return false;
     Tap(button->transform());
     return true;
+  }
+  /// Two frames for `dialog` to begin popping in, a tap on its `button`, two frames more: whether
+  /// the dialog was up with that button and is now closing.
+  bool TapAsItPopsIn(const eng::Handle<game::UIFloatDialog>& dialog, const std::string& button) {
+    Frames(2);
+    if (!dialog || !TapButton(dialog->gameObject(), button)) return false;
+    Frames(2);
+    return dialog && dialog->IsClosing();
   }
   /// A drag from the screen's centre towards `degrees` (0 right, 90 up), held a few frames, then
   /// released: a shot when no turn is in progress.

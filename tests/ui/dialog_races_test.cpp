@@ -216,11 +216,7 @@ TEST_F(DialogRaces, TheFastVolleySwitchTappedAsOptionsPopsInIsStoredAndOptionsCl
 TEST_F(DialogRaces, TheNewItemTipsOkTappedAsItPopsInClosesItOnceAndThePauseAnswersAfter) {
   PlayFromHome();
   c().ShowPropsGuide("AddBall");
-  app.Frames(2);
-  ASSERT_TRUE(c().uiPropsGuide);
-  ASSERT_TRUE(app.TapButton(Of(c().uiPropsGuide), "OK"));
-  app.Frames(2);
-  ASSERT_TRUE(c().uiPropsGuide && c().uiPropsGuide->IsClosing());
+  ASSERT_TRUE(app.TapAsItPopsIn(c().uiPropsGuide, "OK"));
   app.TapButton(Of(c().uiPropsGuide), "OK");
   ASSERT_TRUE(app.RunUntil([&] { return !c().uiPropsGuide; }, 60));
   app.Frames(2);
@@ -265,11 +261,7 @@ class DialogRacesNearTheDeadline : public DialogRaces {
 TEST_F(DialogRacesNearTheDeadline, BuyTappedAsTheConfirmationPopsInAndAgainAsItClosesPaysOnce) {
   PlayFromHome();
   ASSERT_TRUE(app.TapButton(game().gameObject(), "HalveButton"));
-  app.Frames(2);
-  ASSERT_TRUE(c().uiPayConfirm);
-  ASSERT_TRUE(app.TapButton(Of(c().uiPayConfirm), "Buy"));
-  app.Frames(2);
-  ASSERT_TRUE(c().uiPayConfirm && c().uiPayConfirm->IsClosing());
+  ASSERT_TRUE(app.TapAsItPopsIn(c().uiPayConfirm, "Buy"));
   app.TapButton(Of(c().uiPayConfirm), "Buy");
   ASSERT_TRUE(app.RunUntil([&] { return !c().uiPayConfirm; }, 120));
   app.Frames(30);

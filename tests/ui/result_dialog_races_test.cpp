@@ -61,10 +61,7 @@ struct ResultDialogRaces : ::testing::Test {
 TEST_F(ResultDialogRaces, CollectTappedAsTheWinPopsInPaysOnceAndItsButtonsAreDeadWhileItCloses) {
   PlayToday();
   c().ShowChallengeWin(120);
-  app->Frames(2);
-  ASSERT_TRUE(app->TapButton(Of(c().uiDailyChallengeWin), "Collect"));
-  app->Frames(2);
-  ASSERT_TRUE(c().uiDailyChallengeWin && c().uiDailyChallengeWin->IsClosing());
+  ASSERT_TRUE(app->TapAsItPopsIn(c().uiDailyChallengeWin, "Collect"));
   app->TapButton(Of(c().uiDailyChallengeWin), "DoubleReward");
   app->TapButton(Of(c().uiDailyChallengeWin), "Collect");
   ASSERT_TRUE(BackOnCalendar());
@@ -76,10 +73,7 @@ TEST_F(ResultDialogRaces, CollectTappedAsTheWinPopsInPaysOnceAndItsButtonsAreDea
 TEST_F(ResultDialogRaces, QuitTappedAsTheLosePopsInWinsOverARetryWhileItCloses) {
   PlayToday();
   c().ShowChallengeLose();
-  app->Frames(2);
-  ASSERT_TRUE(app->TapButton(Of(c().uiDailyChalengeLose), "Quit"));
-  app->Frames(2);
-  ASSERT_TRUE(c().uiDailyChalengeLose && c().uiDailyChalengeLose->IsClosing());
+  ASSERT_TRUE(app->TapAsItPopsIn(c().uiDailyChalengeLose, "Quit"));
   app->TapButton(Of(c().uiDailyChalengeLose), "Retry");
   ASSERT_TRUE(BackOnCalendar());
   app->Frames(30);
@@ -94,11 +88,7 @@ TEST_F(ResultDialogRaces, TheLevelUnavailableTipTakesOneTapAsItPopsInAndTheCalen
   c().dbLevelManager = game::sql::Database::Open(dir.Path() / "empty.db", game::sql::OpenMode::ReadWriteCreate);
   OpenCalendar();
   app->Tap(c().uiDailyChallenge->mCalendarMonthItem->mPlayButton.Get());
-  app->Frames(2);
-  ASSERT_TRUE(c().uiLevelUnavailable);
-  ASSERT_TRUE(app->TapButton(Of(c().uiLevelUnavailable), "OK"));
-  app->Frames(2);
-  ASSERT_TRUE(c().uiLevelUnavailable && c().uiLevelUnavailable->IsClosing());
+  ASSERT_TRUE(app->TapAsItPopsIn(c().uiLevelUnavailable, "OK"));
   app->TapButton(Of(c().uiLevelUnavailable), "OK");
   ASSERT_TRUE(app->RunUntil([&] { return !c().uiLevelUnavailable; }, 120));
   app->Frames(5);
@@ -122,11 +112,7 @@ TEST_F(ResultDialogRaces, TheGuidesOkTappedAsItPopsInClosesItOnceAndThePauseAnsw
   ASSERT_TRUE(c().uiPause);
   app->Frames(30);
   ASSERT_TRUE(app->TapButton(Of(c().uiPause), "HowToPlay"));
-  app->Frames(2);
-  ASSERT_TRUE(c().uiGuide);
-  ASSERT_TRUE(app->TapButton(Of(c().uiGuide), "OK"));
-  app->Frames(2);
-  ASSERT_TRUE(c().uiGuide && c().uiGuide->IsClosing());
+  ASSERT_TRUE(app->TapAsItPopsIn(c().uiGuide, "OK"));
   app->TapButton(Of(c().uiGuide), "OK");
   ASSERT_TRUE(app->RunUntil([&] { return !c().uiGuide; }, 60));
   ASSERT_TRUE(c().uiPause);
