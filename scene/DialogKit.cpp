@@ -2,6 +2,7 @@
 
 #include "engine/ui/Graphic.h"
 #include "scene/Theme.h"
+#include "ui/UIToggle.h"
 
 namespace game::dialogkit {
 
@@ -104,7 +105,7 @@ eng::Toggle* MakeSwitch(eng::GameObject* parent, const std::string& name, const 
   widgets::AddImage(onKnob, eng::Shape::Circle, theme::kText);
   on->SetActive(false);
 
-  auto* toggle = track->AddComponent<eng::Toggle>();
+  auto* toggle = track->AddComponent<UIToggle>();
   toggle->targetGraphic = trackImage;
   toggle->graphic = on;
   return toggle;

@@ -16,6 +16,7 @@
 #include "ui/UITipPropsGuide.h"
 #include "ui/UITipRate.h"
 #include "ui/UITips.h"
+#include "ui/UIToggle.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ eng::Toggle* MakeStar(eng::GameObject* parent, int index, float x) {
   eng::Image* on = widgets::AddImage(lit, eng::Shape::None, theme::kGold);
   on->decoration = off->decoration;
   lit->SetActive(false);
-  auto* toggle = star->AddComponent<eng::Toggle>();
+  auto* toggle = star->AddComponent<UIToggle>();
   toggle->targetGraphic = off;
   toggle->graphic = lit;
   return toggle;

@@ -134,6 +134,12 @@ bool UIDialog::TakesInput() const { return gameObject()->activeInHierarchy() && 
 
 bool UIDialog::TakeButtonPress(uint32_t& /*lastPress*/) { return TakesInput(); }
 
+UIDialog* UIDialog::Of(eng::GameObject* control) {
+  for (eng::GameObject* g = control; g; g = g->parent())
+    if (auto* dialog = g->GetComponent<UIDialog>()) return dialog;
+  return nullptr;
+}
+
 UIDialog* UIDialog::PopupHost() {
   UIControl* control = UIControl::gUIControl;
   UIDialog* host = control ? control->mCurrentTopDialog.Get() : nullptr;

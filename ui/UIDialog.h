@@ -66,6 +66,10 @@ class UIDialog : public eng::Component {
   /// Whether a press of one of this dialog's buttons may act now; `lastPress` is the button's own
   /// record of when it last acted. A hidden or closing dialog takes no press.
   [[nodiscard]] virtual bool TakeButtonPress(uint32_t& lastPress);
+  /// Whether the dialog is shown and not closing.
+  [[nodiscard]] bool TakesInput() const;
+  /// The dialog a control belongs to: the nearest one at or above it, or null.
+  [[nodiscard]] static UIDialog* Of(eng::GameObject* control);
   /// The dialog a pop-up opened now floats above: the top dialog, or the nearest pop-up below it
   /// that is neither hidden nor closing. Null when there is a top dialog but none of that chain
   /// can take a pop-up (a screen is closing).
@@ -79,8 +83,6 @@ class UIDialog : public eng::Component {
  protected:
   /// Marks the start of a close or jump; false when one has already begun.
   bool BeginClosing();
-  /// Whether the dialog is shown and not closing.
-  [[nodiscard]] bool TakesInput() const;
   /// Counts the showings; pop-ups also count each return to the top.
   uint32_t mShowing = 0;
 

@@ -11,6 +11,7 @@
 #include "play/Player.h"
 #include "play/PropPrices.h"
 #include "save/DataFastVolleys.h"
+#include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
@@ -20,6 +21,7 @@
 #include "ui/UIHome.h"
 #include "ui/UIOneMoreChance.h"
 #include "ui/UIOption.h"
+#include "ui/UIPause.h"
 #include "ui/UITipGetGift.h"
 #include "ui/UITipPayConfirm.h"
 
@@ -211,6 +213,30 @@ TEST_F(DialogRaces, TheFastVolleySwitchTappedAsOptionsPopsInIsStoredAndOptionsCl
   ASSERT_TRUE(app.TapButton(option->gameObject(), "Close"));
   ASSERT_TRUE(app.RunUntil([&] { return !c().uiOption; }, 60));
   EXPECT_EQ(c().mCurrentTopDialog.Get(), c().uiHome.Get());
+}
+
+// A switch flipped while its dialog closes once flipped and saved the setting the player had left.
+TEST_F(DialogRaces, SwitchesTappedWhileTheirDialogClosesStayAsTheyWere) {
+  ASSERT_TRUE(app.TapButton(c().uiHome->gameObject(), "Options"));
+  app.Frames(30);
+  auto* option = static_cast<game::UIOption*>(c().uiOption.Get());
+  ASSERT_TRUE(option && option->mToggleFastVolleys);
+  ASSERT_TRUE(app.TapButton(option->gameObject(), "Close"));
+  app.Tap(option->mToggleFastVolleys->transform());
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiOption; }, 60));
+  EXPECT_FALSE(game::DataFastVolleys::Instance()->IsOn());
+
+  PlayFromHome();
+  OpenPause();
+  auto* pause = static_cast<game::UIPause*>(c().uiPause.Get());
+  const bool sound = game::DataSetting::Instance()->GetGameSound();
+  const bool music = game::DataSetting::Instance()->GetGameMusic();
+  ASSERT_TRUE(app.TapButton(pause->gameObject(), "Continue"));
+  app.Tap(pause->ToggleSound->transform());
+  app.Tap(pause->ToggleMusic->transform());
+  ASSERT_TRUE(app.RunUntil([&] { return !c().uiPause; }, 60));
+  EXPECT_EQ(game::DataSetting::Instance()->GetGameSound(), sound);
+  EXPECT_EQ(game::DataSetting::Instance()->GetGameMusic(), music);
 }
 
 TEST_F(DialogRaces, TheNewItemTipsOkTappedAsItPopsInClosesItOnceAndThePauseAnswersAfter) {
