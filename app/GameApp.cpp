@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "base/GameInfo.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
-#include "scene/AppScene.h"
-#include "scene/GameInfo.h"
-#include "scene/Theme.h"
 #include "levels/ChallengeAutoPlay.h"
+#include "scene/AppScene.h"
+#include "scene/Theme.h"
 #include "ui/AutoPlay.h"
 #include "ui/UIControl.h"
 
