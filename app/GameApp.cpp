@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "base/GameInfo.h"
+#include "bots/AutoPlay.h"
+#include "bots/ChallengeAutoPlay.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
-#include "levels/ChallengeAutoPlay.h"
 #include "scene/AppScene.h"
 #include "scene/Theme.h"
-#include "ui/AutoPlay.h"
 #include "ui/UIControl.h"
 
 namespace game {
