@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "ui/Callback.h"
 
 /// One ball of a volley: flies by physics, bounces off walls and bricks, passes through items,
 /// dies on the bottom border (unless it holds an extra life) and reports its landing through a

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
@@ -14,7 +15,6 @@
 #include "play/FieldGrid.h"
 #include "play/FlyingBalls.h"
 #include "play/PendingBalls.h"
-#include "ui/Callback.h"
 
 /// The classic shooter: reads the drag, aims the launcher, fires the volley, offers the recall
 /// and speed-up buttons, gathers the landed balls at the first one, moves the launcher there and
