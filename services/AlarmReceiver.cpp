@@ -1,8 +1,8 @@
 #include "services/AlarmReceiver.h"
 
 #include "ads/AdConfig.h"
+#include "base/GameInfo.h"
 #include "engine/services/Log.h"
-#include "scene/GameInfo.h"
 #include "services/NotificationUtil.h"
 #include "services/Utils.h"
 
