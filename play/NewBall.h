@@ -34,6 +34,7 @@ class NewBall : public eng::Component {
   eng::Vec2 mVelocity{};
   Callback<NewBall*> mDeadCallback;
   int32_t mType = 1000;
+  int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
   /// Builds "Prefabs/NewBall" (the pool's only way to make balls).
   static NewBall* Creat();
