@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "ads/AdBase.h"
+#include "base/Callback.h"
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "ui/Callback.h"
-#include "ui/Singleton.h"
 
 /// The one ad facade: once the ad options are ready it makes one adapter per switched-on network, keeps
 /// at most one banner on screen (the loaded one of highest priority), paces interstitials, draws the

@@ -794,5 +794,6 @@ std::vector<uint64_t> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, uin
 
 int PhysicsWorld::BallCount() const { return state_->ballCount; }
 int PhysicsWorld::ColliderCount() const { return state_->colliderCount; }
+size_t PhysicsWorld::BallSlotBytes() { return sizeof(BallSlot); }
 
 }  // namespace eng

@@ -3,12 +3,12 @@
 #include <functional>
 #include <string>
 
-#include "challenge/ChallengeBot.h"
+#include "bots/AdCloser.h"
+#include "bots/ChallengeBot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScriptedFinger.h"
-#include "play/AdCloser.h"
 
 /// The daily challenge bot (`--autoplay-challenge`): from the home screen it taps Daily
 /// Challenge, plays the day the calendar opens on (today, as the local clock reads it) with the

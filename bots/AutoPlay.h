@@ -4,12 +4,12 @@
 #include <random>
 #include <string>
 
+#include "bots/AdCloser.h"
+#include "bots/VolleyFinger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
-#include "play/AdCloser.h"
-#include "play/VolleyFinger.h"
 
 /// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (drags,
 /// releases and button taps injected into the host's input state), aiming each volley by its own

@@ -3,11 +3,11 @@
 #include <functional>
 #include <random>
 
+#include "bots/VolleyFinger.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
 #include "engine/ui/ScriptedFinger.h"
-#include "play/VolleyFinger.h"
 
 /// A bot for the daily challenge screen: once the screen is up, it plays the level volley after
 /// volley through the real input path (a finger's drag and release, the speed-up button tapped

@@ -1,14 +1,14 @@
-#include "ui/AutoPlay.h"
+#include "bots/AutoPlay.h"
 
 #include <algorithm>
 #include <optional>
 
+#include "bots/AimRule.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
-#include "play/AimRule.h"
 #include "play/Board.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"

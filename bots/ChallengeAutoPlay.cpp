@@ -1,4 +1,4 @@
-#include "levels/ChallengeAutoPlay.h"
+#include "bots/ChallengeAutoPlay.h"
 
 #include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"

@@ -172,6 +172,61 @@ TEST_F(HeadlessFrame, ShapesCoverTheirAreaAtAnyTurnAndSize) {
   }
 }
 
+// A batch of discs draws the same picture as one FillCircle per disc, in order, whatever their
+// sizes (small ones from a cached texture, large ones as shapes), colours, overlaps, the clip, the
+// global alpha and the edge style.
+TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
+  using eng::Disc;
+  struct Case {
+    const char* name;
+    std::vector<Disc> discs;
+    bool soft = true;
+    Rect clip{};  // none when empty
+    float alpha = 1;
+  };
+  const Color white = Color::FromHex("#FFFFFF"), red = Color::FromHex("#E04030");
+  const Color seeThrough = Color::FromHex("#30C0FF").WithAlpha(0.45f);
+  std::vector<Disc> volley;  // a stream of overlapping balls of two sizes and colours
+  for (int i = 0; i < 40; ++i)
+    volley.push_back({{12.3f + 4.4f * i, 20.7f + 3.1f * i}, i % 3 ? 6.0f : 7.25f, i % 2 ? white : seeThrough});
+  std::vector<Disc> sizes;  // fractional centres, radii across and beyond the cached range
+  for (float radius : {0.4f, 1.0f, 2.6f, 5.5f, 11.75f, 30.0f, 47.9f, 55.0f})
+    sizes.push_back({{20 + radius * 2.7f, 80.35f + radius * 0.4f}, radius, red});
+  std::vector<Disc> skipped{{{50, 50}, 0, white}, {{60, 60}, -3, white}, {{70, 70}, 8, eng::colors::kClear}};
+  const std::vector<Case> cases{
+      {"a volley", volley},
+      {"a volley with hard edges", volley, false},
+      {"a volley under a clip", volley, true, {30.5f, 25, 90, 60}},
+      {"a volley faded", volley, true, {}, 0.5f},
+      {"many sizes", sizes},
+      {"many sizes with hard edges", sizes, false},
+      {"nothing to draw", skipped},
+  };
+  auto draw = [&](const Case& c, bool batched) {
+    display.BeginFrame(kBackground);
+    painter->SetSoftEdges(c.soft);
+    if (c.clip.w > 0) painter->PushClip(c.clip);
+    painter->PushAlpha(c.alpha);
+    if (batched) {
+      painter->FillDiscs(c.discs);
+    } else {
+      for (const Disc& d : c.discs) painter->FillCircle(d.center, d.radius, d.color);
+    }
+    painter->PopAlpha();
+    if (c.clip.w > 0) painter->PopClip();
+    painter->SetSoftEdges(true);
+    return Shoot();
+  };
+  for (const Case& c : cases) {
+    const PngImage one = draw(c, false), batch = draw(c, true);
+    ASSERT_EQ(one.Width(), batch.Width());
+    int different = 0;
+    for (int y = 0; y < one.Height(); ++y)
+      for (int x = 0; x < one.Width(); ++x) different += !Near(batch.At(x, y), one.At(x, y), 2);
+    EXPECT_EQ(different, 0) << c.name;
+  }
+}
+
 TEST_F(HeadlessFrame, LinesDashesAndDots) {
   const Color white = Color::FromHex("#FFFFFF");
   painter->DrawLine({10, 20}, {190, 20}, 4, white);
