@@ -135,6 +135,13 @@ void AdSdk::DoHideBanner() {
   currentBanner = nullptr;
 }
 
+std::optional<AdBannerPosition> AdSdk::BannerSlot() const {
+  const AdConfig* config = AdConfig::Instance();
+  if (!config || !config->ready() || !config->adIsOpen() || !config->showBanner() || !showBanner) return std::nullopt;
+  if (config->providers.empty() || (config->adAfterRate() && !Rated())) return std::nullopt;
+  return config->bannerPosition();
+}
+
 void AdSdk::DoShowBanner() {
   if (!OpenElseLogged()) return;
   AdConfig* config = AdConfig::Instance();

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ class AdSdk : public Singleton<AdSdk> {
   void DebugFunction();
 
   [[nodiscard]] bool WantsBanner() const { return showBanner; }
+  /// Where a banner may stand now, loaded or not: set while the options are read with ads open and
+  /// banners on and a network to show them, the rating rule is met and the game wants a banner; none otherwise.
+  /// Screens keep that strip free.
+  [[nodiscard]] std::optional<AdBannerPosition> BannerSlot() const;
   [[nodiscard]] const std::vector<std::unique_ptr<AdBase>>& adapters() const { return adList; }
   [[nodiscard]] const AdBase* CurrentBanner() const { return currentBanner; }
 
