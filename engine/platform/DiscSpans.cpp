@@ -9,16 +9,28 @@ namespace eng {
 namespace {
 constexpr size_t kMaxMasks = 64;
 
-// One colour over a destination pixel, as the renderer blends a tinted texture: the source's
-// alpha `a` (0..255) scales the straight colour `rgb` (0x00RRGGBB), then the destination keeps 255 - a.
-inline uint32_t Blend(uint32_t dst, uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
-  const uint32_t keep = 255 - a;
-  const uint32_t dr = (dst >> 16) & 0xFF, dg = (dst >> 8) & 0xFF, db = dst & 0xFF, da = dst >> 24;
-  const uint32_t outR = r * a / 255 + keep * dr / 255;
-  const uint32_t outG = g * a / 255 + keep * dg / 255;
-  const uint32_t outB = b * a / 255 + keep * db / 255;
-  const uint32_t outA = a + keep * da / 255;
-  return (outA << 24) | (outR << 16) | (outG << 8) | outB;
+// x / 255 rounded down, exact for x up to 255 * 255.
+inline uint32_t Div255(uint32_t x) { return (x + (x >> 8) + 1) >> 8; }
+
+// A pixel's four channels spread into the four 16-bit lanes of a word, so that one multiply
+// scales them all (each lane holds up to 255 * 255), and back.
+inline uint64_t Spread(uint32_t pixel) {
+  uint64_t x = pixel;
+  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
+  return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
+}
+inline uint32_t Gather(uint64_t x) {
+  x &= 0x00FF00FF00FF00FFull;
+  x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
+  return static_cast<uint32_t>(x | (x >> 16));
+}
+
+// An opaque colour (`source` spread) over a destination pixel with coverage `a` (0..255), as the
+// renderer blends a tinted texture: each channel source * a + destination * (255 - a), over 255.
+inline uint32_t Blend(uint32_t dst, uint64_t source, uint32_t a) {
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+  const uint64_t sum = source * a + Spread(dst) * (255 - a);
+  return Gather((sum + ((sum >> 8) & kLanes) + kOnes) >> 8);
 }
 }  // namespace
 
@@ -78,8 +90,8 @@ void DiscSpans::Fill(SDL_Surface* frame, const int clip[4], std::span<const Disc
     const Vec2 at = Placement(disc.center, mask.size);
     const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
     if (left >= clipRight || top >= clipBottom || left + mask.size <= clipLeft || top + mask.size <= clipTop) continue;
-    const uint32_t r = c.R8(), g = c.G8(), b = c.B8();
-    const uint32_t solid = 0xFF000000u | (r << 16) | (g << 8) | b;
+    const uint32_t solid = 0xFF000000u | (static_cast<uint32_t>(c.R8()) << 16) | (static_cast<uint32_t>(c.G8()) << 8) | c.B8();
+    const uint64_t source = Spread(solid);
     const int y0 = std::max(top, clipTop), y1 = std::min(top + mask.size, clipBottom);
     const int x0 = std::max(left, clipLeft) - left, x1 = std::min(left + mask.size, clipRight) - left;
     for (int y = y0; y < y1; ++y) {
@@ -89,11 +101,15 @@ void DiscSpans::Fill(SDL_Surface* frame, const int clip[4], std::span<const Disc
       if (begin >= end) continue;
       auto* line = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * frame->pitch) + left;
       const uint8_t* levels = mask.coverage.data() + static_cast<size_t>(my) * mask.size;
-      int solidBegin = std::clamp<int>(row.solidBegin, begin, end), solidEnd = std::clamp<int>(row.solidEnd, begin, end);
-      if (a8 < 255) solidBegin = solidEnd = end;  // a see-through disc blends everywhere
-      for (int x = begin; x < solidBegin; ++x) line[x] = Blend(line[x], r, g, b, levels[x] * a8 / 255);
+      if (a8 < 255) {  // a see-through disc blends everywhere
+        for (int x = begin; x < end; ++x) line[x] = Blend(line[x], source, Div255(levels[x] * a8));
+        continue;
+      }
+      const int solidBegin = std::clamp<int>(row.solidBegin, begin, end);
+      const int solidEnd = std::clamp<int>(row.solidEnd, begin, end);
+      for (int x = begin; x < solidBegin; ++x) line[x] = Blend(line[x], source, levels[x]);
       std::fill(line + solidBegin, line + solidEnd, solid);
-      for (int x = solidEnd; x < end; ++x) line[x] = Blend(line[x], r, g, b, levels[x] * a8 / 255);
+      for (int x = solidEnd; x < end; ++x) line[x] = Blend(line[x], source, levels[x]);
     }
   }
   if (locked) SDL_UnlockSurface(frame);
