@@ -65,11 +65,22 @@ GameObject* Scene::Find(std::string_view path) {
 
 void Scene::RemoveFixedStepSystem(FixedStepSystem* system) { std::erase(fixedSystems_, system); }
 
+// Idle components (started, with no per-frame or per-step calls) would only be called to do
+// nothing: they are left out, and a subtree found to hold nothing else is passed by until
+// something changes in it (GameObject::NoteWork). Thousands of balls in flight cost nothing here.
 void Scene::CollectActive(GameObject& g, std::vector<Component*>& out) {
-  if (!g.activeInHierarchy() || g.IsDestroyRequested()) return;
-  for (const auto& c : g.components())
-    if (c->enabled() && !c->IsDestroyRequested()) out.push_back(c.get());
-  for (const auto& child : g.children()) CollectActive(*child, out);
+  if (!g.activeInHierarchy() || g.IsDestroyRequested() || g.idleSubtree_) return;
+  bool idle = true;
+  for (const auto& c : g.components()) {
+    if (!c->enabled() || c->IsDestroyRequested() || c->Idle()) continue;
+    out.push_back(c.get());
+    idle = false;
+  }
+  for (const auto& child : g.children()) {
+    CollectActive(*child, out);
+    if (child->activeInHierarchy() && !child->IsDestroyRequested() && !child->idleSubtree_) idle = false;
+  }
+  g.idleSubtree_ = idle;
 }
 
 void Scene::FixedStep() {

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/core/NumberText.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Backups.h"
 #include "engine/services/Log.h"
@@ -31,7 +32,7 @@ template <typename Number>
 Number ParseStored(std::string_view key, const std::string& text, Number fallback, const char* kind) {
   Number value{};
   const char* end = text.data() + text.size();
-  const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  const auto [ptr, ec] = FromChars(text.data(), end, value);
   if (ec == std::errc() && ptr == end) return value;
   Log::Warning("Prefs: key \"" + std::string(key) + "\" holds \"" + text + "\", not " + kind);
   return fallback;
@@ -198,9 +199,7 @@ long long PrefsStore::GetInt(std::string_view key, long long fallback) const {
 }
 
 void PrefsStore::SetFloat(std::string_view key, double value) {
-  char buffer[64];
-  const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);  // shortest text that reads back
-  SetString(key, std::string(buffer, ec == std::errc() ? end : buffer));
+  SetString(key, ShortestText(value));
 }
 
 double PrefsStore::GetFloat(std::string_view key, double fallback) const {

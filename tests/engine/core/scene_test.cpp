@@ -230,6 +230,65 @@ TEST_F(SceneTest, SequenceStopsByHandleAndWithItsOwner) {
   EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
 }
 
+// Subtrees whose components have nothing to do each frame are passed by; whatever way a
+// component with work arrives in one later, it starts and is updated from the next frame.
+TEST_F(SceneTest, WorkArrivingInAnIdleSubtreeIsUpdatedWhicheverWayItCame) {
+  struct Idle : Component {};
+  struct Counter : Component {
+    int starts = 0, updates = 0, lates = 0, fixed = 0;
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+    void FixedUpdate() override { ++fixed; }
+  };
+  enum class Way { AddedComponent, AddedChild, ActivatedChild, EnabledComponent, Reparented, ActivatedParent };
+  for (Way way : {Way::AddedComponent, Way::AddedChild, Way::ActivatedChild, Way::EnabledComponent, Way::Reparented,
+                  Way::ActivatedParent}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    GameObject* pool = scene.CreateObject("Pool");
+    GameObject* deep = nullptr;
+    for (int i = 0; i < 50; ++i) {
+      GameObject* g = pool->AddChild("Ball");
+      g->AddComponent<Idle>();
+      deep = g->AddChild("Marker");
+      deep->AddComponent<Idle>();
+    }
+    GameObject* sleeper = deep->AddChild("Sleeper");
+    Counter* waiting = sleeper->AddComponent<Counter>();
+    sleeper->SetActive(false);
+    Counter* disabled = deep->AddComponent<Counter>();
+    disabled->SetEnabled(false);
+    GameObject* outside = scene.CreateObject("Outside");
+    Counter* mover = outside->AddComponent<Counter>();
+    for (int i = 0; i < 3; ++i) Frame();  // the pool's subtree is found idle
+    const int moverUpdates = mover->updates;
+    Counter* working = nullptr;
+    switch (way) {
+      case Way::AddedComponent: working = deep->AddComponent<Counter>(); break;
+      case Way::AddedChild: working = deep->AddChild("New")->AddComponent<Counter>(); break;
+      case Way::ActivatedChild: sleeper->SetActive(true); working = waiting; break;
+      case Way::EnabledComponent: disabled->SetEnabled(true); working = disabled; break;
+      case Way::Reparented: outside->SetParent(deep); working = mover; break;
+      case Way::ActivatedParent:
+        pool->SetActive(false);
+        Frame();
+        sleeper->SetActive(true);
+        pool->SetActive(true);
+        working = waiting;
+        break;
+    }
+    const int before = working == mover ? moverUpdates : 0;
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(working->starts, 1);
+    EXPECT_EQ(working->updates, before + 4);
+    EXPECT_EQ(working->lates, before + 4);
+    EXPECT_GT(working->fixed, 0);
+    scene.Destroy(pool);
+    scene.Destroy(outside);
+    Frame();
+  }
+}
+
 // --- Tweens ----------------------------------------------------------------
 
 TEST_F(SceneTest, TweenMovesToTargetAndCallsBackOnce) {
@@ -262,6 +321,39 @@ TEST_F(SceneTest, TweenDiesWithItsTargetAndCanBeKilled) {
   for (int i = 0; i < 90; ++i) Frame();
   EXPECT_EQ(done, 0);
   EXPECT_LT(h->transform().localRotation(), 90);
+}
+
+// Killing by object or by id touches exactly the tweens named, however many others run, and
+// whatever was freed between (the index follows tweens as they end and are freed).
+TEST_F(SceneTest, KillingOneObjectsTweensOrOneTweenLeavesEveryOtherRunning) {
+  constexpr int kObjects = 40;
+  std::vector<GameObject*> objects;
+  std::vector<TweenHandle> moves, turns;
+  std::vector<int> done(kObjects, 0);
+  for (int i = 0; i < kObjects; ++i) {
+    objects.push_back(scene.CreateObject("T" + std::to_string(i)));
+    moves.push_back(tween::MoveX(objects[i], 5, 0.5f, Ease::Linear, [&done, i] { ++done[i]; }));
+    turns.push_back(tween::Rotate(objects[i], 90, 0.5f, Ease::Linear));
+  }
+  tween::MoveY(objects[7], 3, 0.05f);  // ends and is freed before the kills below
+  for (int i = 0; i < 5; ++i) Frame();
+  struct Case {
+    int object;
+    bool byObject;  // every tween of the object, or only its move by id
+  };
+  for (Case c : {Case{3, true}, Case{20, false}, Case{39, true}, Case{0, false}, Case{7, true}}) {
+    if (c.byObject) scene.tweens().KillTweensOf(objects[c.object]);
+    else moves[c.object].Kill();
+  }
+  for (int i = 0; i < 40; ++i) Frame();
+  for (int i = 0; i < kObjects; ++i) {
+    const bool byObject = i == 3 || i == 39 || i == 7;
+    const bool moveKilled = byObject || i == 20 || i == 0;
+    SCOPED_TRACE(i);
+    EXPECT_EQ(done[i], moveKilled ? 0 : 1);
+    EXPECT_EQ(objects[i]->transform().localRotation() == 90, !byObject);
+  }
+  EXPECT_EQ(scene.tweens().ActiveCount(), 0u);
 }
 
 TEST(EaseTest, EndsAreFixedAndOutBackOvershoots) {

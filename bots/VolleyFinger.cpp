@@ -1,4 +1,4 @@
-#include "play/VolleyFinger.h"
+#include "bots/VolleyFinger.h"
 
 #include "engine/core/GameObject.h"
 #include "play/Player.h"

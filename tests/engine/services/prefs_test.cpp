@@ -263,6 +263,31 @@ TEST_F(PrefsStoreTest, EveryDamagedStartKeepsABackupOfItsOwnAndTheNewestTenStay)
   for (int i = 0; i < eng::kBackupsKept; ++i) EXPECT_EQ(ReadFile(kept[i]), "damaged " + std::to_string(i + 2));
 }
 
+// Only backup files are ever cleaned up: a folder (or a link) that happens to carry a backup's name is the
+// player's, and stays with everything in it.
+TEST_F(PrefsStoreTest, TheBackupCleanUpRemovesFilesOnly) {
+  const fs::path folder = dir / "prefs.json.00000000-000000-000000.corrupt";
+  fs::create_directories(folder / "inside");
+  WriteFile(folder / "inside" / "keep.txt", "mine");
+  const fs::path target = dir / "elsewhere.txt";
+  WriteFile(target, "also mine");
+  const fs::path link = dir / "prefs.json.00000000-000000-000001.corrupt";
+  fs::create_symlink(target.filename(), link);
+  for (int start = 0; start < eng::kBackupsKept + 2; ++start) {
+    WriteFile(File(), "damaged " + std::to_string(start));
+    PrefsStore store;
+    EXPECT_FALSE(store.Open(dir.Path()));
+  }
+  EXPECT_EQ(ReadFile(folder / "inside" / "keep.txt"), "mine");
+  EXPECT_TRUE(fs::is_symlink(link));
+  EXPECT_EQ(ReadFile(target), "also mine");
+  std::vector<fs::path> files;
+  for (const fs::path& kept : Backups())
+    if (fs::is_regular_file(fs::symlink_status(kept))) files.push_back(kept);
+  ASSERT_EQ(files.size(), static_cast<size_t>(eng::kBackupsKept));
+  EXPECT_EQ(ReadFile(files.front()), "damaged 2");
+}
+
 TEST_F(PrefsStoreTest, NonStringMembersAreDroppedAndTheRestKept) {
   const std::string bytes = R"({"good": "1", "count": 5, "nested": {"x": "y"}, "also": "ok"})";
   WriteFile(File(), bytes);

@@ -1,4 +1,4 @@
-#include "play/AdCloser.h"
+#include "bots/AdCloser.h"
 
 #include "engine/ads/SandboxAds.h"
 

@@ -1,5 +1,6 @@
-#include "challenge/ChallengeBot.h"
+#include "bots/ChallengeBot.h"
 
+#include "bots/AimRule.h"
 #include "challenge/BoardChallenge.h"
 #include "challenge/PlayerChallenge.h"
 #include "challenge/UIGameChallenge.h"
@@ -7,7 +8,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
-#include "play/AimRule.h"
 #include "ui/UIControl.h"
 #include "ui/UIFloatDialog.h"
 

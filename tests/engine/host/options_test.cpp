@@ -81,6 +81,26 @@ TEST(HostOptionsTest, DateTakesOnlyARealDay) {
   }
 }
 
+// The saved calendar keeps the years 1970 to 9999: a day outside them would cost the player's record at the
+// next start, so it is refused with a clear word, while the first and last days it keeps are taken.
+TEST(HostOptionsTest, DateTakesOnlyTheYearsTheSavesKeep) {
+  for (const char* edge : {"1970-01-01", "9999-12-31"}) {
+    HostOptions o;
+    EXPECT_TRUE(Parse({"--date", edge}, o).run) << edge;
+    EXPECT_EQ(FormatIsoDate(*o.date), edge);
+  }
+  for (const char* early : {"1969-12-31", "0000-01-01", "1066-10-14"}) {
+    HostOptions rejected;
+    std::string err;
+    ParseResult r = Parse({"--date", early}, rejected, {}, &err);
+    EXPECT_FALSE(r.run) << early;
+    EXPECT_EQ(r.exitCode, 2) << early;
+    EXPECT_NE(err.find(std::string("--date needs a day from 1970-01-01 to 9999-12-31, not ") + early),
+              std::string::npos)
+        << err;
+  }
+}
+
 TEST(HostOptionsTest, RemoteSettingsFileAndABoundedAdFillRate) {
   HostOptions o;
   ASSERT_TRUE(Parse({"--remote-settings", "pub.json", "--ad-fill-rate", "0"}, o).run);

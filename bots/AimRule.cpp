@@ -1,4 +1,4 @@
-#include "play/AimRule.h"
+#include "bots/AimRule.h"
 
 #include <algorithm>
 #include <cmath>

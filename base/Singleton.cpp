@@ -1,4 +1,4 @@
-#include "ui/Singleton.h"
+#include "base/Singleton.h"
 
 #include <cxxabi.h>
 

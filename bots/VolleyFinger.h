@@ -1,7 +1,7 @@
 #pragma once
+#include "bots/AimRule.h"
 #include "engine/core/Transform.h"
 #include "engine/platform/Input.h"
-#include "play/AimRule.h"
 
 /// The finger of a bot firing one volley through the input state: pressed at the drag's start,
 /// moved to its end, held a moment, lifted; then it watches the launcher's volley and points at
