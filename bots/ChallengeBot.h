@@ -11,7 +11,7 @@
 
 /// A bot for the daily challenge screen: once the screen is up, it plays the level volley after
 /// volley through the real input path (a finger's drag and release, the speed-up button tapped
-/// when its gauge is full), aiming by the bots' shared rule (play/AimRule.h), until the level is
+/// when its gauge is full), aiming by the bots' shared rule (bots/AimRule.h), until the level is
 /// cleared or lost. It never pays for anything and answers no offer: it reports and stops.
 /// Lives on its own object, first in the scene; the input state belongs to the host.
 namespace game {
