@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/tween/TweenClip.h"
 #include "engine/ui/Pointer.h"
 
 namespace eng {
@@ -26,6 +27,9 @@ void Raycast(GameObject& g, const Canvas& canvas, Vec2 screen, bool interactable
     if (!group->blocksRaycasts) return;
     interactable = interactable && group->interactable;
   }
+  // A control on its way in or out takes no press.
+  if (const auto* clip = g.GetComponent<TweenClip>(); clip && clip->enabled() && !clip->LetsTouch())
+    interactable = false;
   // What a mask hides cannot be touched either.
   if (const auto* mask = g.GetComponent<RectMask2D>(); mask && mask->enabled())
     if (!QuadContains(PainterCornersOf(g.transform(), canvas), canvas.ScreenToPainter(screen))) return;
