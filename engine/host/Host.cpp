@@ -106,7 +106,7 @@ bool Host::OpenServices() {
   dd.height = def_.height;
   dd.headless = options_.headless;
   if (!impl_->display.Open(dd)) return false;
-  impl_->painter = std::make_unique<Painter>(impl_->display.Renderer());
+  impl_->painter = std::make_unique<Painter>(impl_->display.Renderer(), impl_->display.SoftwareFrame());
   impl_->text = std::make_unique<TextRenderer>(*impl_->painter);
 
   AudioDef ad;
