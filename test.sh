@@ -17,6 +17,9 @@ done
 
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
 
+# The folders' layering needs no build: a refused include fails at once, with its file and line.
+"$BV_ROOT/tools/check_layers.sh"
+
 bv_setup build
 ctest --test-dir "$BV_ROOT/build" --output-on-failure -j"$(nproc)"
 

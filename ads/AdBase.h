@@ -6,9 +6,9 @@
 #include <string>
 
 #include "ads/AdBannerPosition.h"
+#include "base/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/services/TimedScheduler.h"
-#include "ui/Callback.h"
 
 namespace eng {
 class GameObject;

@@ -8,8 +8,8 @@
 
 #include "ads/AdBannerPosition.h"
 #include "ads/RemoteConfig.h"
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
-#include "ui/Singleton.h"
 
 /// The ad options, the rating pace, the forced redirect and the notification delays, read once from the
 /// remote settings into read-only properties; `ready` rises when all are read. Remote values are strings

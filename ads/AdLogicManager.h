@@ -1,8 +1,8 @@
 #pragma once
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
-#include "ui/Singleton.h"
 
 /// Starts the device-facing services once per run, in a fixed order on the timed-call scheduler: the ad
 /// options first, then (0.1 s into the scheduler's clock) the ad facade, the analytics and the return

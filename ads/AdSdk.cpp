@@ -129,10 +129,28 @@ void AdSdk::HideBanner() {
   DoHideBanner();
 }
 
+AdBase* AdSdk::AdapterAt(std::ptrdiff_t place) const {
+  return place >= 0 && place < static_cast<std::ptrdiff_t>(adList.size()) ? adList[place].get() : nullptr;
+}
+
+std::ptrdiff_t AdSdk::PlaceOf(const AdBase* ad) const {
+  for (std::size_t i = 0; i < adList.size(); ++i)
+    if (adList[i].get() == ad) return static_cast<std::ptrdiff_t>(i);
+  return kNoAdapter;
+}
+
 void AdSdk::DoHideBanner() {
-  if (!currentBanner) return;
-  currentBanner->HideBanner();
-  currentBanner = nullptr;
+  AdBase* banner = AdapterAt(currentBanner);
+  if (!banner) return;
+  banner->HideBanner();
+  currentBanner = kNoAdapter;
+}
+
+std::optional<AdBannerPosition> AdSdk::BannerSlot() const {
+  const AdConfig* config = AdConfig::Instance();
+  if (!config || !config->ready() || !config->adIsOpen() || !config->showBanner() || !showBanner) return std::nullopt;
+  if (config->providers.empty() || (config->adAfterRate() && !Rated())) return std::nullopt;
+  return config->bannerPosition();
 }
 
 void AdSdk::DoShowBanner() {
@@ -148,13 +166,14 @@ void AdSdk::DoShowBanner() {
   }
   if (!candidate) return;
   eng::Log::Info("AdSdk Refresh banner!");
-  const std::string currentName = currentBanner ? currentBanner->ToString() : "";
+  const AdBase* shown = AdapterAt(currentBanner);
+  const std::string currentName = shown ? shown->ToString() : "";
   if (candidate->ToString() != currentName) {
     eng::Log::Info("AdSdk Hide Current banner!");
     DoHideBanner();
   }
-  currentBanner = candidate;
-  currentBanner->ShowBanner();
+  currentBanner = PlaceOf(candidate);
+  candidate->ShowBanner();
 }
 
 // ---- Interstitials and rewarded videos ---------------------------------------------------------
@@ -177,12 +196,12 @@ void AdSdk::ShowInterstitial() {
         return "AdSdk ad = " + ad.ToString() + ", IsInterstitalLoaded = " + State(loaded) +
                ", InterstitalPriority = " + std::to_string(ad.priorityInterstitial) + ", total = " + std::to_string(total);
       });
-  if (choice) StartCoroutine(DelayShowInterstitial(choice));
+  if (choice) StartCoroutine(DelayShowInterstitial(PlaceOf(choice)));
 }
 
-eng::Task AdSdk::DelayShowInterstitial(AdBase* ad) {
+eng::Task AdSdk::DelayShowInterstitial(std::ptrdiff_t adapter) {
   co_await eng::NextFrame();
-  ad->ShowInterstitial();
+  if (AdBase* ad = AdapterAt(adapter)) ad->ShowInterstitial();
 }
 
 void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
@@ -208,9 +227,9 @@ bool AdSdk::IsVideoReady() {
 
 // ---- Adapter events ------------------------------------------------------------------------------
 
-void AdSdk::OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent) { StartCoroutine(FireEvent(ad, adEvent)); }
+void AdSdk::OnAdEvent(AdBase* /*ad*/, AdBase::AdEvent adEvent) { StartCoroutine(FireEvent(adEvent)); }
 
-eng::Task AdSdk::FireEvent(AdBase* ad, AdBase::AdEvent adEvent) {
+eng::Task AdSdk::FireEvent(AdBase::AdEvent adEvent) {
   co_await eng::NextFrame();
   switch (adEvent) {
     case AdBase::AdEvent::banner_loaded:

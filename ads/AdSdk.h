@@ -1,14 +1,16 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "ads/AdBase.h"
+#include "base/Callback.h"
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "ui/Callback.h"
-#include "ui/Singleton.h"
 
 /// The one ad facade: once the ad options are ready it makes one adapter per switched-on network, keeps
 /// at most one banner on screen (the loaded one of highest priority), paces interstitials, draws the
@@ -39,24 +41,34 @@ class AdSdk : public Singleton<AdSdk> {
   void DebugFunction();
 
   [[nodiscard]] bool WantsBanner() const { return showBanner; }
+  /// Where a banner may stand now, loaded or not: set while the options are read with ads open and
+  /// banners on and a network to show them, the rating rule is met and the game wants a banner; none otherwise.
+  /// Screens keep that strip free.
+  [[nodiscard]] std::optional<AdBannerPosition> BannerSlot() const;
   [[nodiscard]] const std::vector<std::unique_ptr<AdBase>>& adapters() const { return adList; }
-  [[nodiscard]] const AdBase* CurrentBanner() const { return currentBanner; }
+  [[nodiscard]] const AdBase* CurrentBanner() const { return AdapterAt(currentBanner); }
 
  private:
   eng::Task DelayInitAdConf();
   eng::Task DoInitAds();
   void OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent);
-  eng::Task FireEvent(AdBase* ad, AdBase::AdEvent adEvent);
+  eng::Task FireEvent(AdBase::AdEvent adEvent);
   void DoShowBanner();
   void DoHideBanner();
-  eng::Task DelayShowInterstitial(AdBase* ad);
+  eng::Task DelayShowInterstitial(std::ptrdiff_t adapter);
   void OnPause(bool paused);
   void Redirect();
   [[nodiscard]] bool AdIsOpen() const;
   [[nodiscard]] bool Rated() const;
 
+  /// An adapter is kept across frames by its place in adList (which only grows), read back through
+  /// AdapterAt: a place outside the list reads as none.
+  static constexpr std::ptrdiff_t kNoAdapter = -1;
+  [[nodiscard]] AdBase* AdapterAt(std::ptrdiff_t place) const;
+  [[nodiscard]] std::ptrdiff_t PlaceOf(const AdBase* ad) const;
+
   std::vector<std::unique_ptr<AdBase>> adList;
-  AdBase* currentBanner = nullptr;
+  std::ptrdiff_t currentBanner = kNoAdapter;
   eng::Handle<eng::GameObject> canvasGo;
   bool isAdInited = false;
   bool showBanner = true;

@@ -5,13 +5,13 @@
 #include <string>
 #include <vector>
 
+#include "base/GameInfo.h"
+#include "bots/AutoPlay.h"
+#include "bots/ChallengeAutoPlay.h"
 #include "engine/core/Scene.h"
 #include "engine/host/Host.h"
 #include "scene/AppScene.h"
-#include "scene/GameInfo.h"
 #include "scene/Theme.h"
-#include "levels/ChallengeAutoPlay.h"
-#include "ui/AutoPlay.h"
 #include "ui/UIControl.h"
 
 namespace game {

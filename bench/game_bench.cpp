@@ -1,12 +1,17 @@
 // The whole classic screen under load, headless, through the real input path: whole turns of
-// 1,000 and 10,000 balls into a full field, and frames (update and software render) with
+// 1,000 and 10,000 balls into a full field, fast-volley turns of 1,000, 10,000 and 50,000 balls
+// with the memory a ball in flight takes, and frames (update and software render) with
 // 8,000 balls in the air and with none. Every figure is printed beside its goal at the end.
 //
 // Goals: a 1,000-ball turn in under 0.15 s and a 10,000-ball turn in under 1.5 s of wall time,
-// no frame of the 10,000-ball turn over 2 ms of update; update + render under 16.7 ms with
+// no frame of the 10,000-ball turn over 2 ms of update; a 50,000-ball fast-volley turn within
+// 1.3x the cost a ball of the 10,000-ball one; at most 200 bytes a ball in flight beyond its
+// slot in the physics world; update + render under 16.7 ms with
 // 8,000 balls in flight and under 2.5 ms with none; the update's cost per ball in flight at
 // most 3x the physics world step's cost per ball, measured here on the benchmark field.
 #include <benchmark/benchmark.h>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,6 +22,7 @@
 
 #include "bench/ClassicBench.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "save/DataFastVolleys.h"
 
 namespace {
 
@@ -28,6 +34,10 @@ constexpr double kFrameGoalMs = 1000.0 / 60;
 constexpr double kStaticFrameGoalMs = 2.5;
 constexpr double kTurnFrameGoalMs = 2;
 constexpr double kPerBallGoalRatio = 3;
+constexpr double kFastScalingGoal = 1.3;   // a 50,000-ball turn's cost a ball over a 10,000-ball one's
+constexpr double kBytesPerBallGoal = 200;  // heap a ball in flight takes beyond its physics slot
+constexpr int kFastReferenceBalls = 10000;
+constexpr int kFastBigBalls = 50000;
 
 double TurnGoalSeconds(int balls) { return balls * 0.15 / 1000; }
 
@@ -42,6 +52,15 @@ std::map<std::pair<int, bool>, TurnFigures> gTurns;
 enum class FrameMode { UpdateAndRender, UpdateOnly, RenderOnly };
 std::map<std::pair<int, FrameMode>, double> gFrameMs;  // (balls in flight, mode) -> mean ms
 double gWorldNsPerBall = 0;
+
+struct FastFigures {
+  double wall = 0, worstFrameCpuMs = 0, gameSeconds = 0;
+  size_t mostInFlight = 0;
+  double bytesPerBall = 0;  // heap at the turn's peak over the idle game's, a ball in flight
+};
+std::map<int, FastFigures> gFast;
+
+double HeapInUse() { return static_cast<double>(mallinfo2().uordblks); }
 
 // ---- Whole turns ---------------------------------------------------------------------------
 
@@ -74,6 +93,32 @@ void Turn(benchmark::State& state) {
   state.counters["worst_frame_ms"] = figures.worstFrameMs;
   state.counters["worst_frame_cpu_ms"] = figures.worstFrameCpuMs;
   state.counters["release_frame_ms"] = figures.releaseFrameMs;
+}
+
+/// A whole turn with fast volleys on (the whole stock within ten seconds), on a fresh app so
+/// that the balls it takes are made during the turn and the heap it grows by is theirs.
+void FastTurn(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
+  FastFigures figures;
+  for (auto _ : state) {
+    ClassicBench bench(FullField(), balls);
+    game::DataFastVolleys::Instance()->SetOn(true);
+    malloc_trim(0);
+    const double idleHeap = HeapInUse();
+    double peakHeap = idleHeap;
+    TurnCost cost = PlayTimedTurn(bench, balls, false, kMaxTurnFrames, [&] { peakHeap = std::max(peakHeap, HeapInUse()); });
+    state.SetIterationTime(cost.wallSeconds);
+    if (!cost.ended) return state.SkipWithError("the turn did not end");
+    figures.wall = std::max(figures.wall, cost.wallSeconds);
+    figures.worstFrameCpuMs = std::max(figures.worstFrameCpuMs, cost.worstFrameCpuMs);
+    figures.gameSeconds = cost.gameSeconds;
+    figures.mostInFlight = cost.mostInFlight;
+    if (cost.mostInFlight > 0) figures.bytesPerBall = (peakHeap - idleHeap) / static_cast<double>(cost.mostInFlight);
+  }
+  gFast[balls] = figures;
+  state.counters["us_per_ball"] = figures.wall * 1e6 / balls;
+  state.counters["most_in_flight"] = static_cast<double>(figures.mostInFlight);
+  state.counters["bytes_per_ball"] = figures.bytesPerBall;
 }
 
 // ---- Frames --------------------------------------------------------------------------------
@@ -171,6 +216,26 @@ void PrintSummary() {
                 t.worstIsLast ? "the frame that asks for the next floor and saves the board" : "within the turn",
                 t.releaseFrameMs, t.worstBeforeLastMs, t.worstFrameCpuMs);
   }
+  for (const auto& [balls, f] : gFast)
+    std::printf("[game_bench] %5d-ball fast-volley turn, wall    %8.3f s  (%.1f us a ball, %.1f s game time, %zu most in "
+                "flight, most processor time in a frame %.2f ms)\n",
+                balls, f.wall, f.wall * 1e6 / balls, f.gameSeconds, f.mostInFlight, f.worstFrameCpuMs);
+  auto usPerBall = [](int balls) {
+    auto it = gFast.find(balls);
+    return it == gFast.end() ? 0.0 : it->second.wall * 1e6 / balls;
+  };
+  if (usPerBall(kFastReferenceBalls) > 0 && usPerBall(kFastBigBalls) > 0) {
+    const double ratio = usPerBall(kFastBigBalls) / usPerBall(kFastReferenceBalls);
+    std::printf("[game_bench] %d-ball fast turn's cost a ball     %8.2fx <= %5.2fx  %s  (of the %d-ball turn's)\n",
+                kFastBigBalls, ratio, kFastScalingGoal, Verdict(ratio <= kFastScalingGoal), kFastReferenceBalls);
+  }
+  if (auto it = gFast.find(kFastBigBalls); it != gFast.end()) {
+    const double slot = static_cast<double>(eng::PhysicsWorld::BallSlotBytes());
+    const double beyond = it->second.bytesPerBall - slot;
+    std::printf("[game_bench] heap a ball in flight, beyond its slot %7.0f B  <= %5.0f B   %s  (%.0f B in all, the "
+                "physics slot %.0f B)\n",
+                beyond, kBytesPerBallGoal, Verdict(beyond <= kBytesPerBallGoal), it->second.bytesPerBall, slot);
+  }
   auto frameMs = [](int balls, FrameMode mode) {
     auto it = gFrameMs.find({balls, mode});
     return it == gFrameMs.end() ? 0.0 : it->second;
@@ -200,6 +265,13 @@ int main(int argc, char** argv) {
         ->ArgNames({"balls", "speedup"})
         ->UseManualTime()
         ->Iterations(iterations)
+        ->Unit(benchmark::kMillisecond);
+  for (int balls : {1000, kFastReferenceBalls, kFastBigBalls})
+    benchmark::RegisterBenchmark("FastTurn", FastTurn)
+        ->Arg(balls)
+        ->ArgName("balls")
+        ->UseManualTime()
+        ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
   for (int balls : {0, kStormBalls}) {
     benchmark::RegisterBenchmark("FrameUpdateAndRender", Frame, FrameMode::UpdateAndRender)

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "challenge/CellCodes.h"
 #include "challenge/PlayerChallenge.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "play/CellCodes.h"
 #include "play/FieldLinks.h"
 #include "play/NewBrick.h"
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/services/LocalClock.h"
 #include "save/GameSaveData.h"
 
 /// The calendar window of the daily challenge, saved under "DataCalendar": twelve pages of
@@ -16,8 +17,8 @@ inline constexpr int kCalendarPages = 12;
 inline constexpr int32_t kDaysPerMonthSlot = 31;
 inline constexpr int32_t kDailyLevelCount = kDaysPerMonthSlot * 12;
 /// Years a saved page may name; anything else is a damaged record.
-inline constexpr int32_t kCalendarMinYear = 1970;
-inline constexpr int32_t kCalendarMaxYear = 9999;
+inline constexpr int32_t kCalendarMinYear = eng::kEarliestClockYear;
+inline constexpr int32_t kCalendarMaxYear = eng::kLatestClockYear;
 
 /// The level of day `date` of month `month` (any year): date + 31 x (month - 1), 1 to 372.
 [[nodiscard]] constexpr int32_t DailyLevelId(int32_t month, int32_t date) {

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "levels/DataCalendar.h"
-#include "ui/Singleton.h"
 
 /// Owner of the calendar window: loads it once per app start (a fresh one on the first start
 /// or when the saved one is unreadable), rolls it forward, saves it, and answers the screens.

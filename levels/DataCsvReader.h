@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "levels/LevelGridText.h"
-#include "ui/Singleton.h"
 
 /// Reads the level CSV assets ("Level/" + name) and imports them into the level store, once:
 /// the names of the assets read are kept in the saved record "InsertedCsvName", and a set any of

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "levels/DataLevel.h"
 #include "levels/LevelLayout.h"
 #include "levels/SqlMapping.h"
-#include "ui/Singleton.h"
 
 /// The level store: owns the connection to the level database from Init until it is destroyed,
 /// makes sure the table "DataLevel" exists, inserts levels and lists them.

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "ui/Callback.h"
 
 /// One day cell of the calendar grid: its day, whether it has come, is today, is completed,
 /// and whether it is selected. Its looks are objects of its template; its tap belongs to the

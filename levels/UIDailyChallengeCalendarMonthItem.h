@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Object.h"
-#include "ui/Callback.h"
 
 /// The grid of one calendar month: 7 weekday headers over 42 day cells (6 weeks), the selected
 /// day, and the play panel in one of three modes (today, a past day unlocked by a video, a

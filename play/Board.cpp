@@ -8,7 +8,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/Random.h"
 #include "engine/tween/Tween.h"
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "play/FieldLinks.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"

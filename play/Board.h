@@ -1,11 +1,11 @@
 #pragma once
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/tween/Tween.h"
 #include "play/PlayField.h"
-#include "ui/Callback.h"
 
 /// The classic play field: every floor of the endless game (seven cells each), generated at
 /// random after every turn, moved down floor by floor, kept as two parallel grids (cell codes and

@@ -2,11 +2,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefabs.h"
 #include "engine/tween/TweenClip.h"
-#include "ui/Callback.h"
 
 /// The frame the seven pick-up pieces share: a cell of a field (row, column, type code), a
 /// trigger that reacts to balls in play, and removal (cell cleared on its board, object

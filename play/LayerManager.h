@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "ui/Singleton.h"
+#include "base/Singleton.h"
 
 /// The physics layers by which every contact handler tells walls, balls, bricks, items and
 /// recalled balls apart.

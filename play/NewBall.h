@@ -1,13 +1,13 @@
 #pragma once
 #include <cstdint>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
-#include "ui/Callback.h"
 
 /// One ball of a volley: flies by physics, bounces off walls and bricks, passes through items,
 /// dies on the bottom border (unless it holds an extra life) and reports its landing through a
@@ -34,6 +34,7 @@ class NewBall : public eng::Component {
   eng::Vec2 mVelocity{};
   Callback<NewBall*> mDeadCallback;
   int32_t mType = 1000;
+  int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
   /// Builds "Prefabs/NewBall" (the pool's only way to make balls).
   static NewBall* Creat();

@@ -2,13 +2,13 @@
 #include <cstdint>
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/Callback.h"
 
 /// One numbered brick of a field: loses a point per ball contact, breaks at zero in a burst of
 /// its colour, can be halved, and pulses its number when it nears the deadline. Lives under the

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "challenge/CellCodes.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "play/CellCodes.h"
 #include "play/NewAddBall.h"
 #include "play/NewAddCoin.h"
 #include "play/NewBrick.h"

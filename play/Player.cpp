@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -39,14 +40,6 @@ constexpr int32_t kDefaultBallSpeed = 8;
 
 float BallSpeed() {
   return static_cast<float>(UIControl::gUIControl ? UIControl::gUIControl->mBallSpeed : kDefaultBallSpeed);
-}
-
-bool Contains(const std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
-  return std::any_of(list.begin(), list.end(), [ball](const auto& h) { return h.Get() == ball; });
-}
-
-void Erase(std::vector<eng::Handle<NewBall>>& list, const NewBall* ball) {
-  std::erase_if(list, [ball](const auto& h) { return h.Get() == ball; });
 }
 
 bool FastVolleys() {
@@ -256,13 +249,13 @@ void Player::FallDown() {
   mSpeedUpCoroutine.Stop();
   mBalls.clear();
   SetBallsLabel(0);
-  auto flying = mShootedBalls;
+  std::vector<eng::Handle<NewBall>> flying(mShootedBalls.begin(), mShootedBalls.end());
   for (auto& ball : flying)
     if (ball) ball->FallDown();
 }
 
 void Player::GoNextFloor(NewBall* ball) {
-  if (!ball || !Contains(mShootedBalls, ball)) return;
+  if (!ball || !mShootedBalls.Contains(ball)) return;
   if (mRecycleBalls.empty()) mRecycleBalls.emplace_back(ball);
   eng::Handle<NewBall> target = mRecycleBalls.front();
   if (!target) return;
@@ -273,7 +266,7 @@ void Player::GoNextFloor(NewBall* ball) {
   eng::tween::MoveX(ball->gameObject(), target->transform().position().x, kGatherSeconds, eng::kDefaultEase,
                     [self, landed, target, serial] {
                       if (!self || self->mTurnSerial != serial || !landed) return;
-                      Erase(self->mShootedBalls, landed.Get());
+                      self->mShootedBalls.Erase(landed.Get());
                       if (!(landed == target)) WidgetPool::Instance()->RecycleBall(landed.Get());
                       if (self->mShootedBalls.empty() && self->mBalls.empty()) self->EndTurn(target);
                     });
@@ -345,9 +338,7 @@ void Player::StarNewGame() {
   scene().time().timeScale = 1;
 }
 
-void Player::RecycleAll(std::vector<eng::Handle<NewBall>>& list) {
-  auto balls = std::move(list);
-  list.clear();
+void Player::RecycleAll(std::vector<eng::Handle<NewBall>> balls) {
   for (auto& ball : balls)
     if (ball) WidgetPool::Instance()->RecycleBall(ball.Get());
 }
@@ -359,8 +350,8 @@ void Player::DestroyAllBalls() {
   ++mTurnSerial;
   mGatherTween.Kill();
   mBalls.clear();
-  RecycleAll(mShootedBalls);
-  RecycleAll(mRecycleBalls);
+  RecycleAll(mShootedBalls.TakeAll());
+  RecycleAll(std::exchange(mRecycleBalls, {}));
   if (mBall) mBall->SetActive(false);
   if (mBallsNumText) mBallsNumText->gameObject()->SetActive(false);
 }

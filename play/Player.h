@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Math.h"
@@ -12,8 +13,8 @@
 #include "engine/ui/Text.h"
 #include "play/DragInput.h"
 #include "play/FieldGrid.h"
+#include "play/FlyingBalls.h"
 #include "play/PendingBalls.h"
-#include "ui/Callback.h"
 
 /// The classic shooter: reads the drag, aims the launcher, fires the volley, offers the recall
 /// and speed-up buttons, gathers the landed balls at the first one, moves the launcher there and
@@ -36,7 +37,7 @@ class Player : public eng::Component {
   eng::Handle<eng::TweenClip> mBtnSpeedUp;
   eng::Handle<eng::Image> mBtnSpeedUpImage;
   PendingBalls mBalls;  ///< Not fired yet: taken from the pool as each leaves.
-  std::vector<eng::Handle<NewBall>> mShootedBalls;
+  FlyingBalls mShootedBalls;
   std::vector<eng::Handle<NewBall>> mRecycleBalls;
   bool mPause = false;
   eng::Vec2 beginDragPosition{};
@@ -96,7 +97,7 @@ class Player : public eng::Component {
 
   /// Every ball's landing callback: GoNextFloor while this shooter exists.
   [[nodiscard]] Callback<NewBall*> LandingCallback();
-  void RecycleAll(std::vector<eng::Handle<NewBall>>& list);
+  void RecycleAll(std::vector<eng::Handle<NewBall>> balls);
   /// The next ball of the volley, taken from the pool and prepared to leave the launcher.
   [[nodiscard]] NewBall* TakeVolleyBall();
   void SetBallsLabel(int count);

@@ -1,10 +1,10 @@
 #pragma once
 #include <memory>
 
+#include "base/Singleton.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Audio.h"
 #include "engine/ui/SoundSource.h"
-#include "ui/Singleton.h"
 
 /// Background music and the one-shot sound effects of the field, obeying the player's sound and
 /// music switches. One instance for the whole run; owns its clips.

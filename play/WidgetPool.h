@@ -3,9 +3,9 @@
 #include <deque>
 #include <unordered_set>
 
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
-#include "ui/Singleton.h"
 
 /// Keeps the balls and the four kinds of break bursts ready so that volleys and cascades of
 /// breaks create nothing while free objects remain. Grows on demand and never shrinks; its

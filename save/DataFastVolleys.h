@@ -1,5 +1,5 @@
 #pragma once
-#include "ui/Singleton.h"
+#include "base/Singleton.h"
 
 /// The player's fast-volley switch (off at first): big stocks leave the launcher in bursts and the
 /// speed-up runs the game at four times its pace. Kept under a key of its own, apart from the

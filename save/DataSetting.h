@@ -1,6 +1,6 @@
 #pragma once
+#include "base/Singleton.h"
 #include "save/GameSaveData.h"
-#include "ui/Singleton.h"
 
 /// The player's two audio switches, under "DataSettingSave".
 namespace game {

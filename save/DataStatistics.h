@@ -1,6 +1,6 @@
 #pragma once
+#include "base/Singleton.h"
 #include "save/GameSaveData.h"
-#include "ui/Singleton.h"
 
 /// App starts and games played, under "DataStatistics".
 namespace game {

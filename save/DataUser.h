@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "save/GameSaveData.h"
-#include "ui/Singleton.h"
 
 /// The player's own record (coins, best score, the saved classic board) and the two keys kept
 /// beside it: the board's brick values and the checkpoint. Loaded once, written through.

@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/services/Log.h"
 #include "engine/services/PrefsStore.h"
 #include "save/RecordFields.h"
-#include "ui/Singleton.h"
 
 /// The one door to the preference store: every value is kept as the JSON text of a typed value
 /// (an integer as its digits, a list as an array, a record as an object whose members appear in

@@ -32,10 +32,14 @@ constexpr float kBannerTextPad = 36;  // the words' margin inside the plate, at 
 // Banners stand over the field's upper half (field units).
 constexpr float kBannerFieldY = 520;
 
-eng::Text* BannerText(eng::GameObject* parent, std::string name, std::string text, eng::Color color,
-                      Vec2 centre, eng::TweenClip** clipOut) {
+eng::Text* BannerText(eng::GameObject* screen, std::string name, std::string text, eng::Color color,
+                      eng::TweenClip** clipOut) {
   eng::GameObject* banner =
-      widgets::RectChild(parent, std::move(name), {{0.5f, 0.5f}, {0.5f, 0.5f}, {kBannerWidth, 150}, centre});
+      widgets::RectChild(screen, std::move(name), {{0.5f, 0.5f}, {0.5f, 0.5f}, {kBannerWidth, 150}, {0, 0}});
+  eng::Handle<eng::GameObject> held = banner;
+  play_layout::ViewOf(screen).Follow([held](const play_layout::Placement& p) {
+    if (held) held->transform().SetAnchoredPosition(p.FieldToCanvas({L.Width() / 2, kBannerFieldY}));
+  });
   // A solid plate, so the words read over the bricks and pick-ups behind them.
   auto* plate = widgets::AddImage(banner, eng::Shape::RoundedRect, theme::kPanel, theme::kRadiusPanel);
   plate->outlineColor = color;
@@ -67,13 +71,12 @@ UIGame* BuildClassicScreen(eng::GameObject* canvas) {
   ui->mDragGuide = BuildDragGuide(screen, L);
 
   // Banners stand on the screen, unmagnified, over the field's upper half.
-  const Vec2 bannerCentre = L.Placement().FieldToCanvas({L.Width() / 2, kBannerFieldY});
   eng::TweenClip* clip = nullptr;
-  BannerText(screen, "CheckpointBanner", "New  Checkpoint!", theme::kSuccess, bannerCentre, &clip);
+  BannerText(screen, "CheckpointBanner", "New  Checkpoint!", theme::kSuccess, &clip);
   ui->mCheckpointAnim = clip;
-  BannerText(screen, "ResumeBanner", "Welcome  Back!", theme::kAccent, bannerCentre, &clip);
+  BannerText(screen, "ResumeBanner", "Welcome  Back!", theme::kAccent, &clip);
   ui->mResumeChallengeAnim = clip;
-  ui->mStartCheckpointText = BannerText(screen, "StartCheckpointBanner", "", theme::kGold, bannerCentre, &clip);
+  ui->mStartCheckpointText = BannerText(screen, "StartCheckpointBanner", "", theme::kGold, &clip);
   ui->mStartCheckpointAnim = clip;
 
   const FieldButtons buttons = ScreenButtons(game);

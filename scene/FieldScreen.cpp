@@ -163,11 +163,7 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
 }
 
 eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layout) {
-  const play_layout::Placement placement = layout.Placement();
-  const float width = placement.frameSize.x;
-  eng::GameObject* hint = widgets::RectChild(
-      screen, "DragGuide",
-      {{0.5f, 0.5f}, {0.5f, 0}, {width, 190}, placement.FieldToCanvas({layout.Width() / 2, 0})});
+  eng::GameObject* hint = widgets::RectChild(screen, "DragGuide", {{0.5f, 0.5f}, {0.5f, 0}, {0, 190}, {0, 0}});
   eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -40}});
   auto* fingertip = widgets::AddImage(hand, eng::Shape::Circle, theme::kText.WithAlpha(0.85f));
   fingertip->outlineColor = theme::kAccent;
@@ -179,17 +175,25 @@ eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layo
   sway->autoPlay = true;
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {-120, -40}, {120, -40}, 0, 0.9f, eng::Ease::InOutSine});
   sway->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, {120, -40}, {-120, -40}, 0.9f, 0.9f, eng::Ease::InOutSine});
-  // The words stand clear above the resting ball, under the swaying hand.
-  const float textBottom = kFieldBallRadius * placement.zoom + kDragTextGap;
-  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {width, 60}, {0, textBottom}});
+  eng::GameObject* textObject = widgets::RectChild(hint, "Text", {{0.5f, 0}, {0.5f, 0}, {0, 60}, {0, 0}});
   widgets::AddText(textObject, "Drag to aim, release to shoot", theme::kFontBody, theme::kTextMuted);
+  // The hint stands on the launcher line; its words clear above the resting ball, under the hand.
+  eng::Handle<eng::GameObject> heldHint = hint, heldText = textObject;
+  const float launcherX = layout.Width() / 2;
+  play_layout::ViewOf(screen).Follow([heldHint, heldText, launcherX](const play_layout::Placement& p) {
+    if (!heldHint || !heldText) return;
+    heldHint->transform().SetSizeDelta({p.frameSize.x, 190});
+    heldHint->transform().SetAnchoredPosition(p.FieldToCanvas({launcherX, 0}));
+    heldText->transform().SetSizeDelta({p.frameSize.x, 60});
+    heldText->transform().SetAnchoredPosition({0, kFieldBallRadius * p.zoom + kDragTextGap});
+  });
   return hint;
 }
 
 eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::GameObject** bar,
                        const FieldButtons& buttons) {
   eng::GameObject* top =
-      play_layout::BlockBar(screen, "TopBar", layout.Placement(), 1, play_layout::kHudHeight);
+      play_layout::BlockBar(screen, "TopBar", 1, play_layout::kHudHeight);
   *bar = top;
   dialogkit::MakeClickButton(top, "PauseButton", {{0, 1}, {0, 1}, {theme::kIconButton, theme::kIconButton}, {0, -30}},
                              theme::kButton, "II", buttons.pause, theme::kFontHeading);
@@ -215,13 +219,11 @@ eng::Text* AddTopBarSubtitle(eng::GameObject* bar, const char* name, const std::
 Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& layout, const LauncherParts& launcher,
                                  const FieldButtons& buttons,
                                  const std::function<Player&(eng::GameObject*)>& addShooter) {
-  const play_layout::Placement placement = layout.Placement();
-  eng::GameObject* bottom =
-      play_layout::BlockBar(screen, "BottomBar", placement, 0, play_layout::kButtonBarHeight);
+  eng::GameObject* bottom = play_layout::BlockBar(screen, "BottomBar", 0, play_layout::kButtonBarHeight);
   const float leftX = -(kPropButtonWidth + kButtonGap) / 2, rightX = (kPropButtonWidth + kButtonGap) / 2;
   const Vec2 propsIn{0, 0}, propsOut{0, -kOffScreenDrop};
   eng::GameObject* props = widgets::RectChild(
-      bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {placement.frameSize.x, play_layout::kButtonBarHeight}, propsIn});
+      bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {2 * kPropButtonWidth + kButtonGap, play_layout::kButtonBarHeight}, propsIn});
   auto* propsClip = SlideClip(props, propsIn, propsOut);
   const Vec2 propSize{kPropButtonWidth, theme::kButtonHeight};
   auto propButton = [&](const char* name, float x, const char* title, int price, std::function<void()> onClick) {

@@ -47,7 +47,6 @@ struct FieldLayout {
     return {Width(), fieldHeight, belowLine, framePad,
             eng::Vec2{-Width() / 2, worldLauncherY} * play_layout::kWorldUnitsPerFieldUnit};
   }
-  [[nodiscard]] play_layout::Placement Placement() const { return play_layout::Place(Size()); }
 };
 
 /// Seven 100-unit columns; a brick seven floors below the newest (centre 80) overlaps the deadline,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "challenge/CellCodes.h"
 #include "play/Board.h"
+#include "play/CellCodes.h"
 #include "play/Player.h"
 #include "ui/UIControl.h"
 #include "ui/UIFloatDialog.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/Canvas.h"
+#include "scene/BannerStrip.h"
 #include "scene/Widgets.h"
 
 namespace game::play_layout {
@@ -11,11 +12,15 @@ eng::Vec2 Placement::WorldAtCanvasCentre(const FieldSize& field) const {
   return field.worldOrigin - fieldOrigin * WorldUnitsPerCanvasUnit();
 }
 
-Placement Place(const FieldSize& field) {
-  const float roomBottom = kBlockBottom + kButtonBarHeight;
-  const float roomHeight = kBlockSize.y - kHudHeight - kButtonBarHeight;
-  const float zoom = std::min((kBlockSize.x - 2 * kSideMargin) / field.FrameWidth(), roomHeight / field.FrameHeight());
+Placement Place(const FieldSize& field, Room room) {
   Placement p;
+  const float blockHeight = std::min(kBlockSize.y, room.Height());
+  const float blockCentre = (room.top + room.bottom) / 2;
+  p.blockTop = blockCentre + blockHeight / 2;
+  p.blockBottom = blockCentre - blockHeight / 2;
+  const float roomBottom = p.blockBottom + kButtonBarHeight;
+  const float roomHeight = std::max(0.0f, blockHeight - kHudHeight - kButtonBarHeight);
+  const float zoom = std::min((kBlockSize.x - 2 * kSideMargin) / field.FrameWidth(), roomHeight / field.FrameHeight());
   p.zoom = zoom;
   p.frameSize = {field.FrameWidth() * zoom, field.FrameHeight() * zoom};
   const float frameBottom = roomBottom + (roomHeight - p.frameSize.y) / 2;
@@ -23,11 +28,36 @@ Placement Place(const FieldSize& field) {
   return p;
 }
 
-void FieldView::Apply() const {
+Room RoomOf(eng::Vec2 canvasSize, Reserve reserve) {
+  const float half = canvasSize.y / 2;
+  return {-half + reserve.bottom, half - reserve.top};
+}
+
+Room FieldView::CurrentRoom() const {
+  const eng::Canvas* canvas = eng::Canvas::Main();
+  if (!canvas) return {};
+  return RoomOf(canvas->canvasSize(), reserve ? reserve() : Reserve{});
+}
+
+Placement FieldView::Current() const { return Place(field, CurrentRoom()); }
+
+void FieldView::Update() {
+  if (!everApplied_ || CurrentRoom() != applied_) Apply();
+}
+
+void FieldView::Apply() {
   eng::Canvas* canvas = eng::Canvas::Main();
   if (!canvas || !(field.width > 0)) return;
-  const Placement placement = Place(field);
+  applied_ = CurrentRoom();
+  everApplied_ = true;
+  const Placement placement = Place(field, applied_);
   canvas->SetWorldView(placement.WorldAtCanvasCentre(field), placement.WorldUnitsPerCanvasUnit());
+  for (const auto& place : followers_) place(placement);
+}
+
+void FieldView::Follow(std::function<void(const Placement&)> place) {
+  place(Current());
+  followers_.push_back(std::move(place));
 }
 
 eng::GameObject* BuildFieldRoot(eng::GameObject* screen, const FieldSize& field) {
@@ -38,15 +68,23 @@ eng::GameObject* BuildFieldRoot(eng::GameObject* screen, const FieldSize& field)
   world->transform().SetLocalScale(kWorldUnitsPerFieldUnit);
   auto* view = screen->AddComponent<FieldView>();
   view->field = field;
+  view->reserve = BannerReserve;
   view->Apply();
   return widgets::RectChild(world, "Field", {{0, 0}, {0, 0}, {field.width, field.height}, {0, 0}});
 }
 
-eng::GameObject* BlockBar(eng::GameObject* screen, const char* name, const Placement& placement, float anchorY,
-                          float height) {
-  const float y = anchorY > 0.5f ? kBlockTop : kBlockBottom;
-  return widgets::RectChild(screen, name,
-                            {{0.5f, 0.5f}, {0.5f, anchorY}, {placement.frameSize.x, height}, {0, y}});
+FieldView& ViewOf(eng::GameObject* screen) { return *screen->GetComponent<FieldView>(); }
+
+eng::GameObject* BlockBar(eng::GameObject* screen, const char* name, float anchorY, float height) {
+  eng::GameObject* bar = widgets::RectChild(screen, name, {{0.5f, 0.5f}, {0.5f, anchorY}, {0, height}, {0, 0}});
+  eng::Handle<eng::GameObject> held = bar;
+  const bool top = anchorY > 0.5f;
+  ViewOf(screen).Follow([held, top, height](const Placement& p) {
+    if (!held) return;
+    held->transform().SetSizeDelta({p.frameSize.x, height});
+    held->transform().SetAnchoredPosition({0, top ? p.blockTop : p.blockBottom});
+  });
+  return bar;
 }
 
 }  // namespace game::play_layout

@@ -1,12 +1,17 @@
 #pragma once
+#include <functional>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 
 /// The one layout of a play screen, shared by the classic and the daily challenge screens: a
-/// block of the reference canvas (1080 × 1920) centred on the canvas, with the HUD at its top,
-/// the button bar at its bottom and the field magnified between them so that its frame fills
-/// the block's width within a small margin. Taller and wider canvases keep the block centred.
+/// block of the reference canvas (1080 × 1920) centred in the room the screen may use, with the
+/// HUD at its top, the button bar at its bottom and the field magnified between them so that its
+/// frame fills the block's width within a small margin. Taller and wider canvases keep the block
+/// centred. The room is the canvas less the strip an ad banner may take: when that leaves less
+/// than the block's height, the block is that much shorter and the field shrinks to fit in it.
 ///
 /// A field keeps its own units (cells of 100 in the classic game, 80 in the challenge) and its
 /// world placement, so physics, speeds and rules never see the layout: the field's root is a
@@ -38,11 +43,21 @@ struct FieldSize {
   [[nodiscard]] constexpr float FrameHeight() const { return belowLine + height + framePad; }
 };
 
-/// Where a field stands on the canvas.
+/// The part of the canvas a play screen may use: canvas y from the canvas centre.
+struct Room {
+  float bottom = kBlockBottom;
+  float top = kBlockTop;
+  [[nodiscard]] constexpr float Height() const { return top - bottom; }
+  friend constexpr bool operator==(const Room&, const Room&) = default;
+};
+
+/// Where a field and the bars around it stand on the canvas.
 struct Placement {
   float zoom = 1;          ///< canvas units per field unit
   eng::Vec2 fieldOrigin;   ///< the field's lower-left corner, canvas units from the canvas centre
   eng::Vec2 frameSize;     ///< the frame in canvas units
+  float blockTop = kBlockTop;        ///< where the HUD hangs from (canvas y from the centre)
+  float blockBottom = kBlockBottom;  ///< where the button bar stands
 
   [[nodiscard]] eng::Vec2 FieldToCanvas(eng::Vec2 fieldPoint) const { return fieldOrigin + fieldPoint * zoom; }
   /// The world point the canvas centre must show for the field to land here.
@@ -51,17 +66,41 @@ struct Placement {
   [[nodiscard]] float WorldUnitsPerCanvasUnit() const { return kWorldUnitsPerFieldUnit / zoom; }
 };
 
-/// The field magnified to fill the block's width (or the room between HUD and buttons, when
-/// that is tighter), centred in that room.
-[[nodiscard]] Placement Place(const FieldSize& field);
+/// The block centred in `room` (no taller than the room), and the field magnified to fill the
+/// block's width (or the height between HUD and buttons, when that is tighter), centred there.
+[[nodiscard]] Placement Place(const FieldSize& field, Room room = {});
 
-/// Points the canvas camera at a field while its screen is shown (on the screen's object).
+/// The strips the ad banner may take, in canvas units at the bottom and the top of the canvas.
+struct Reserve {
+  float bottom = 0;
+  float top = 0;
+};
+/// The room of a canvas of `canvasSize` less `reserve`.
+[[nodiscard]] Room RoomOf(eng::Vec2 canvasSize, Reserve reserve);
+
+/// Keeps a play screen laid out while it is shown (on the screen's object): points the canvas
+/// camera at the field and moves the bars and everything placed over the field whenever the room
+/// changes (a window resized, banners switched on or off).
 class FieldView : public eng::Component {
  public:
   FieldSize field;
+  /// What the ad banner may take right now; none when unset.
+  std::function<Reserve()> reserve;
+
   void OnEnable() override { Apply(); }
-  /// Points the main canvas's camera (nothing while the field has no size).
-  void Apply() const;
+  void Update() override;
+  /// Lays the screen out in the main canvas's room (nothing while the field has no size).
+  void Apply();
+  /// `place` runs at every layout with the new placement, the first time at once.
+  void Follow(std::function<void(const Placement&)> place);
+  /// The placement in the main canvas's current room.
+  [[nodiscard]] Placement Current() const;
+
+ private:
+  [[nodiscard]] Room CurrentRoom() const;
+  std::vector<std::function<void(const Placement&)>> followers_;
+  Room applied_{};
+  bool everApplied_ = false;
 };
 
 /// Builds the field root under `screen`: a world root at the field's world origin whose rect
@@ -70,8 +109,10 @@ class FieldView : public eng::Component {
 eng::GameObject* BuildFieldRoot(eng::GameObject* screen, const FieldSize& field);
 
 /// A rect of the layout block: `anchorY` 1 hangs it from the block's top, 0 stands it on the
-/// block's bottom; it is as wide as the field's frame and `height` tall.
-eng::GameObject* BlockBar(eng::GameObject* screen, const char* name, const Placement& placement, float anchorY,
-                          float height);
+/// block's bottom; it is as wide as the field's frame and `height` tall, and follows the layout.
+eng::GameObject* BlockBar(eng::GameObject* screen, const char* name, float anchorY, float height);
+
+/// The layout view of a screen built by BuildFieldRoot.
+[[nodiscard]] FieldView& ViewOf(eng::GameObject* screen);
 
 }  // namespace game::play_layout

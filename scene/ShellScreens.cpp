@@ -1,10 +1,10 @@
 #include "scene/ShellScreens.h"
 
+#include "base/GameInfo.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "scene/DialogKit.h"
-#include "scene/GameInfo.h"
 #include "scene/Theme.h"
 #include "ui/UIControl.h"
 #include "ui/UIHome.h"

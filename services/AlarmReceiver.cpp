@@ -1,8 +1,8 @@
 #include "services/AlarmReceiver.h"
 
 #include "ads/AdConfig.h"
+#include "base/GameInfo.h"
 #include "engine/services/Log.h"
-#include "scene/GameInfo.h"
 #include "services/NotificationUtil.h"
 #include "services/Utils.h"
 
@@ -28,6 +28,11 @@ void AlarmReceiver::SetNotifications() {
     eng::Log::Info("NotificationMessage i: " + std::to_string(index) + ", Application.productName: " + productName +
                    "timespan: " + std::to_string(seconds));
   }
+  // This schedule replaces the one of an earlier run: its reminders past this run's count are cancelled.
+  // Delays not read yet schedule nothing, and the earlier reminders then stay rather than none at all.
+  if (hours.empty()) return;
+  for (auto index = static_cast<int32_t>(hours.size()); index < AdConfig::kMaxNotifications; ++index)
+    util->CleanNotification(index);
 }
 
 void AlarmReceiver::SetNotification(int32_t index, const std::string& content, int32_t hours) {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Singleton.h"
+#include "base/Singleton.h"
 
 /// Schedules the reminders that invite the player back: one per configured delay, with a text drawn
 /// for short delays and the new-mode text from 120 hours on. One instance for the whole run.

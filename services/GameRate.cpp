@@ -1,8 +1,8 @@
 #include "services/GameRate.h"
 
 #include "ads/AdConfig.h"
+#include "base/GameInfo.h"
 #include "engine/services/Log.h"
-#include "scene/GameInfo.h"
 #include "services/LinkOpener.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "base/Singleton.h"
 #include "save/GameSaveData.h"
-#include "ui/Singleton.h"
 
 /// Whether the player has rated the game, and when a rating prompt may be offered: while ads are on and
 /// the game is unrated, on every rate_interval-th ask. Rating with more than three stars opens the

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/Singleton.h"
+#include "base/Singleton.h"
 
 /// Hands notifications to the local notification plug-in: the phone's Java class through the Java
 /// bridge, or the desktop's plug-in where there is no Java side. One instance for the whole run.

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string>
 
+#include "base/Singleton.h"
 #include "engine/platform/JavaBridge.h"
-#include "ui/Singleton.h"
 
 /// The analytics SDK on the phone, reached through the Java bridge: started for the game scenario, told
 /// of the app's pause and resume, and offered level and free-form events. Where there is no Java side

@@ -157,7 +157,9 @@ int32_t Utils::GetUnixTime() { return static_cast<int32_t>(std::time(nullptr)); 
 int32_t Utils::GetTimeStamp() { return GetUnixTime(); }
 
 std::string Utils::FormatTime(int32_t time) {
-  auto two = [](int32_t v) { return v < 10 && v >= 0 ? "0" + std::to_string(v) : std::to_string(v); };
+  // A countdown that ran past its end shows zero rather than "00:-5".
+  time = std::max<int32_t>(time, 0);
+  auto two = [](int32_t v) { return v < 10 ? "0" + std::to_string(v) : std::to_string(v); };
   return two(time / 60) + ":" + two(time % 60);
 }
 

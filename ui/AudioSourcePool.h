@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Audio.h"
 #include "engine/ui/SoundSource.h"
-#include "ui/Singleton.h"
 
 /// Plays short interface sounds by file name (under `defaultPath`) when sound effects are on,
 /// through a pool of audio sources on its own object that grows when every source is busy.

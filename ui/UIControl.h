@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Callback.h"
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -10,7 +11,6 @@
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
 #include "levels/DataLevel.h"
-#include "ui/Callback.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
 /// every dialog (each opener does nothing while its dialog is up), places the break effects,

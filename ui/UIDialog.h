@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "base/Callback.h"
+#include "base/Singleton.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/core/Prefabs.h"
 #include "engine/tween/TweenClip.h"
-#include "ui/Callback.h"
-#include "ui/Singleton.h"
 
 /// Every screen and pop-up is a dialog: shown with a chain of entry animations played one after
 /// another, closed with the same chain played backwards, with one-shot callbacks before and

@@ -1,9 +1,9 @@
 #pragma once
+#include "base/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "ui/Callback.h"
 
 /// The loading screen of the start-up: a percentage that climbs one point per physics step
 /// towards the start-up's progress, and at 100 % hands over and hides itself.

@@ -1,9 +1,9 @@
 #pragma once
 #include <string>
 
+#include "base/Callback.h"
 #include "engine/core/Object.h"
 #include "engine/ui/Text.h"
-#include "ui/Callback.h"
 #include "ui/UIFloatDialog.h"
 
 /// Asks to pay `mPrice` coins for something; runs the buyer's callback after closing when the

@@ -33,6 +33,9 @@ class AdRequestBuilder {
 };
 
 enum class AdPosition { Top, Bottom };
+/// The height a banner takes on the canvas: the 320 × 50 point banner across the 1080-unit
+/// reference width. It spans the canvas's width at its top or bottom and takes every touch on it.
+inline constexpr float kBannerCanvasHeight = 170;
 /// The standard phone banner: 320 × 50 points.
 struct AdSize {
   int width = 320;

@@ -30,7 +30,6 @@ constexpr Color kAdTrack = Color::FromBytes(0xD5, 0xDA, 0xE1);
 constexpr Color kAdBannerStrip = Color::FromBytes(0x10, 0x2A, 0x43);
 constexpr Color kWhite = Color::FromBytes(0xFF, 0xFF, 0xFF);
 
-constexpr float kBannerHeight = 170;  // the 320 × 50 point banner across the 1080-unit canvas
 constexpr const char* kOverlayName = "SandboxAds";
 
 // ---- Scene pieces ----------------------------------------------------------------------------
@@ -309,9 +308,10 @@ class Banner : public BannerView {
     const bool top = position_ == AdPosition::Top;
     const Vec2 anchorMin{0, top ? 1.0f : 0.0f}, anchorMax{1, top ? 1.0f : 0.0f};
     GameObject* strip =
-        Child(overlay, kSandboxBannerName, anchorMin, anchorMax, {0.5f, top ? 1.0f : 0.0f}, {0, kBannerHeight}, {0, 0});
+        Child(overlay, kSandboxBannerName, anchorMin, anchorMax, {0.5f, top ? 1.0f : 0.0f}, {0, kBannerCanvasHeight}, {0, 0});
     strip->transform().SetAsFirstSibling();  // under any full-screen card
-    Fill(strip, Shape::Rect, kAdBannerStrip);
+    // A tap on the banner is the banner's: it never reaches the game drawn under it.
+    Fill(strip, Shape::Rect, kAdBannerStrip)->raycastTarget = true;
     GameObject* edge = Child(strip, "Edge", {0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f}, {0.5f, 0.5f}, {0, 6}, {0, 0});
     Fill(edge, Shape::Rect, kAdBrand);
     AddBadge(strip, {0, 0.5f}, {36, 0});

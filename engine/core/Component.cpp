@@ -15,6 +15,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && owner_ && owner_
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  if (enabled && owner_ && !Idle()) owner_->NoteWork();
   if (!owner_ || !owner_->activeInHierarchy() || IsDestroyRequested()) return;
   if (enabled && !enabledCalled_) { enabledCalled_ = true; OnEnable(); }
   if (!enabled && enabledCalled_) { enabledCalled_ = false; OnDisable(); }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
@@ -37,9 +39,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The defaults note that the type has nothing to do there, so the scene stops calling them.
+  virtual void Update() { idleHooks_ |= kNoUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kNoLateUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kNoFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// A ball bounced off this object's collider, or this object's ball bounced off another.
@@ -51,7 +54,12 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+  /// Started, and its type has none of the per-frame and per-step calls: the scene's walks skip it.
+  [[nodiscard]] bool Idle() const { return started_ && idleHooks_ == (kNoUpdate | kNoLateUpdate | kNoFixedUpdate); }
+
   GameObject* owner_ = nullptr;
+  uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

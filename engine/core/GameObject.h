@@ -75,6 +75,9 @@ class GameObject final : public Object {
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Internal: this object (or one below it) may have components for the scene to call: the
+  /// scene's walks come down here again. See Scene::CollectActive.
+  void NoteWork();
 
   /// Internal: called by the scene when the deferred destruction of this object is due.
   void RunDestroyCallbacks();
@@ -100,6 +103,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool callbacksRan_ = false;
+  // Nothing in this subtree has a per-frame or per-step call: the scene's walks pass it by.
+  bool idleSubtree_ = false;
 };
 
 }  // namespace eng

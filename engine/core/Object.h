@@ -1,6 +1,7 @@
 #pragma once
 #include <cassert>
 #include <cstdint>
+#include <cstddef>
 
 /// Base of everything a handle can point at (scene objects and their components).
 /// Each live object owns a slot in a global table; the slot's generation changes when the

@@ -9,6 +9,7 @@
 #include "engine/ads/SandboxAds.h"
 #include "engine/core/Scene.h"
 #include "engine/host/DataDirLock.h"
+#include "engine/host/FrameLoop.h"
 #include "engine/host/QuitSignals.h"
 #include "engine/platform/AppPause.h"
 #include "engine/platform/LocalNotifications.h"
@@ -50,6 +51,8 @@ struct Host::Impl {
   Vec2 fittedSize{};
   std::unique_ptr<ads::SandboxAds> ads;
   std::unique_ptr<DesktopNotifications> notifications;
+  FramePacer pacer;
+  double elapsed = 0;  // seconds of frames run, the clock scripted input follows
 };
 
 Host::Host(HostDef def, HostOptions options)
@@ -190,58 +193,65 @@ bool Host::LockDataDir() {
 int Host::Run(const std::function<void(Scene&, Host&)>& build) {
   quit_signals::Install();
   if (!OpenServices()) return exitStatus_;
-  RunScene(build);
-  // After the scene has gone, so that what its last moments saved is in the store too.
-  if (!Prefs().Save()) {
-    Log::Error(def_.title + " closing with its last save failed: this run's progress may be lost");
-    return kExitSaveFailed;
-  }
-  return 0;
+  StartScene(build);
+  int status = 0;
+  RunFrameLoop([this] { return StepFrame(); }, [this, &status] { status = FinishRun(); });
+  return status;
 }
 
-void Host::RunScene(const std::function<void(Scene&, Host&)>& build) {
-  Scene scene;
-  build(scene, *this);
+void Host::StartScene(const std::function<void(Scene&, Host&)>& build) {
+  scene_ = std::make_unique<Scene>();
+  build(*scene_, *this);
   FitCanvas();
+  impl_->pacer = FramePacer(60, !options_.headless && !FrameLoopWaitsForDisplay());
+}
 
+bool Host::StepFrame() {
+  if (quit_ || quit_signals::Received() != 0) return false;
+  Scene& scene = *scene_;
   const bool headless = options_.headless;
-  FramePacer pacer(60, !headless);
-  double elapsed = 0;
-  while (!quit_ && quit_signals::Received() == 0) {
-    if (headless) {
-      IntSize px = impl_->display.PixelSize();
-      impl_->input.NewFrame();
-      impl_->input.SetPixelMapping(1, {static_cast<float>(px.w), static_cast<float>(px.h)});
-    } else {
-      PollInput(impl_->input, impl_->display);
-      if (impl_->input.QuitRequested()) break;
-      AppPause::Report(impl_->input.InBackground());
-    }
-    FitCanvas();
-    impl_->script.Apply(elapsed, impl_->input);
-
-    double dt = headless ? kFrameSeconds : pacer.EndFrame();
-    if (frames_ == 0 && !headless) dt = kFrameSeconds;
-    elapsed += headless ? kFrameSeconds : dt;
-    scene.Update(static_cast<float>(dt));
-    Scheduler().Advance(scene.time().deltaTime);  // the timed calls follow the time scale
-    ServiceSequencer().Advance();
-    if (!headless) Render(scene);
-    scene.EndFrame();
-    ++frames_;
-    // The clock scripted input follows: a full-screen ad or a speed-up, which scale game time, do not
-    // stretch or shorten a timed run.
-    if (options_.seconds && elapsed >= *options_.seconds) break;
+  if (headless) {
+    IntSize px = impl_->display.PixelSize();
+    impl_->input.NewFrame();
+    impl_->input.SetPixelMapping(1, {static_cast<float>(px.w), static_cast<float>(px.h)});
+  } else {
+    PollInput(impl_->input, impl_->display);
+    if (impl_->input.QuitRequested()) return false;
+    AppPause::Report(impl_->input.InBackground());
   }
+  FitCanvas();
+  impl_->script.Apply(impl_->elapsed, impl_->input);
 
+  double dt = headless ? kFrameSeconds : impl_->pacer.EndFrame();
+  if (frames_ == 0 && !headless) dt = kFrameSeconds;
+  impl_->elapsed += headless ? kFrameSeconds : dt;
+  scene.Update(static_cast<float>(dt));
+  Scheduler().Advance(scene.time().deltaTime);  // the timed calls follow the time scale
+  ServiceSequencer().Advance();
+  if (!headless) Render(scene);
+  scene.EndFrame();
+  ++frames_;
+  // The clock scripted input follows: a full-screen ad or a speed-up, which scale game time, do not
+  // stretch or shorten a timed run.
+  return !(options_.seconds && impl_->elapsed >= *options_.seconds);
+}
+
+int Host::FinishRun() {
   if (!options_.screenshot.empty()) {
-    Render(scene);
+    Render(*scene_);
     if (impl_->display.SaveScreenshot(options_.screenshot))
       Log::Info("Screenshot saved to " + options_.screenshot);
   }
   if (const int signal = quit_signals::Received())
     Log::Info(std::string("Signal ") + (signal == SIGTERM ? "SIGTERM" : "SIGINT") + " received; closing");
   Log::Info(def_.title + " closing after " + std::to_string(frames_) + " frames");
+  scene_.reset();
+  // After the scene has gone, so that what its last moments saved is in the store too.
+  if (!Prefs().Save()) {
+    Log::Error(def_.title + " closing with its last save failed: this run's progress may be lost");
+    return kExitSaveFailed;
+  }
+  return 0;
 }
 
 }  // namespace eng

@@ -7,9 +7,10 @@
 #include "engine/core/Math.h"
 #include "engine/host/HostOptions.h"
 
-/// The desktop host: opens the window (or runs headless), the sound, the data folder and the
-/// log, then runs the frame loop of one scene: input, fixed steps and updates at 60 frames per
-/// second (headless: fixed 1/60 s frames as fast as the CPU allows), drawing, end of frame.
+/// The host: opens the window (or runs headless), the sound, the data folder and the log, then runs
+/// the frame loop of one scene: input, fixed steps and updates at 60 frames per second (headless:
+/// fixed 1/60 s frames as fast as the CPU allows; in the browser: one frame per animation frame),
+/// drawing, end of frame.
 namespace eng {
 
 class Scene;
@@ -57,13 +58,18 @@ class Host {
   bool OpenServices();
   /// Takes the data folder's lock; false (with exitStatus_ set) when another copy holds it.
   bool LockDataDir();
-  void RunScene(const std::function<void(Scene&, Host&)>& build);
+  void StartScene(const std::function<void(Scene&, Host&)>& build);
+  /// One frame of the loop: input, updates, drawing. False once the run should end.
+  bool StepFrame();
+  /// After the last frame: the screenshot asked for, the closing log lines, the scene's end, the final save.
+  int FinishRun();
   void OpenPlatformServices(uint32_t seed);
   void Render(Scene& scene);
   void FitCanvas();
 
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  std::unique_ptr<Scene> scene_;
   HostDef def_;
   HostOptions options_;
   std::string dataDir_;

@@ -108,6 +108,9 @@ ParseResult ParseHostOptions(int argc, const char* const* argv, HostOptions& out
       if (!value(v)) return fail("--date needs a day as YYYY-MM-DD");
       out.date = ParseIsoDate(v);
       if (!out.date) return fail("--date needs a real day as YYYY-MM-DD, not " + v);
+      if (out.date->year < kEarliestClockYear || out.date->year > kLatestClockYear)
+        return fail("--date needs a day from " + FormatIsoDate({kEarliestClockYear, 1, 1}) + " to " +
+                    FormatIsoDate({kLatestClockYear, 12, 31}) + ", not " + v);
     } else if (arg == "--window") {
       if (!value(v) || !ParseSize(v, out.windowWidth, out.windowHeight))
         return fail("--window needs a size in pixels, such as 540x960");

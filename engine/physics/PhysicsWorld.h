@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -83,6 +84,8 @@ class PhysicsWorld {
 
   [[nodiscard]] int BallCount() const;
   [[nodiscard]] int ColliderCount() const;
+  /// What the world keeps for one ball, in bytes (its slot in the world's arrays).
+  [[nodiscard]] static size_t BallSlotBytes();
 
  private:
   struct State;

@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
-#include <alsa/asoundlib.h>
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/SoundDriverMessages.h"
 #include "engine/services/Log.h"
 
 namespace eng {
@@ -15,9 +15,6 @@ constexpr int kMusicChannel = 0;
 constexpr int kChunkBytes = 1024;
 constexpr char kMusicSourceName[] = "music";
 
-// ALSA prints a line to the console for every device it fails to open (nine on a machine
-// without sound); the one line the game logs says it better.
-void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
 
 int MixerVolume(float volume) { return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -72,7 +69,7 @@ bool Audio::Open(const AudioDef& def) {
     Log::Info("Audio: off; the game stays silent");
     return false;
   }
-  snd_lib_error_set_handler(QuietAlsa);
+  QuietSoundDriverMessages();
   if (def.dummyDevice) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
   const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
   if (def.dummyDevice) SDL_ResetHint(SDL_HINT_AUDIODRIVER);  // a later Open picks its own device

@@ -19,6 +19,8 @@ constexpr float kMaxDiscTextureRadius = 48.0f;
 constexpr int kDiscRadiusSteps = 4;  // disc textures every quarter pixel of radius
 constexpr size_t kMaxDiscTextures = 64;
 
+int DiscKey(float radius) { return static_cast<int>(std::lround(radius * kDiscRadiusSteps)); }
+
 int SegmentsForRadius(float radius) {
   if (radius <= kCircleTolerancePixels * 2) return kMinCircleSegments;
   const float step = std::acos(1.0f - kCircleTolerancePixels / radius);
@@ -307,7 +309,7 @@ void Painter::FillCircle(Vec2 center, float radius, Color color) {
   if (softEdges_ && radius <= kMaxDiscTextureRadius) {
     // Small discs (every ball) are one copy of a cached, smoothly edged disc: far cheaper than
     // triangles with a soft rim, above all on the software renderer.
-    if (const DiscTexture* disc = Disc(radius)) {
+    if (const DiscTexture* disc = DiscTextureFor(radius)) {
       const float half = static_cast<float>(disc->size) / 2;
       DrawTexture(disc->texture, nullptr, {center.x - half, center.y - half, half * 2, half * 2}, color);
       return;
@@ -318,8 +320,64 @@ void Painter::FillCircle(Vec2 center, float radius, Color color) {
   FillPath(color, true);
 }
 
-const Painter::DiscTexture* Painter::Disc(float radius) {
-  const int key = static_cast<int>(std::lround(radius * kDiscRadiusSteps));
+void Painter::FillDiscs(std::span<const Disc> discs) {
+  if (!renderer_ || ClipIsEmpty()) return;
+  const float alpha = GlobalAlpha();
+  // Runs of discs of one size go out as one list of textured squares.
+  SDL_Texture* batch = nullptr;
+  int batchKey = -1;
+  for (const Disc& disc : discs) {
+    if (disc.radius <= 0 || disc.color.a * alpha <= 0) continue;
+    const DiscTexture* texture = nullptr;
+    if (softEdges_ && disc.radius <= kMaxDiscTextureRadius) {
+      const int key = DiscKey(disc.radius);
+      if (key != batchKey) {
+        SubmitTextured(batch);  // before the lookup, which may drop every texture
+        texture = DiscTextureFor(disc.radius);
+        batch = texture ? texture->texture : nullptr;
+        batchKey = texture ? key : -1;
+      } else {
+        texture = &discs_.find(key)->second;
+      }
+    }
+    if (!texture) {
+      SubmitTextured(batch);
+      batch = nullptr;
+      batchKey = -1;
+      FillCircle(disc.center, disc.radius, disc.color);
+      continue;
+    }
+    const float size = static_cast<float>(texture->size);
+    float left = disc.center.x - size / 2, top = disc.center.y - size / 2;
+    if (vertexOffset_ != 0) {  // whole pixels, rounded, as DrawTexture places them
+      left = std::floor(left + vertexOffset_);
+      top = std::floor(top + vertexOffset_);
+    }
+    const SDL_Color c = ToSdl(disc.color, alpha);
+    const int first = static_cast<int>(vertices_.size());
+    vertices_.push_back(SDL_Vertex{{left, top}, c, {0, 0}});
+    vertices_.push_back(SDL_Vertex{{left + size, top}, c, {1, 0}});
+    vertices_.push_back(SDL_Vertex{{left + size, top + size}, c, {1, 1}});
+    vertices_.push_back(SDL_Vertex{{left, top + size}, c, {0, 1}});
+    indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+  SubmitTextured(batch);
+}
+
+void Painter::SubmitTextured(SDL_Texture* texture) {
+  if (texture && !indices_.empty()) {
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+  }
+  vertices_.clear();
+  indices_.clear();
+}
+
+const Painter::DiscTexture* Painter::DiscTextureFor(float radius) {
+  const int key = DiscKey(radius);
   if (auto found = discs_.find(key); found != discs_.end()) return &found->second;
   if (discs_.size() >= kMaxDiscTextures) ClearDiscs();
   const float r = static_cast<float>(key) / kDiscRadiusSteps;

@@ -19,6 +19,13 @@ struct Turn {
   float degrees = 0;
 };
 
+/// One disc of a batch, in screen pixels (y down).
+struct Disc {
+  Vec2 center;
+  float radius = 0;
+  Color color;
+};
+
 /// Immediate-mode 2D drawing in screen pixels (y down) onto a borrowed renderer; destroy it before
 /// the renderer. Shapes get a one-pixel soft edge; a clip stack and a global alpha stack apply to every draw.
 class Painter {
@@ -36,6 +43,8 @@ class Painter {
   void FillRoundedRect(Rect rect, float radius, Color color);
   void StrokeRoundedRect(Rect rect, float radius, float thickness, Color color);
   void FillCircle(Vec2 center, float radius, Color color);
+  /// Many discs in one go (a volley's balls), later ones on top, each looking as FillCircle draws it.
+  void FillDiscs(std::span<const Disc> discs);
   /// A ring whose centre line has `radius`.
   void StrokeCircle(Vec2 center, float radius, float thickness, Color color);
   void FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color, Turn turn = {});
@@ -76,7 +85,8 @@ class Painter {
   };
 
   bool Visible(Color color) const;
-  const DiscTexture* Disc(float radius);
+  const DiscTexture* DiscTextureFor(float radius);
+  void SubmitTextured(SDL_Texture* texture);
   void ClearDiscs();
   const std::vector<Vec2>& UnitCircle(int segments);
   void AppendArc(Vec2 center, float radius, float startDegrees, int segments);

@@ -4,6 +4,8 @@
 #include <cctype>
 #include <charconv>
 
+#include "engine/core/NumberText.h"
+
 namespace eng {
 namespace {
 
@@ -31,7 +33,7 @@ std::string_view Unquoted(std::string_view value) {
 std::optional<float> ParseSize(std::string_view value) {
   value = Unquoted(value);
   float size = 0;
-  const auto [end, error] = std::from_chars(value.data(), value.data() + value.size(), size);
+  const auto [end, error] = FromChars(value.data(), value.data() + value.size(), size);
   if (error != std::errc() || end != value.data() + value.size() || !(size > 0)) return std::nullopt;
   return size;
 }

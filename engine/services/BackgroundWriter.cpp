@@ -6,16 +6,28 @@
 
 namespace eng {
 
-BackgroundWriter::BackgroundWriter() : thread_([this](std::stop_token stop) { Work(stop); }) {}
+BackgroundWriter::BackgroundWriter(bool threaded) {
+  if (threaded) thread_ = std::thread([this] { Work(); });
+}
 
 BackgroundWriter::~BackgroundWriter() {
   Finish();
-  thread_.request_stop();
+  if (!thread_.joinable()) return;
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
   wake_.notify_all();
-  // The thread is joined by its own destructor.
+  thread_.join();
 }
 
 void BackgroundWriter::Submit(std::filesystem::path file, std::string bytes, std::string who) {
+  if (!thread_.joinable()) {
+    const bool ok = WriteFileAtomically(file, bytes, who);
+    std::lock_guard lock(mutex_);
+    lastSucceeded_ = ok;
+    return;
+  }
   {
     std::lock_guard lock(mutex_);
     const auto waiting =
@@ -40,10 +52,10 @@ bool BackgroundWriter::LastWriteSucceeded() const {
   return lastSucceeded_;
 }
 
-void BackgroundWriter::Work(std::stop_token stop) {
+void BackgroundWriter::Work() {
   std::unique_lock lock(mutex_);
   while (true) {
-    wake_.wait(lock, stop, [this] { return !queue_.empty(); });
+    wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
     if (queue_.empty()) return;  // asked to stop, with nothing left to write
     Job job = std::move(queue_.front());
     queue_.pop_front();

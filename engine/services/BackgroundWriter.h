@@ -6,6 +6,8 @@
 #include <string>
 #include <thread>
 
+#include "engine/services/Threads.h"
+
 namespace eng {
 
 /// Writes whole files atomically (WriteFileAtomically) on a thread of its own, so that a frame which
@@ -14,9 +16,12 @@ namespace eng {
 ///
 /// Writes land in the order they were submitted. A write still waiting when a newer one of the same
 /// file arrives is dropped: each text is the whole file, so the newer one carries everything.
+///
+/// Without threads (the browser build), or built with `threaded` false, each write lands at once on the
+/// caller's thread, inside Submit.
 class BackgroundWriter {
 public:
-  BackgroundWriter();
+  explicit BackgroundWriter(bool threaded = kThreadsAvailable);
   /// Lands every submitted write, then stops the thread.
   ~BackgroundWriter();
   BackgroundWriter(const BackgroundWriter&) = delete;
@@ -35,15 +40,16 @@ private:
     std::string bytes;
     std::string who;
   };
-  void Work(std::stop_token stop);
+  void Work();
 
   mutable std::mutex mutex_;
-  std::condition_variable_any wake_;
+  std::condition_variable wake_;
   std::condition_variable idle_;
   std::deque<Job> queue_;
   bool writing_ = false;
   bool lastSucceeded_ = true;
-  std::jthread thread_;  // last: it starts once everything it reads is built
+  bool stopping_ = false;
+  std::thread thread_;  // last: it starts once everything it reads is built
 };
 
 }  // namespace eng

@@ -60,6 +60,9 @@ void RemoveOldest(const fs::path& dir, const std::string& base) {
   std::vector<fs::path> backups;
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(dir, ec)) {
+    // Files only: a folder or a link under a backup's name is not one of ours.
+    std::error_code kind;
+    if (entry.symlink_status(kind).type() != fs::file_type::regular) continue;
     const std::string name = entry.path().filename().string();
     if (name.size() > prefix.size() + kSuffix.size() && name.starts_with(prefix) && name.ends_with(kSuffix))
       backups.push_back(entry.path());
@@ -67,7 +70,7 @@ void RemoveOldest(const fs::path& dir, const std::string& base) {
   if (static_cast<int>(backups.size()) <= kBackupsKept) return;
   std::sort(backups.begin(), backups.end());
   for (size_t i = 0; i + kBackupsKept < backups.size(); ++i) {
-    fs::remove_all(backups[i], ec);
+    fs::remove(backups[i], ec);
     if (!ec) Log::Info("Backups: removed the oldest backup " + backups[i].string());
   }
 }

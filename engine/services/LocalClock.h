@@ -23,6 +23,10 @@ struct LocalDateTime {
   int hour = 0, minute = 0, second = 0;
 };
 
+/// The years the clock may be set to show (`--date`): the game's saved dates are kept within them.
+inline constexpr int kEarliestClockYear = 1970;
+inline constexpr int kLatestClockYear = 9999;
+
 /// Whether `date` names a real day (29 February only in leap years).
 [[nodiscard]] bool IsValidDate(CivilDate date);
 /// Days in `month` of `year` (28 to 31); 0 for a month outside 1 to 12.

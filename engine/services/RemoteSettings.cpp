@@ -1,29 +1,24 @@
 #include "engine/services/RemoteSettings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 
 bool RemoteSettingsStore::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Warning("RemoteSettings: cannot read " + file.string() + ", skipped");
+  const FileRead read = ReadRegularFile(file, kMaxFileBytes);
+  if (read.outcome == FileRead::Outcome::TooLarge) {
+    Log::Error("RemoteSettings: " + file.string() + " is " + read.why + ", skipped");
     return false;
   }
-  // One byte past the limit is enough to know: a huge file (or one that never ends) is not read whole.
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) {
-    Log::Error("RemoteSettings: " + file.string() + " is larger than " + std::to_string(kMaxFileBytes) +
-               " bytes, skipped");
+  if (!read.ok()) {
+    Log::Warning("RemoteSettings: cannot read " + file.string() + " (" + read.why + "), skipped");
     return false;
   }
-  nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json object = nlohmann::json::parse(read.text, nullptr, false);
   if (object.is_discarded() || !object.is_object()) {
     Log::Error("RemoteSettings: " + file.string() + " is not a JSON object of strings, skipped");
     return false;

@@ -40,7 +40,9 @@ TweenHandle TweenManager::Play(TweenDef def) {
   t->startX = start.x;
   t->startY = start.y;
   t->def = std::move(def);
+  t->key = g;
   uint32_t id = t->id;
+  byTarget_[g].push_back(t.get());
   tweens_.push_back(std::move(t));
   return TweenHandle{this, id};
 }
@@ -104,28 +106,49 @@ void TweenManager::Update(float gameSeconds, float realSeconds) {
     float eased = Evaluate(t.def.ease, reversed ? 1 - progress : progress);
     Apply(t, eased);
   }
-  std::erase_if(tweens_, [](const auto& t) { return t->killed; });
+  std::erase_if(tweens_, [this](const auto& t) {
+    if (t->killed) Unindex(*t);
+    return t->killed;
+  });
+}
+
+void TweenManager::Unindex(const Running& t) {
+  auto it = byTarget_.find(t.key);
+  if (it == byTarget_.end()) return;
+  std::vector<Running*>& list = it->second;
+  auto at = std::find(list.begin(), list.end(), &t);
+  if (at != list.end()) {
+    *at = list.back();
+    list.pop_back();
+  }
+  if (list.empty()) byTarget_.erase(it);
+}
+
+TweenManager::Running* TweenManager::FindById(uint32_t id) const {
+  auto at = std::lower_bound(tweens_.begin(), tweens_.end(), id, [](const auto& t, uint32_t v) { return t->id < v; });
+  return at != tweens_.end() && (*at)->id == id ? at->get() : nullptr;
 }
 
 void TweenManager::Kill(uint32_t id, bool complete) {
-  for (auto& t : tweens_) {
-    if (t->id != id || t->killed) continue;
-    if (complete) {
-      Apply(*t, 1);
-      Finish(*t);
-    }
-    t->killed = true;
+  Running* t = FindById(id);
+  if (!t || t->killed) return;
+  if (complete) {
+    Apply(*t, 1);
+    Finish(*t);
   }
+  t->killed = true;
 }
 
 bool TweenManager::IsActive(uint32_t id) const {
-  for (const auto& t : tweens_)
-    if (t->id == id) return !t->killed && t->def.target;
-  return false;
+  const Running* t = FindById(id);
+  return t && !t->killed && t->def.target;
 }
 
 void TweenManager::KillTweensOf(const GameObject* target) {
-  for (auto& t : tweens_)
+  auto it = byTarget_.find(target);
+  if (it == byTarget_.end()) return;
+  // The address may have been reused by a newer object: only tweens whose target still reads as it match.
+  for (Running* t : it->second)
     if (t->def.target.Get() == target) t->killed = true;
 }
 

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/GameObject.h"
@@ -79,10 +80,16 @@ class TweenManager {
     float elapsed = 0;
     int loopsDone = 0;
     bool killed = false;
+    const GameObject* key = nullptr;  // the target as it was played, for the index below
   };
   void Apply(Running& t, float fraction);
   void Finish(Running& t);
+  [[nodiscard]] Running* FindById(uint32_t id) const;
+  void Unindex(const Running& t);
+  // In play order, which is id order: a tween is found by id with a binary search.
   std::vector<std::unique_ptr<Running>> tweens_;
+  // Every tween not yet freed, by the object it moves: killing an object's tweens scans only them.
+  std::unordered_map<const GameObject*, std::vector<Running*>> byTarget_;
   uint32_t nextId_ = 1;
 };
 

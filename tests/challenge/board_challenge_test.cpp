@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "play/NewAddBall.h"
 #include "play/NewAddCoin.h"
 #include "play/NewColumnLaser.h"

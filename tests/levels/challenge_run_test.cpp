@@ -4,17 +4,17 @@
 #include <regex>
 #include <string>
 
+#include "bots/ChallengeAutoPlay.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/services/LocalClock.h"
-#include "levels/ChallengeAutoPlay.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
 #include "levels/UIDailyChallenge.h"
 #include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/LevelStoreFile.h"
-#include "ui/UIFloatDialog.h"
 #include "tests/support/TempDir.h"
+#include "ui/UIFloatDialog.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "tools/level_designer/LevelVariety.h"
 #include "tools/level_proof/LevelDifficulty.h"
 

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <set>
 
-#include "challenge/CellCodes.h"
 #include "engine/core/Scene.h"
 #include "engine/services/LogCapture.h"
 #include "levels/DataLevelManager.h"
 #include "levels/LevelDatabaseFile.h"
+#include "play/CellCodes.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/TempDir.h"
 #include "tools/level_designer/LevelDesigner.h"

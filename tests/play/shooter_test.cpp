@@ -8,6 +8,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "play/Board.h"
+#include "play/FlyingBalls.h"
 #include "play/LayerManager.h"
 #include "play/NewBall.h"
 #include "play/Player.h"
@@ -262,6 +263,46 @@ TEST_F(Shooter, EndingTheFieldWhileBallsSlideNeverEndsATurn) {
   EXPECT_FALSE(player->mBall->activeSelf());
   EXPECT_EQ(game::WidgetPool::Instance()->balls.size(), 50u);
   for (auto& ball : game::WidgetPool::Instance()->balls) EXPECT_FALSE(ball->gameObject()->activeSelf());
+}
+
+// The list of balls in flight keeps the order the balls left in, whatever leaves it and when:
+// the gathering point is the first ball to land, so the order decides where the launcher goes.
+TEST_F(Shooter, BallsLeavingTheFlightListKeepTheOthersInTheOrderTheyLeft) {
+  struct Case {
+    int balls;
+    std::vector<int> leave;  // indices into the launch order
+  };
+  std::vector<int> everyOther, allButLast;
+  for (int i = 0; i < 300; i += 2) everyOther.push_back(i);
+  for (int i = 0; i < 299; ++i) allButLast.push_back(i);
+  const Case cases[] = {{5, {}}, {5, {0}}, {5, {4}}, {5, {2, 0, 4}}, {300, everyOther}, {300, allButLast}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.balls);
+    game::FlyingBalls list;
+    std::vector<NewBall*> launched;
+    for (int i = 0; i < c.balls; ++i) {
+      launched.push_back(game::WidgetPool::Instance()->PopBall());
+      list.push_back(launched.back());
+    }
+    for (int i : c.leave) {
+      list.Erase(launched[i]);
+      list.Erase(launched[i]);  // a second landing report changes nothing
+    }
+    std::vector<NewBall*> expected;
+    for (int i = 0; i < c.balls; ++i)
+      if (std::find(c.leave.begin(), c.leave.end(), i) == c.leave.end()) expected.push_back(launched[i]);
+    ASSERT_EQ(list.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(list[i].Get(), expected[i]);
+    for (int i = 0; i < c.balls; ++i)
+      EXPECT_EQ(list.Contains(launched[i]), std::find(c.leave.begin(), c.leave.end(), i) == c.leave.end());
+    auto taken = list.TakeAll();
+    EXPECT_TRUE(list.empty());
+    EXPECT_EQ(taken.size(), expected.size());
+    for (NewBall* ball : launched) {
+      EXPECT_FALSE(list.Contains(ball));
+      game::WidgetPool::Instance()->RecycleBall(ball);
+    }
+  }
 }
 
 TEST_F(Shooter, FakerSplitTurnsTheBallAndLaunchesASmallOne) {

@@ -13,10 +13,15 @@ TEST(Analytics, OnTheDesktopEveryCallDoesNothing) {
   testsupport::ServiceWorld world;
   game::UmengAnalytics* analytics = game::UmengAnalytics::Instance();
   analytics->Init();
+  // Started without a Java side, the analytics stay silent even once one appears: nothing was started.
+  testsupport::RecordingJavaBridge bridge;
   analytics->StartLevel("1");
+  analytics->FinishLevel("1");
+  analytics->FailLevel("2");
+  analytics->OnEvent("k", "v");
   eng::AppPause::Report(true);
   eng::AppPause::Report(false);
-  SUCCEED();
+  EXPECT_TRUE(bridge.calls.empty()) << bridge.calls.front();
 }
 
 TEST(Analytics, APauseBeforeInitReportsNothing) {

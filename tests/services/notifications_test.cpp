@@ -76,9 +76,43 @@ TEST_F(Reminders, ADelayListNotYetReadSchedulesNothing) {
   EXPECT_FALSE(std::filesystem::exists(plugin.FilePath()));
 }
 
+// Each start's schedule replaces the one before: a reminder of an earlier run that this run's delays no
+// longer name is cancelled, while a run whose delays are not read yet leaves the earlier ones standing.
+TEST_F(Reminders, AScheduleReplacesTheEarlierOne) {
+  struct Case {
+    const char* name;
+    const char* before;
+    const char* after;  // nullptr: the delays of this run are not read yet
+    std::vector<std::string> due;
+  };
+  const std::vector<Case> cases{
+      {"fewer delays", "time_span=24,72,120", "time_span=48", {"2026-12-26T00:00:00Z"}},
+      {"more delays", "time_span=24", "time_span=24,48", {"2026-12-25T00:00:00Z", "2026-12-26T00:00:00Z"}},
+      {"delays not read yet", "time_span=24,48", nullptr, {"2026-12-25T00:00:00Z", "2026-12-26T00:00:00Z"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(plugin.FilePath());
+    Schedule({{"notification", c.before}});
+    if (c.after != nullptr) {
+      Schedule({{"notification", c.after}});
+    } else {
+      world.reset();
+      world = std::make_unique<testsupport::ServiceWorld>();
+      game::AlarmReceiver::Instance()->SetNotifications();
+    }
+    std::vector<std::string> due;
+    for (const auto& e : plugin.Read()) {
+      EXPECT_EQ(e.index, static_cast<int32_t>(due.size()));
+      due.push_back(e.due);
+    }
+    EXPECT_EQ(due, c.due);
+  }
+}
+
 TEST_F(Reminders, TheFileReplacesAnIndexScheduledAgainAndLosesACleanedOne) {
   Schedule({{"notification", "time_span=24,72,120"}});
-  Schedule({{"notification", "time_span=48"}});
+  Schedule({{"notification", "time_span=48,72,120"}});
   auto entries = plugin.Read();
   ASSERT_EQ(entries.size(), 3u) << "the next start schedules index 0 again";
   EXPECT_EQ(entries[0].due, "2026-12-26T00:00:00Z");
@@ -179,7 +213,15 @@ TEST_F(Reminders, OnThePhoneTheJavaPluginIsCalledWithWholeSeconds) {
       "new com.tarvel.notification.AlarmReceiver",
       "com.tarvel.notification.AlarmReceiver.startAlarm(0, \"There are new game mode unlocked, come to play it!\", "
       "\"Brick Volley\", \"There are new game mode unlocked, come to play it!\", 720000)"};
-  EXPECT_EQ(bridge.calls, expected);
+  ASSERT_GE(bridge.calls.size(), expected.size());
+  EXPECT_EQ(std::vector<std::string>(bridge.calls.begin(), bridge.calls.begin() + 2), expected);
+  // Then every later index an earlier run may have scheduled is cancelled.
+  std::vector<std::string> cancelled;
+  for (int index = 1; index < game::AdConfig::kMaxNotifications; ++index) {
+    cancelled.push_back("new com.tarvel.notification.AlarmReceiver");
+    cancelled.push_back("com.tarvel.notification.AlarmReceiver.cleanAlarm(" + std::to_string(index) + ")");
+  }
+  EXPECT_EQ(std::vector<std::string>(bridge.calls.begin() + 2, bridge.calls.end()), cancelled);
   EXPECT_TRUE(plugin.Read().empty());
 }
 

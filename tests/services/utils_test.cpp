@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,9 @@ TEST(Utils, TimesTextsAndDigests) {
   EXPECT_EQ(Utils::FormatTime(5), "00:05");
   EXPECT_EQ(Utils::FormatTime(75), "01:15");
   EXPECT_EQ(Utils::FormatTime(3600), "60:00");
+  // A time below zero (a countdown that ran past its end) shows as zero, never as "00:-5".
+  for (const int32_t negative : {-1, -5, -60, -3601, std::numeric_limits<int32_t>::min()})
+    EXPECT_EQ(Utils::FormatTime(negative), "00:00") << negative;
   EXPECT_FALSE(Utils::SplitStr("").has_value());
   EXPECT_EQ(*Utils::SplitStr("a,,b"), (std::vector<std::string>{"a", "", "b"}));
   EXPECT_EQ(Utils::Md5Sum(""), "d41d8cd98f00b204e9800998ecf8427e");

@@ -5,10 +5,11 @@
 #include <optional>
 #include <string>
 
-#include "engine/services/LogCapture.h"
+#include "bots/AutoPlay.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/physics2d/ScenePhysics.h"
+#include "engine/services/LogCapture.h"
 #include "engine/ui/LineRenderer.h"
 #include "play/LayerManager.h"
 #include "play/NewBall.h"
@@ -18,7 +19,6 @@
 #include "tests/support/ClassicRun.h"
 #include "tests/support/SaveSandbox.h"
 #include "ui/AimGuide.h"
-#include "ui/AutoPlay.h"
 
 namespace {
 

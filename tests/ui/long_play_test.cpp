@@ -2,11 +2,11 @@
 
 #include <string>
 
+#include "bots/AutoPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Random.h"
 #include "play/NewBall.h"
 #include "tests/support/AppHarness.h"
-#include "ui/AutoPlay.h"
 #include "ui/UIGame.h"
 
 namespace {

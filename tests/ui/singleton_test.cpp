@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "base/Callback.h"
+#include "base/Singleton.h"
 #include "engine/services/LogCapture.h"
-#include "ui/Callback.h"
-#include "ui/Singleton.h"
 
 using namespace game;
 

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <iomanip>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "tools/level_designer/Courses.h"
 #include "tools/level_designer/Motifs.h"
 

@@ -7,7 +7,7 @@
 #include <set>
 #include <sstream>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "levels/DataCalendar.h"
 
 namespace leveldesign {

@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "tools/level_designer/LevelDesigner.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <iomanip>
 #include <sstream>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "levels/DataCalendar.h"
 #include "tools/level_designer/LevelDesigner.h"
 

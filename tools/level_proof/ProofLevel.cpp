@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "challenge/ChallengeBot.h"
+#include "bots/ChallengeBot.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

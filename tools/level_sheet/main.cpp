@@ -13,7 +13,7 @@
 #include <map>
 #include <string>
 
-#include "challenge/CellCodes.h"
+#include "play/CellCodes.h"
 #include "engine/platform/FontLocator.h"
 #include "levels/DataCalendar.h"
 #include "tools/level_designer/LevelVariety.h"

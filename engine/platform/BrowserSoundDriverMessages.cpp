@@ -1,0 +1,8 @@
+#include "engine/platform/SoundDriverMessages.h"
+
+namespace eng {
+
+// The browser's sound says nothing on its own.
+void QuietSoundDriverMessages() {}
+
+}  // namespace eng

@@ -1,0 +1,65 @@
+#include "play/FlyingBalls.h"
+
+#include "play/NewBall.h"
+
+namespace game {
+namespace {
+constexpr size_t kMinGapsToClose = 64;
+}
+
+void FlyingBalls::push_back(NewBall* ball) {
+  if (!ball) return;
+  if (Contains(ball)) Erase(ball);  // one place per ball: pushed again, it moves to the end
+  ball->mFlyingSlot = static_cast<int32_t>(entries_.size());
+  entries_.emplace_back(ball);
+  owners_.push_back(ball);
+  ++live_;
+}
+
+bool FlyingBalls::Contains(const NewBall* ball) const {
+  if (!ball || ball->mFlyingSlot < 0) return false;
+  const auto slot = static_cast<size_t>(ball->mFlyingSlot);
+  return slot < owners_.size() && owners_[slot] == ball && entries_[slot].Get() == ball;
+}
+
+void FlyingBalls::Erase(NewBall* ball) {
+  if (!Contains(ball)) return;
+  const auto slot = static_cast<size_t>(ball->mFlyingSlot);
+  entries_[slot].Reset();
+  owners_[slot] = nullptr;
+  ball->mFlyingSlot = -1;
+  --live_;
+  const size_t gaps = entries_.size() - live_;
+  if (gaps >= kMinGapsToClose && gaps > live_) Compact();
+}
+
+std::vector<FlyingBalls::Entry> FlyingBalls::TakeAll() {
+  Compact();
+  for (const Entry& e : entries_)
+    if (NewBall* ball = e.Get()) ball->mFlyingSlot = -1;
+  std::vector<Entry> out = std::move(entries_);
+  entries_.clear();
+  owners_.clear();
+  live_ = 0;
+  return out;
+}
+
+const std::vector<FlyingBalls::Entry>& FlyingBalls::Dense() const {
+  if (entries_.size() != live_) Compact();
+  return entries_;
+}
+
+void FlyingBalls::Compact() const {
+  size_t to = 0;
+  for (size_t from = 0; from < entries_.size(); ++from) {
+    if (!owners_[from]) continue;
+    entries_[to] = entries_[from];
+    owners_[to] = owners_[from];
+    if (NewBall* ball = entries_[to].Get()) ball->mFlyingSlot = static_cast<int32_t>(to);
+    ++to;
+  }
+  entries_.resize(to);
+  owners_.resize(to);
+}
+
+}  // namespace game
