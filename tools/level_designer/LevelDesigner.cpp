@@ -22,8 +22,9 @@ using game::LevelFloors;
 // through the year; 1 January is the gentlest level, 31 December the hardest.
 constexpr double kDayWeight = 0.6, kMonthWeight = 0.4;
 constexpr double kDayRampPower = 1.4;
-constexpr int kEasiestFloors = 11, kHardestFloors = 28;
-constexpr double kEasiestTotal = 45, kHardestTotal = 4000;  // what all of a level's bricks add up to
+constexpr int kEasiestFloors = 12, kHardestFloors = 28;
+constexpr int kFirstLevelFloors = 10;  // 1 January: every floor on the field from the first turn
+constexpr double kEasiestTotal = 45, kHardestTotal = 3400;  // what all of a level's bricks add up to
 constexpr int kScalePasses = 8;
 constexpr int32_t kMaxBrick = 999;
 constexpr double kBottomShare = 0.25, kTopShare = 1.6;  // the numbers climb from the first floor to the last
@@ -108,8 +109,8 @@ DesignedLevel DrawLevel(int month, int day, std::mt19937& rng) {
   level.levelId = game::DailyLevelId(month, day);
   const double hardness = Hardness(month, day);
   level.difficulty = static_cast<int>(std::lround(hardness * 100));
-  // Rounded up, so that only 1 January has the fewest floors.
-  const int targetFloors = kEasiestFloors + static_cast<int>(std::ceil(hardness * (kHardestFloors - kEasiestFloors)));
+  const int targetFloors = hardness <= 0 ? kFirstLevelFloors
+                                         : kEasiestFloors + static_cast<int>(std::lround(hardness * (kHardestFloors - kEasiestFloors)));
 
   // Bottom up: pick-ups for the opening volley, the day's number, then the month's pictures and
   // its initial, with courses of every kind between them, until the level is long enough.
