@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!sheet) continue;
     FillRect(sheet, 0, 0, width, height, {24, 26, 34});
-    DrawText(sheet, title, std::string(kMonthNames[month - 1]) + ": difficulty = lost runs in % + turns a won run needs",
+    DrawText(sheet, title, std::string(kMonthNames[month - 1]) + ": difficulty (lost runs in % + turns a won run needs), unsteady runs won",
              kGap, 10, {235, 235, 240});
     for (int day = 1; day <= game::kDaysPerMonthSlot; ++day) {
       const int id = game::DailyLevelId(month, day);
@@ -167,7 +167,7 @@ int main(int argc, char** argv) {
         const auto& d = it->second;
         const Rgb colour = d.WinShare() >= 0.999 ? Rgb{150, 220, 150} : d.WinShare() >= 0.6 ? Rgb{240, 210, 110} : Rgb{255, 120, 110};
         char line[64];
-        std::snprintf(line, sizeof line, "diff %.1f, won %d/%d%s", d.difficulty, d.wins, d.runs, d.steadyWon ? "" : " !");
+        std::snprintf(line, sizeof line, "diff %.1f, %d/%d%s", d.difficulty, d.wins, d.runs, d.steadyWon ? "" : " !");
         DrawText(sheet, font, line, x0, labelY + 14, colour);
       }
     }
