@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
     SDL_Surface* sheet = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
     if (!sheet) continue;
     FillRect(sheet, 0, 0, width, height, {24, 26, 34});
-    DrawText(sheet, title, std::string(kMonthNames[month - 1]) + ": difficulty (lost runs in % + turns a won run needs), unsteady runs won",
+    DrawText(sheet, title, std::string(kMonthNames[month - 1]) + ": diff = % of runs lost + turns a win needs; runs won",
              kGap, 10, {235, 235, 240});
     for (int day = 1; day <= game::kDaysPerMonthSlot; ++day) {
       const int id = game::DailyLevelId(month, day);
