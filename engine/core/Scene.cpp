@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/physics2d/ScenePhysics.h"
 
@@ -147,12 +148,13 @@ void Scene::FlushDestroyed() {
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (GameObject* g : objects) g->RunDestroyCallbacks();
-    // Free only the outermost queued objects: inner ones go with them.
+    // Free only the outermost queued objects: inner ones go with them. An object is inner when
+    // one of its ancestors is queued too (a walk up, not a search of the queue).
+    const std::unordered_set<const GameObject*> queued(objects.begin(), objects.end());
     std::vector<GameObject*> outermost;
     for (GameObject* g : objects) {
       bool inside = false;
-      for (GameObject* other : objects)
-        if (other != g && g->IsChildOf(other)) { inside = true; break; }
+      for (const GameObject* p = g->parent(); p && !inside; p = p->parent()) inside = queued.count(p) > 0;
       if (!inside) outermost.push_back(g);
     }
     for (GameObject* g : outermost)

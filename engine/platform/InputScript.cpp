@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 namespace {
@@ -63,14 +63,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) {
-    Log::Warning("Input script " + path.string() + " could not be read; no scripted input");
+  const FileRead read = ReadRegularFile(path, kMaxFileBytes);
+  if (!read.ok()) {
+    Log::Warning("Input script " + path.string() + " could not be read (" + read.why + "); no scripted input");
     return {};
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(read.text, path.string());
 }
 
 void InputScript::Apply(double seconds, InputState& input) {

@@ -1,5 +1,8 @@
 #include "engine/services/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -54,7 +57,11 @@ bool OpenPath(LogState& state) {
     std::filesystem::rename(state.path, state.path.parent_path() / kRotatedFileName, ec);
     if (!ec) size = 0;
   }
-  state.file = std::fopen(state.path.c_str(), "a");
+  // Opened without blocking: a FIFO named like the log, with no reader, fails at once instead of holding the game.
+  const int fd = ::open(state.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return false;
+  state.file = ::fdopen(fd, "a");
+  if (state.file == nullptr) ::close(fd);
   state.fileBytes = size;
   return state.file != nullptr;
 }

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/platform/Painter.h"
+#include "engine/services/RegularFile.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
@@ -25,7 +26,9 @@ SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer) {
 }
 
 PictureLoad LoadPicture(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  const FileRead read = ReadRegularFile(path, kMaxPictureFileBytes);
+  if (!read.ok()) return {nullptr, "cannot read " + path + " (" + read.why + ")"};
+  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
   if (!surface) return {nullptr, IMG_GetError()};
   return {std::make_shared<Picture>(surface), ""};
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/services/LogCapture.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -70,6 +71,18 @@ TEST(LogFile, UnwritableFolderWarnsAndKeepsLogging) {
                                "Log: cannot open " + (missing / "log.txt").string() + "; logging to stderr only"));
   Log::Info("still heard");
   EXPECT_TRUE(capture.Contains("still heard"));
+}
+
+// A FIFO (or a folder) in the log's place is not waited on: the run goes on, logging to stderr.
+TEST(LogFile, AFifoInItsPlaceIsNotWaitedOn) {
+  testsupport::TempDir dir;
+  LogCapture capture;
+  bool opened = true;
+  EXPECT_TRUE(testsupport::FinishesBesideAFifo(dir / "log.txt", [&] { opened = Log::OpenFile(dir.Path()); }));
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                               "Log: cannot open " + (dir / "log.txt").string() + "; logging to stderr only"));
+  Log::CloseFile();
 }
 
 // The log must not eat the space a save needs: on a full disk it stops writing its file, saying so once.
