@@ -153,6 +153,8 @@ void Frame(benchmark::State& state, FrameMode mode) {
   for (auto _ : state) {
     const auto start = Clock::now();
     if (mode != FrameMode::RenderOnly) run.Frame();
+    // Alone, the render would find the last frame's draws and keep its picture: it is drawn in full.
+    if (mode == FrameMode::RenderOnly) eng::Painter::NoteTextureChange();
     if (mode != FrameMode::UpdateOnly) frame.Render(run.scene);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     totalMs += ms;
