@@ -128,8 +128,8 @@ void Host::OpenPlatformServices(uint32_t seed) {
   const std::filesystem::path cached = std::filesystem::path(dataDir_) / "remote_settings.json";
   std::error_code ec;
   if (std::filesystem::exists(cached, ec)) settings.push_back(cached);
-  if (!def_.bundledRemoteSettings.empty()) settings.emplace_back(def_.bundledRemoteSettings);
-  if (!RemoteSettings().LoadFirst(settings)) Log::Warning("RemoteSettings: no settings could be read");
+  if (!RemoteSettings().LoadOverBundled(def_.bundledRemoteSettings, settings))
+    Log::Warning("RemoteSettings: no settings could be read");
 
   ads::SandboxSettings sandbox;
   sandbox.seed = seed;
