@@ -15,7 +15,9 @@
 #include "scene/DialogKit.h"
 #include "scene/FieldFeedback.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/PieceParts.h"
 #include "scene/Theme.h"
+#include "scene/VolleyPainter.h"
 #include "scene/Widgets.h"
 #include "ui/AimGuide.h"
 
@@ -150,6 +152,10 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
   guide->ballRadius = kFieldBallRadius * play_layout::kWorldUnitsPerFieldUnit;
   guide->layerMask = eng::LayerMask({layers::kUI, layers::kBrick});
   parts.aim->SetActive(false);
+  // Every ball in use is a child of the gun, drawn by this one painter.
+  auto* volley = parts.gun->AddChild("Volley")->AddComponent<VolleyPainter>();
+  volley->ballRadius = kFieldBallRadius;
+  volley->ringColor = pieces::kLifeGreen;
 
   // The ball resting at the launcher between turns, with the ball count under it.
   parts.ball = launcher->AddChild("RestingBall");
