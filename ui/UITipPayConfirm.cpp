@@ -16,7 +16,7 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 void UITipPayConfirm::PayConfirm() {
   if (mPaid) return;  // confirmed already: it is closing
   if (DataUser::Instance()->GetDataUser().coins < mPrice) {
-    if (UIControl::gUIControl) UIControl::gUIControl->ShowNoStars();
+    if (UIControl* control = Controller()) control->ShowNoStars();
     return;
   }
   DataUser::Instance()->ReduceCoins(mPrice);
