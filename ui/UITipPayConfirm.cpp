@@ -2,6 +2,7 @@
 
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
+#include "ui/UITipNoStars.h"
 
 namespace game {
 
@@ -14,7 +15,11 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 
 void UITipPayConfirm::PayConfirm() {
   if (DataUser::Instance()->GetDataUser().coins < mPrice) {
-    if (UIControl::gUIControl) UIControl::gUIControl->ShowNoStars();
+    UIControl* control = UIControl::gUIControl;
+    if (!control) return;
+    control->ShowNoStars();
+    if (auto* tip = dynamic_cast<UITipNoStars*>(control->uiNoStars.Get()); tip && tip->floatParentDialog.Get() == this)
+      tip->mPriceWanted = mPrice;
     return;
   }
   afterCloseCallback = mConfirmCallback;
