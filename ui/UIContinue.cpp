@@ -51,7 +51,6 @@ void UIContinue::Continue() {
   if (!mDialogButtonClickReady || !UIControl::gUIControl) return;
   eng::Handle<UIContinue> self = this;
   UIControl::gUIControl->ShowPayConfirm("One  More  Chance!", kContinuePrice, [self] {
-    DataUser::Instance()->ReduceCoins(kContinuePrice);
     if (!self) return;
     self->afterCloseCallback += [] {
       if (UIGame* game = ClassicScreen()) game->GameContinue();

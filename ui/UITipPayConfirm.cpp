@@ -1,5 +1,6 @@
 #include "ui/UITipPayConfirm.h"
 
+#include "engine/services/Log.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
 #include "ui/UITipNoStars.h"
@@ -14,6 +15,7 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 }
 
 void UITipPayConfirm::PayConfirm() {
+  if (mPaid) return;  // confirmed already: it is closing
   if (DataUser::Instance()->GetDataUser().coins < mPrice) {
     UIControl* control = UIControl::gUIControl;
     if (!control) return;
@@ -22,8 +24,24 @@ void UITipPayConfirm::PayConfirm() {
       tip->mPriceWanted = mPrice;
     return;
   }
-  afterCloseCallback = mConfirmCallback;
+  DataUser::Instance()->ReduceCoins(mPrice);
+  mPaid = true;
+  eng::Handle<UITipPayConfirm> self = this;
+  afterCloseCallback = [self, bought = mConfirmCallback] {
+    if (self) self->mDelivered = true;
+    Callback<> run = bought;
+    RunOnce(run);
+  };
   Close(true);
+}
+
+void UITipPayConfirm::AfterClose() {
+  UIFloatDialog::AfterClose();
+  if (!mPaid || mDelivered) return;
+  mDelivered = true;
+  DataUser::Instance()->AddCoins(mPrice);
+  eng::Log::Warning("UITipPayConfirm: the purchase was taken away before it was made; " + std::to_string(mPrice) +
+                    " coins given back");
 }
 
 }  // namespace game

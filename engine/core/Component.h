@@ -29,6 +29,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Enabled and on an object active in the hierarchy.
   [[nodiscard]] bool isActiveAndEnabled() const;
+  /// The number of this component's own class, given when it is attached (-1 before); see ComponentCast.
+  [[nodiscard]] int typeIndex() const { return typeIndex_; }
 
   /// Starts a sequence owned by this component: it runs at once up to its first wait, stops
   /// when its handle is stopped, and dies when this object is deactivated or destroyed.
@@ -59,6 +61,7 @@ class Component : public Object {
   [[nodiscard]] bool Idle() const { return started_ && idleHooks_ == (kNoUpdate | kNoLateUpdate | kNoFixedUpdate); }
 
   GameObject* owner_ = nullptr;
+  int typeIndex_ = -1;
   uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;

@@ -103,6 +103,7 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  c->typeIndex_ = detail::ComponentTypeIndex(typeid(*c));
   components_.push_back(std::move(component));
   NoteWork();
   if (activeInHierarchy_) {

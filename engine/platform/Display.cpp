@@ -128,6 +128,10 @@ IntSize Display::OutputSize() const {
 }
 
 bool Display::CreateFrameTarget(IntSize size) {
+  if (headless_) {  // the renderer's own surface is the frame
+    frameSize_ = size;
+    return true;
+  }
   if (size.w <= 0 || size.h <= 0) return frame_ != nullptr;  // minimised: keep the old frame
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
   if (!texture) {
@@ -177,7 +181,7 @@ void Display::EndFrame() {
 }
 
 bool Display::SaveScreenshot(const std::string& path) {
-  if (!renderer_ || !frame_) {
+  if (!renderer_ || (!frame_ && !headless_)) {
     Log::Error("Display: no frame to save to " + path);
     return false;
   }

@@ -5,11 +5,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/platform/DiscSpans.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -19,18 +21,13 @@ struct Turn {
   float degrees = 0;
 };
 
-/// One disc of a batch, in screen pixels (y down).
-struct Disc {
-  Vec2 center;
-  float radius = 0;
-  Color color;
-};
-
 /// Immediate-mode 2D drawing in screen pixels (y down) onto a borrowed renderer; destroy it before
 /// the renderer. Shapes get a one-pixel soft edge; a clip stack and a global alpha stack apply to every draw.
+/// With the software renderer's own frame in memory (`softwareFrame`, the surface the renderer was
+/// made on), discs are written straight into it while the renderer draws to that frame.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
+  explicit Painter(SDL_Renderer* renderer, SDL_Surface* softwareFrame = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -85,6 +82,11 @@ class Painter {
   };
 
   bool Visible(Color color) const;
+  /// Whether a disc comes from a cached mask (small and soft), else from an outline.
+  [[nodiscard]] bool FromMask(const Disc& disc) const;
+  /// Whether discs go straight into the software frame (the renderer draws to it right now).
+  [[nodiscard]] bool DrawsStraight() const;
+  void FillMaskedDiscs(std::span<const Disc> discs);
   const DiscTexture* DiscTextureFor(float radius);
   void SubmitTextured(SDL_Texture* texture);
   void ClearDiscs();
@@ -101,6 +103,8 @@ class Painter {
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* softwareFrame_;
+  DiscSpans spans_;
   std::vector<Vec2> path_;
   std::vector<Vec2> normals_;
   std::vector<SDL_Vertex> vertices_;

@@ -173,8 +173,9 @@ TEST_F(HeadlessFrame, ShapesCoverTheirAreaAtAnyTurnAndSize) {
 }
 
 // A batch of discs draws the same picture as one FillCircle per disc, in order, whatever their
-// sizes (small ones from a cached texture, large ones as shapes), colours, overlaps, the clip, the
-// global alpha and the edge style.
+// sizes (small ones from a cached mask, large ones as shapes), colours, overlaps, the clip, the
+// global alpha and the edge style; and so does a painter that writes discs straight into the
+// software frame, beside one that hands the renderer tinted textures.
 TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
   using eng::Disc;
   struct Case {
@@ -202,8 +203,15 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
       {"many sizes with hard edges", sizes, false},
       {"nothing to draw", skipped},
   };
-  auto draw = [&](const Case& c, bool batched) {
+  Painter straight(display.Renderer(), display.SoftwareFrame());
+  // SDL's blends round down (some by 256ths) at every layer, so a stack of overlapping see-through
+  // rims drifts a few levels from the straight fill's, which keeps an opaque frame opaque.
+  constexpr int kBlendRounding = 4;
+  enum class Way { OneByOne, Batched, Straight, StraightBatched };
+  auto draw = [&](const Case& c, Way way) {
     display.BeginFrame(kBackground);
+    Painter* painter = way == Way::Straight || way == Way::StraightBatched ? &straight : this->painter.get();
+    const bool batched = way == Way::Batched || way == Way::StraightBatched;
     painter->SetSoftEdges(c.soft);
     if (c.clip.w > 0) painter->PushClip(c.clip);
     painter->PushAlpha(c.alpha);
@@ -218,12 +226,15 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
     return Shoot();
   };
   for (const Case& c : cases) {
-    const PngImage one = draw(c, false), batch = draw(c, true);
-    ASSERT_EQ(one.Width(), batch.Width());
-    int different = 0;
-    for (int y = 0; y < one.Height(); ++y)
-      for (int x = 0; x < one.Width(); ++x) different += !Near(batch.At(x, y), one.At(x, y), 2);
-    EXPECT_EQ(different, 0) << c.name;
+    const PngImage one = draw(c, Way::OneByOne);
+    for (Way way : {Way::Batched, Way::Straight, Way::StraightBatched}) {
+      const PngImage other = draw(c, way);
+      ASSERT_EQ(one.Width(), other.Width());
+      int different = 0;
+      for (int y = 0; y < one.Height(); ++y)
+        for (int x = 0; x < one.Width(); ++x) different += !Near(other.At(x, y), one.At(x, y), kBlendRounding);
+      EXPECT_EQ(different, 0) << c.name << ", drawn " << static_cast<int>(way);
+    }
   }
 }
 
