@@ -33,10 +33,9 @@ void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
-/// The chosen day's level as floors of cell codes and of brick numbers; false (logged) when its
-/// texts do not decode or their floors do not pair cell for cell.
-bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
-  UIControl* control = UIControl::gUIControl;
+/// The day's level `control` holds as floors of cell codes and of brick numbers; false (logged)
+/// when its texts do not decode or their floors do not pair cell for cell.
+bool DecodeChosenLevel(const UIControl* control, IntGridRows& codes, IntGridRows& values) {
   if (!control) return false;
   const DataLevel& level = control->mChallengeLevel;
   DataCsvReader* reader = DataCsvReader::Instance();
@@ -76,7 +75,7 @@ void UIGameChallenge::startNewGame() {
   mFinishedGame = false;
   mCurrentBallsNum = kStartBalls;
   IntGridRows codes, values;
-  if (!DecodeChosenLevel(codes, values)) {
+  if (!DecodeChosenLevel(Controller(), codes, values)) {
     // Nothing to play: an empty field that cannot be won, left through the pause dialog.
     mFinishedGame = true;
     if (mBoard) mBoard->DestroyAllChild();
@@ -127,7 +126,7 @@ eng::Task UIGameChallenge::RunStarProgress(int32_t currentScore) {
 void UIGameChallenge::ShowGameWin() {
   mFinishedGame = true;
   // Recorded before the dialog: leaving during the delay keeps the day completed.
-  if (UIControl* control = UIControl::gUIControl)
+  if (UIControl* control = Controller())
     DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
                                                      control->mDailyChallengeDate);
   daily_reward::Owe(UIDailyChallengeWin::kReward);
@@ -135,12 +134,12 @@ void UIGameChallenge::ShowGameWin() {
 }
 
 void UIGameChallenge::GameWin() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowChallengeWin(mCurrentScore);
+  if (UIControl* control = Controller()) control->ShowChallengeWin(mCurrentScore);
 }
 
 void UIGameChallenge::GameOver(int32_t overFloorIndex) {
   gameOverFloorIndex = overFloorIndex;
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kChallengeType);
+  if (UIControl* control = Controller()) control->ShowOneMoreChance(kChallengeType);
 }
 
 void UIGameChallenge::ShowGameOver(int32_t overFloorIndex) {
@@ -171,12 +170,12 @@ void UIGameChallenge::GameBackHome() { GameGiveUp(); }
 
 UIDialog* UIGameChallenge::LeaveTarget(bool saveProgress) const {
   if (saveProgress) return PlayScreen::LeaveTarget(saveProgress);
-  const UIControl* control = UIControl::gUIControl;
+  const UIControl* control = Controller();
   return control ? control->uiDailyChallenge.Get() : nullptr;
 }
 
 void UIGameChallenge::ShowLostOffer() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowChallengeLose();
+  if (UIControl* control = Controller()) control->ShowChallengeLose();
 }
 
 bool UIGameChallenge::CheckGameWin() { return mBoard && mBoard->CheckFinishGame(); }

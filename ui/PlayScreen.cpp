@@ -46,7 +46,7 @@ void PlayScreen::OnBackKey() {
 }
 
 UIDialog* PlayScreen::LeaveTarget(bool /*saveProgress*/) const {
-  const UIControl* control = UIControl::gUIControl;
+  const UIControl* control = Controller();
   return control ? control->uiHome.Get() : nullptr;
 }
 
@@ -64,7 +64,7 @@ void PlayScreen::CloseDragGuide() {
 
 void PlayScreen::PauseGame() {
   if (!MayPause()) return;
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowPause(ModeType());
+  if (UIControl* control = Controller()) control->ShowPause(ModeType());
 }
 
 void PlayScreen::BallsSpeedUp() {
@@ -76,9 +76,10 @@ void PlayScreen::FallDownBalls() {
 }
 
 void PlayScreen::BuyProp(const char* text, int32_t price, std::function<void()> useProp) {
-  if (!PropsOnSale() || !UIControl::gUIControl) return;
+  UIControl* control = Controller();
+  if (!PropsOnSale() || !control) return;
   eng::Handle<PlayScreen> self(this);
-  UIControl::gUIControl->ShowPayConfirm(text, price, [self, useProp = std::move(useProp)] {
+  control->ShowPayConfirm(text, price, [self, useProp = std::move(useProp)] {
     if (!self) return;
     useProp();
     self->UpdateDataState();

@@ -59,6 +59,7 @@ T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const 
     return nullptr;
   }
   field = dialog;
+  dialog->mController = &control;
   setUp(*dialog);
   dialog->Show(true);
   return dialog;
@@ -141,6 +142,11 @@ eng::Task UIControl::StartUp() {
   WidgetPool::Instance()->Init();
   mLoadingProgress = 30;
   co_await eng::NextFrame();
+
+  // The screens answer to the controller that prepares them.
+  for (UIDialog* screen : {static_cast<UIDialog*>(uiHome.Get()), static_cast<UIDialog*>(uiDailyChallenge.Get()),
+                           static_cast<UIDialog*>(uiGame.Get()), static_cast<UIDialog*>(ChallengePlayScreen())})
+    if (screen) screen->mController = this;
 
   if (uiHome) uiHome->InitWidgets();
   mLoadingProgress = 40;

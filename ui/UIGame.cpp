@@ -36,7 +36,8 @@ void UIGame::BeforeShow() {
 
 void UIGame::AfterShow() {
   startNewGame();
-  if (DataStatistics::Instance()->playTimes() == 1 && UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
+  UIControl* control = Controller();
+  if (DataStatistics::Instance()->playTimes() == 1 && control) control->ShowGuide();
 }
 
 void UIGame::AfterClose() {
@@ -116,13 +117,13 @@ void UIGame::ShowStartCheckpoint(int32_t checkpoint) {
 
 void UIGame::GameOver(int32_t overFloorIndex) {
   gameOverFloorIndex = overFloorIndex;
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kClassicType);
+  if (UIControl* control = Controller()) control->ShowOneMoreChance(kClassicType);
   DataUser::Instance()->ClearData();
   eng::Log::Info("GameOver!");
 }
 
 void UIGame::ShowLostOffer() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowContinue();
+  if (UIControl* control = Controller()) control->ShowContinue();
 }
 
 void UIGame::GameContinue() {

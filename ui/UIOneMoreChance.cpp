@@ -46,7 +46,7 @@ void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatson) {
 }
 
 void UIOneMoreChance::WatchAd() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
   if (!AdSdk::Instance()->IsVideoReady()) {
     control->ShowVideoUnavailable();

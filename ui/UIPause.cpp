@@ -35,14 +35,14 @@ void UIPause::LeaveGame(bool saveProgress) {
     OfferInterstitial();
     if (PlayScreen* screen = PlayScreenOf(type)) screen->LeaveGame(saveProgress);
   };
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
   const PlayScreen* screen = PlayScreenOf(type);
   DoJumpTo(screen ? screen->LeaveTarget(saveProgress) : static_cast<UIDialog*>(control->uiHome.Get()));
 }
 
 void UIPause::HowToPlay() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
+  if (UIControl* control = Controller()) control->ShowGuide();
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 void UITipPayConfirm::PayConfirm() {
   if (mPaid) return;  // confirmed already: it is closing
   if (DataUser::Instance()->GetDataUser().coins < mPrice) {
-    UIControl* control = UIControl::gUIControl;
+    UIControl* control = Controller();
     if (!control) return;
     control->ShowNoStars();
     if (auto* tip = dynamic_cast<UITipNoStars*>(control->uiNoStars.Get()); tip && tip->floatParentDialog.Get() == this)

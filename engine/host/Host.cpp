@@ -157,8 +157,9 @@ void Host::FitCanvas() {
 }
 
 void Host::Render(Scene& scene) {
-  impl_->display.BeginFrame(def_.clearColor);
-  impl_->painter->ResetState();
+  // A frame whose draws are those of the last one leaves the picture as it is.
+  impl_->display.BeginKeptFrame();
+  impl_->painter->BeginFrame(def_.clearColor);
   if (Canvas* canvas = Canvas::Main()) {
     DrawContext ctx{*impl_->painter, *impl_->text, *canvas};
     // A letter-boxed canvas leaves the bars beside it in the clear colour.
@@ -166,6 +167,7 @@ void Host::Render(Scene& scene) {
     RenderTree(scene.root(), ctx);
     impl_->painter->PopClip();
   }
+  impl_->painter->EndFrame();
   impl_->display.EndFrame();
 }
 

@@ -154,16 +154,21 @@ float Display::PointsToPixels() const {
 
 void Display::BeginFrame(Color clearColor) {
   if (!renderer_) return;
+  BeginKeptFrame();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), clearColor.A8());
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Display::BeginKeptFrame() {
+  if (!renderer_) return;
   if (!headless_) {
     const IntSize output = OutputSize();
     if (output != frameSize_) CreateFrameTarget(output);
   }
   SDL_SetRenderTarget(renderer_, frame_);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), clearColor.A8());
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Display::EndFrame() {

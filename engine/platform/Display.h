@@ -44,6 +44,8 @@ class Display {
 
   /// Starts drawing a frame: follows a window resize, targets the frame texture and clears it.
   void BeginFrame(Color clearColor);
+  /// The same without the clear: the frame keeps the last picture, for a painter's kept frame.
+  void BeginKeptFrame();
   /// Ends the frame; in a window the frame texture is shown.
   void EndFrame();
 

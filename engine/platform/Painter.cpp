@@ -61,6 +61,15 @@ void Painter::Submit(size_t opaqueIndexCount) {
 void Painter::DrawTexture(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint,
                           float rotationDegrees) {
   if (!texture || !Visible(tint)) return;
+  if (recording_) {
+    Command c{Command::Op::DrawTexture, {dest.x, dest.y, dest.w, dest.h, rotationDegrees}, tint, texture};
+    if (source) {
+      c.source[0] = source->x, c.source[1] = source->y, c.source[2] = source->w, c.source[3] = source->h;
+    } else {
+      c.source[2] = -1;
+    }
+    return Note(c);
+  }
   const SDL_Color c = ToSdl(tint, GlobalAlpha());
   SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
   SDL_SetTextureAlphaMod(texture, c.a);
@@ -82,6 +91,7 @@ void Painter::PushClip(Rect rect) {
     rect = {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
   }
   clips_.push_back(rect);
+  if (recording_) return Note({Command::Op::PushClip, {rect.x, rect.y, rect.w, rect.h}});
   ApplyClip();
 }
 
@@ -91,6 +101,7 @@ void Painter::PopClip() {
     return;
   }
   clips_.pop_back();
+  if (recording_) return Note({Command::Op::PopClip});
   ApplyClip();
 }
 
@@ -108,7 +119,10 @@ void Painter::ApplyClip() {
   SDL_RenderSetClipRect(renderer_, &clip);
 }
 
-void Painter::PushAlpha(float alpha) { alphas_.push_back(GlobalAlpha() * Clamp01(alpha)); }
+void Painter::PushAlpha(float alpha) {
+  alphas_.push_back(GlobalAlpha() * Clamp01(alpha));
+  if (recording_) Note({Command::Op::PushAlpha, {alpha}});
+}
 
 void Painter::PopAlpha() {
   if (alphas_.empty()) {
@@ -116,6 +130,7 @@ void Painter::PopAlpha() {
     return;
   }
   alphas_.pop_back();
+  if (recording_) Note({Command::Op::PopAlpha});
 }
 
 }  // namespace eng

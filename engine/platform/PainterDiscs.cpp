@@ -23,6 +23,7 @@ bool Painter::DrawsStraight() const { return softwareFrame_ && !SDL_GetRenderTar
 
 void Painter::FillCircle(Vec2 center, float radius, Color color) {
   if (!Visible(color) || radius <= 0) return;
+  if (recording_) return Note({Command::Op::FillCircle, {center.x, center.y, radius}, color});
   const Disc disc{center, radius, color};
   if (FromMask(disc)) {
     // Small discs (every ball) come from a cached, smoothly edged mask: far cheaper than
@@ -37,6 +38,12 @@ void Painter::FillCircle(Vec2 center, float radius, Color color) {
 
 void Painter::FillDiscs(std::span<const Disc> discs) {
   if (!renderer_ || ClipIsEmpty()) return;
+  if (recording_) {
+    Command c{Command::Op::FillDiscs};
+    c.first = static_cast<uint32_t>(record_.discs.size()), c.count = static_cast<uint32_t>(discs.size());
+    record_.discs.insert(record_.discs.end(), discs.begin(), discs.end());
+    return Note(c);
+  }
   for (size_t i = 0; i < discs.size();) {
     size_t end = i;
     while (end < discs.size() && FromMask(discs[end])) ++end;
@@ -121,6 +128,7 @@ const Painter::DiscTexture* Painter::DiscTextureFor(float radius) {
 }
 
 void Painter::ClearDiscs() {
+  if (!discs_.empty()) NoteTextureChange();
   for (auto& [key, disc] : discs_) SDL_DestroyTexture(disc.texture);
   discs_.clear();
 }

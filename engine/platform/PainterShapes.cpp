@@ -13,6 +13,7 @@ using namespace painting;
 
 void Painter::FillRect(Rect rect, Color color, Turn turn) {
   if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
+  if (recording_) return Note({Command::Op::FillRect, {rect.x, rect.y, rect.w, rect.h, turn.center.x, turn.center.y, turn.degrees}, color});
   if (turn.degrees == 0) {
     const SDL_Color c = ToSdl(color, GlobalAlpha());
     SDL_SetRenderDrawBlendMode(renderer_, c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -29,6 +30,7 @@ void Painter::FillRect(Rect rect, Color color, Turn turn) {
 
 void Painter::StrokeRect(Rect rect, float thickness, Color color) {
   if (!Visible(color)) return;
+  if (recording_) return Note({Command::Op::StrokeRect, {rect.x, rect.y, rect.w, rect.h, thickness}, color});
   path_.clear();
   AppendRectPath(rect);
   StrokePath(thickness, color, true);
@@ -36,6 +38,7 @@ void Painter::StrokeRect(Rect rect, float thickness, Color color) {
 
 void Painter::FillRoundedRect(Rect rect, float radius, Color color) {
   if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
+  if (recording_) return Note({Command::Op::FillRoundedRect, {rect.x, rect.y, rect.w, rect.h, radius}, color});
   path_.clear();
   AppendRoundedRectPath(rect, radius);
   // An opaque plate (the field's back, panels, buttons) is filled as a plain rect inside its
@@ -53,6 +56,7 @@ void Painter::FillRoundedRect(Rect rect, float radius, Color color) {
 
 void Painter::StrokeRoundedRect(Rect rect, float radius, float thickness, Color color) {
   if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
+  if (recording_) return Note({Command::Op::StrokeRoundedRect, {rect.x, rect.y, rect.w, rect.h, radius, thickness}, color});
   path_.clear();
   AppendRoundedRectPath(rect, radius);
   StrokePath(thickness, color, true);
@@ -60,6 +64,7 @@ void Painter::StrokeRoundedRect(Rect rect, float radius, float thickness, Color 
 
 void Painter::StrokeCircle(Vec2 center, float radius, float thickness, Color color) {
   if (!Visible(color) || radius <= 0) return;
+  if (recording_) return Note({Command::Op::StrokeCircle, {center.x, center.y, radius, thickness}, color});
   path_.clear();
   for (Vec2 u : UnitCircle(SegmentsForRadius(radius + thickness / 2))) path_.push_back(center + u * radius);
   StrokePath(thickness, color, true);
@@ -72,6 +77,11 @@ void Painter::FillTriangle(Vec2 a, Vec2 b, Vec2 c, Color color, Turn turn) {
 
 void Painter::FillConvexPolygon(std::span<const Vec2> points, Color color, Turn turn) {
   if (!Visible(color) || points.size() < 3) return;
+  if (recording_) {
+    Command c{Command::Op::FillConvexPolygon, {turn.center.x, turn.center.y, turn.degrees}, color};
+    c.first = NotePoints(points), c.count = static_cast<uint32_t>(points.size());
+    return Note(c);
+  }
   path_.assign(points.begin(), points.end());
   ApplyTurn(turn);
   FillPath(color, true);
@@ -79,6 +89,7 @@ void Painter::FillConvexPolygon(std::span<const Vec2> points, Color color, Turn 
 
 void Painter::FillRegularPolygon(Vec2 center, float radius, int sides, float rotationDegrees, Color color) {
   if (!Visible(color) || sides < 3 || radius <= 0) return;
+  if (recording_) return Note({Command::Op::FillRegularPolygon, {center.x, center.y, radius, static_cast<float>(sides), rotationDegrees}, color});
   path_.clear();
   for (int i = 0; i < sides; ++i) {
     const float degrees = rotationDegrees + 360.0f * static_cast<float>(i) / static_cast<float>(sides);
@@ -89,6 +100,7 @@ void Painter::FillRegularPolygon(Vec2 center, float radius, int sides, float rot
 
 void Painter::DrawLine(Vec2 p0, Vec2 p1, float thickness, Color color) {
   if (!Visible(color)) return;
+  if (recording_) return Note({Command::Op::DrawLine, {p0.x, p0.y, p1.x, p1.y, thickness}, color});
   path_.clear();
   path_.insert(path_.end(), {p0, p1});
   StrokePath(thickness, color, false);
@@ -96,6 +108,11 @@ void Painter::DrawLine(Vec2 p0, Vec2 p1, float thickness, Color color) {
 
 void Painter::DrawPolyline(std::span<const Vec2> points, float thickness, Color color, Turn turn) {
   if (!Visible(color) || points.size() < 2) return;
+  if (recording_) {
+    Command c{Command::Op::DrawPolyline, {turn.center.x, turn.center.y, turn.degrees, thickness}, color};
+    c.first = NotePoints(points), c.count = static_cast<uint32_t>(points.size());
+    return Note(c);
+  }
   path_.assign(points.begin(), points.end());
   ApplyTurn(turn);
   StrokePath(thickness, color, false);

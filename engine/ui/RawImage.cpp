@@ -10,6 +10,7 @@
 namespace eng {
 
 Picture::~Picture() {
+  if (texture_) Painter::NoteTextureChange();
   if (texture_) SDL_DestroyTexture(texture_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -19,6 +20,7 @@ int Picture::height() const { return surface_ ? surface_->h : 0; }
 
 SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer) {
   if (texture_ && renderer_ == renderer) return texture_;
+  if (texture_) Painter::NoteTextureChange();
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = surface_ && renderer ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
   renderer_ = renderer;
