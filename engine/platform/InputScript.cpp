@@ -47,13 +47,14 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
   InputScript script;
   std::istringstream lines{std::string(text)};
   std::string line;
+  RepeatedWarnings malformed(std::string(sourceName) + ": skipped malformed input lines");
   for (int number = 1; std::getline(lines, line); ++number) {
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::optional<Event> event = ParseLine(line);
     if (!event) {
-      Log::Warning(std::string(sourceName) + ":" + std::to_string(number) + ": skipped malformed input line \"" +
-                   line + "\"");
+      malformed.Warn(std::string(sourceName) + ":" + std::to_string(number) + ": skipped malformed input line \"" +
+                     line + "\"");
       continue;
     }
     event->line = number;
