@@ -34,6 +34,10 @@ class ChallengeBot : public eng::Component {
   static ChallengeBot* Attach(eng::Scene& scene, eng::InputState* input, uint32_t seed,
                               std::function<void(const Result&)> onFinished);
 
+  /// A player's unsteady hand: every aim drawn off by up to `degrees` either way (0, the
+  /// default, aims as the rule says). The level proof measures how forgiving a level is with it.
+  void SetAimError(float degrees) { aimErrorDegrees_ = degrees; }
+
   [[nodiscard]] bool finished() const { return finished_; }
   [[nodiscard]] const Result& result() const { return result_; }
   /// The outcome so far, with the board's score and the volley's size as they stand now.
@@ -57,6 +61,7 @@ class ChallengeBot : public eng::Component {
   eng::ScriptedFinger tapper_;  // the speed-up button's taps
   float settleSeconds_ = 0;
   float popUpSeconds_ = 0;
+  float aimErrorDegrees_ = 0;
   bool finished_ = false;
   Result result_;
 };
