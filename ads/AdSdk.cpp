@@ -96,10 +96,16 @@ eng::Task AdSdk::DelayInitAdConf() {
 void AdSdk::Redirect() {
   AdConfig* config = AdConfig::Instance();
   if (!config->forceRedirect() || config->redirectUrl().empty()) return;
-  const std::string id = Utils::GetUrlParameter(config->redirectUrl(), "id");
+  // The link is stored escaped: its app id is read, and checked against the installed apps, once unescaped.
+  const std::string link = UnescapeLink(config->redirectUrl());
+  if (!IsStorePage(link)) {
+    eng::Log::Warning("AdSdk: the redirect link \"" + link + "\" is not an app's store page; not opened");
+    return;
+  }
+  const std::string id = Utils::GetUrlParameter(link, "id");
   Utils::GetAllPackages();
   if (Utils::IsPackageInstalled(id)) return;
-  OpenLink(UnescapeLink(config->redirectUrl()));
+  OpenLink(link);
 }
 
 eng::Task AdSdk::DoInitAds() {

@@ -16,6 +16,7 @@ std::optional<InputScript::Kind> KindNamed(const std::string& word) {
   if (word == "down") return InputScript::Kind::Down;
   if (word == "move") return InputScript::Kind::Move;
   if (word == "up") return InputScript::Kind::Up;
+  if (word == "wheel") return InputScript::Kind::Wheel;
   if (word == "back") return InputScript::Kind::Back;
   return std::nullopt;
 }
@@ -33,6 +34,8 @@ std::optional<InputScript::Event> ParseLine(const std::string& line) {
       !(in >> event.canvasPosition.x >> event.canvasPosition.y && std::isfinite(event.canvasPosition.x) &&
         std::isfinite(event.canvasPosition.y)))
     return std::nullopt;
+  if (event.kind == InputScript::Kind::Wheel && !(in >> event.notches && std::isfinite(event.notches)))
+    return std::nullopt;
   std::string extra;
   if (in >> extra) return std::nullopt;
   return event;
@@ -44,13 +47,14 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
   InputScript script;
   std::istringstream lines{std::string(text)};
   std::string line;
+  RepeatedWarnings malformed(std::string(sourceName) + ": skipped malformed input lines");
   for (int number = 1; std::getline(lines, line); ++number) {
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::optional<Event> event = ParseLine(line);
     if (!event) {
-      Log::Warning(std::string(sourceName) + ":" + std::to_string(number) + ": skipped malformed input line \"" +
-                   line + "\"");
+      malformed.Warn(std::string(sourceName) + ":" + std::to_string(number) + ": skipped malformed input line \"" +
+                     line + "\"");
       continue;
     }
     event->line = number;
@@ -79,6 +83,10 @@ void InputScript::Apply(double seconds, InputState& input) {
       continue;
     }
     const Vec2 pixels = canvasToPixels_ ? canvasToPixels_(event.canvasPosition) : event.canvasPosition;
+    if (event.kind == Kind::Wheel) {
+      input.InjectScroll({0, event.notches}, pixels);
+      continue;
+    }
     const PointerAction action = event.kind == Kind::Down ? PointerAction::Down
                                  : event.kind == Kind::Up ? PointerAction::Up
                                                           : PointerAction::Move;
