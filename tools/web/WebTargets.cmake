@@ -5,7 +5,9 @@
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 # C++20 coroutines resume one another by tail calls (symmetric transfer): wasm tail calls carry them.
 set(BRICKVOLLEY_WEB_CODE_OPTIONS -fexceptions -mtail-call)
-add_compile_options(${BRICKVOLLEY_WEB_CODE_OPTIONS})
+# The coroutine types come from <experimental/coroutine> here (see engine/core/StdCoroutine.h).
+set(BRICKVOLLEY_WEB_QUIET -Wno-deprecated-experimental-coroutine)
+add_compile_options(${BRICKVOLLEY_WEB_CODE_OPTIONS} ${BRICKVOLLEY_WEB_QUIET})
 add_link_options(${BRICKVOLLEY_WEB_CODE_OPTIONS})
 
 find_package(SDL2 REQUIRED CONFIG)
