@@ -96,11 +96,12 @@ void AdConfig::ReadNotificationTimeSpan() {
   if (span.empty()) {
     mNotificationTimeSpan = kDefaultNotificationHours;
   } else {
+    eng::RepeatedWarnings skipped("AdConfig notification time_span parts skipped");
     for (const std::string& part : Utils::SplitOn(span, ',')) {
       const std::optional<int32_t> hours = Utils::TryParseInt(part);
       if (!hours || *hours < 1 || *hours > kMaxNotificationHours) {
-        eng::Log::Warning("AdConfig notification time_span part \"" + part + "\" is not a whole number of hours from 1 to " +
-                          std::to_string(kMaxNotificationHours) + ", skipped");
+        skipped.Warn("AdConfig notification time_span part \"" + part + "\" is not a whole number of hours from 1 to " +
+                     std::to_string(kMaxNotificationHours) + ", skipped");
         continue;
       }
       if (mNotificationTimeSpan.size() == static_cast<std::size_t>(kMaxNotifications)) {

@@ -96,10 +96,16 @@ eng::Task AdSdk::DelayInitAdConf() {
 void AdSdk::Redirect() {
   AdConfig* config = AdConfig::Instance();
   if (!config->forceRedirect() || config->redirectUrl().empty()) return;
-  const std::string id = Utils::GetUrlParameter(config->redirectUrl(), "id");
+  // The link is stored escaped: its app id is read, and checked against the installed apps, once unescaped.
+  const std::string link = UnescapeLink(config->redirectUrl());
+  if (!IsStorePage(link)) {
+    eng::Log::Warning("AdSdk: the redirect link \"" + link + "\" is not an app's store page; not opened");
+    return;
+  }
+  const std::string id = Utils::GetUrlParameter(link, "id");
   Utils::GetAllPackages();
   if (Utils::IsPackageInstalled(id)) return;
-  OpenLink(UnescapeLink(config->redirectUrl()));
+  OpenLink(link);
 }
 
 eng::Task AdSdk::DoInitAds() {
@@ -129,10 +135,21 @@ void AdSdk::HideBanner() {
   DoHideBanner();
 }
 
+AdBase* AdSdk::AdapterAt(std::ptrdiff_t place) const {
+  return place >= 0 && place < static_cast<std::ptrdiff_t>(adList.size()) ? adList[place].get() : nullptr;
+}
+
+std::ptrdiff_t AdSdk::PlaceOf(const AdBase* ad) const {
+  for (std::size_t i = 0; i < adList.size(); ++i)
+    if (adList[i].get() == ad) return static_cast<std::ptrdiff_t>(i);
+  return kNoAdapter;
+}
+
 void AdSdk::DoHideBanner() {
-  if (!currentBanner) return;
-  currentBanner->HideBanner();
-  currentBanner = nullptr;
+  AdBase* banner = AdapterAt(currentBanner);
+  if (!banner) return;
+  banner->HideBanner();
+  currentBanner = kNoAdapter;
 }
 
 std::optional<AdBannerPosition> AdSdk::BannerSlot() const {
@@ -155,13 +172,14 @@ void AdSdk::DoShowBanner() {
   }
   if (!candidate) return;
   eng::Log::Info("AdSdk Refresh banner!");
-  const std::string currentName = currentBanner ? currentBanner->ToString() : "";
+  const AdBase* shown = AdapterAt(currentBanner);
+  const std::string currentName = shown ? shown->ToString() : "";
   if (candidate->ToString() != currentName) {
     eng::Log::Info("AdSdk Hide Current banner!");
     DoHideBanner();
   }
-  currentBanner = candidate;
-  currentBanner->ShowBanner();
+  currentBanner = PlaceOf(candidate);
+  candidate->ShowBanner();
 }
 
 // ---- Interstitials and rewarded videos ---------------------------------------------------------
@@ -184,12 +202,12 @@ void AdSdk::ShowInterstitial() {
         return "AdSdk ad = " + ad.ToString() + ", IsInterstitalLoaded = " + State(loaded) +
                ", InterstitalPriority = " + std::to_string(ad.priorityInterstitial) + ", total = " + std::to_string(total);
       });
-  if (choice) StartCoroutine(DelayShowInterstitial(choice));
+  if (choice) StartCoroutine(DelayShowInterstitial(PlaceOf(choice)));
 }
 
-eng::Task AdSdk::DelayShowInterstitial(AdBase* ad) {
+eng::Task AdSdk::DelayShowInterstitial(std::ptrdiff_t adapter) {
   co_await eng::NextFrame();
-  ad->ShowInterstitial();
+  if (AdBase* ad = AdapterAt(adapter)) ad->ShowInterstitial();
 }
 
 void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
@@ -215,9 +233,9 @@ bool AdSdk::IsVideoReady() {
 
 // ---- Adapter events ------------------------------------------------------------------------------
 
-void AdSdk::OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent) { StartCoroutine(FireEvent(ad, adEvent)); }
+void AdSdk::OnAdEvent(AdBase* /*ad*/, AdBase::AdEvent adEvent) { StartCoroutine(FireEvent(adEvent)); }
 
-eng::Task AdSdk::FireEvent(AdBase* ad, AdBase::AdEvent adEvent) {
+eng::Task AdSdk::FireEvent(AdBase::AdEvent adEvent) {
   co_await eng::NextFrame();
   switch (adEvent) {
     case AdBase::AdEvent::banner_loaded:

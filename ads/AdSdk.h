@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -45,23 +46,29 @@ class AdSdk : public Singleton<AdSdk> {
   /// Screens keep that strip free.
   [[nodiscard]] std::optional<AdBannerPosition> BannerSlot() const;
   [[nodiscard]] const std::vector<std::unique_ptr<AdBase>>& adapters() const { return adList; }
-  [[nodiscard]] const AdBase* CurrentBanner() const { return currentBanner; }
+  [[nodiscard]] const AdBase* CurrentBanner() const { return AdapterAt(currentBanner); }
 
  private:
   eng::Task DelayInitAdConf();
   eng::Task DoInitAds();
   void OnAdEvent(AdBase* ad, AdBase::AdEvent adEvent);
-  eng::Task FireEvent(AdBase* ad, AdBase::AdEvent adEvent);
+  eng::Task FireEvent(AdBase::AdEvent adEvent);
   void DoShowBanner();
   void DoHideBanner();
-  eng::Task DelayShowInterstitial(AdBase* ad);
+  eng::Task DelayShowInterstitial(std::ptrdiff_t adapter);
   void OnPause(bool paused);
   void Redirect();
   [[nodiscard]] bool AdIsOpen() const;
   [[nodiscard]] bool Rated() const;
 
+  /// An adapter is kept across frames by its place in adList (which only grows), read back through
+  /// AdapterAt: a place outside the list reads as none.
+  static constexpr std::ptrdiff_t kNoAdapter = -1;
+  [[nodiscard]] AdBase* AdapterAt(std::ptrdiff_t place) const;
+  [[nodiscard]] std::ptrdiff_t PlaceOf(const AdBase* ad) const;
+
   std::vector<std::unique_ptr<AdBase>> adList;
-  AdBase* currentBanner = nullptr;
+  std::ptrdiff_t currentBanner = kNoAdapter;
   eng::Handle<eng::GameObject> canvasGo;
   bool isAdInited = false;
   bool showBanner = true;

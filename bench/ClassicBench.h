@@ -177,18 +177,22 @@ TurnCost PlayTimedTurn(ClassicBench& bench, int balls, bool speedUp, int maxFram
 /// The classic screen drawn offscreen on the headless software renderer, as the host draws it.
 class OffscreenFrame {
  public:
+  explicit OffscreenFrame(eng::Vec2 pixels = {540, 960}) : pixels_(pixels), offscreen_(pixels) {}
   [[nodiscard]] bool Ready() const { return offscreen_.Opened(); }
   void Render(eng::Scene& scene) {
-    offscreen_.display().BeginFrame(eng::Color::FromHex("#101522"));
-    offscreen_.painter().ResetState();
+    offscreen_.display().BeginKeptFrame();
+    offscreen_.painter().BeginFrame(eng::Color::FromHex("#101522"));
     if (eng::Canvas* canvas = eng::Canvas::Main()) {
+      if (canvas->screenSize() != pixels_) canvas->Fit(pixels_);  // as the host fits it to its window
       eng::DrawContext ctx{offscreen_.painter(), offscreen_.text(), *canvas};
       eng::RenderTree(scene.root(), ctx);
     }
+    offscreen_.painter().EndFrame();
     offscreen_.display().EndFrame();
   }
 
  private:
+  eng::Vec2 pixels_;
   testsupport::OffscreenDisplay offscreen_;
 };
 

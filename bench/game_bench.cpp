@@ -1,13 +1,15 @@
 // The whole classic screen under load, headless, through the real input path: whole turns of
 // 1,000 and 10,000 balls into a full field, fast-volley turns of 1,000, 10,000 and 50,000 balls
 // with the memory a ball in flight takes, and frames (update and software render) with
-// 8,000 balls in the air and with none. Every figure is printed beside its goal at the end.
+// 8,000, 32,000 and 100,000 balls in the air and with none, at 540 x 960 and at 1080 x 1920.
+// Every figure is printed beside its goal at the end.
 //
 // Goals: a 1,000-ball turn in under 0.15 s and a 10,000-ball turn in under 1.5 s of wall time,
 // no frame of the 10,000-ball turn over 2 ms of update; a 50,000-ball fast-volley turn within
 // 1.3x the cost a ball of the 10,000-ball one; at most 200 bytes a ball in flight beyond its
 // slot in the physics world; update + render under 16.7 ms with
-// 8,000 balls in flight and under 2.5 ms with none; the update's cost per ball in flight at
+// any number of balls in flight at either size (above all 32,000 at 540 x 960 and 8,000 at
+// 1080 x 1920) and under 2.5 ms with none; the update's cost per ball in flight at
 // most 3x the physics world step's cost per ball, measured here on the benchmark field.
 #include <benchmark/benchmark.h>
 
@@ -30,6 +32,9 @@ using namespace benchsupport;
 
 constexpr int kMaxTurnFrames = 60 * 2400;  // a turn that has not ended by then is a fault
 constexpr int kStormBalls = 8000;
+constexpr int kFrameBalls[] = {kStormBalls, 32000, 100000};
+constexpr int kSmallFrameWidth = 540, kLargeFrameWidth = 1080;  // 540 x 960 and 1080 x 1920
+constexpr int kFrameWidths[] = {kSmallFrameWidth, kLargeFrameWidth};
 constexpr double kFrameGoalMs = 1000.0 / 60;
 constexpr double kStaticFrameGoalMs = 2.5;
 constexpr double kTurnFrameGoalMs = 2;
@@ -50,7 +55,13 @@ struct TurnFigures {
 };
 std::map<std::pair<int, bool>, TurnFigures> gTurns;
 enum class FrameMode { UpdateAndRender, UpdateOnly, RenderOnly };
-std::map<std::pair<int, FrameMode>, double> gFrameMs;  // (balls in flight, mode) -> mean ms
+/// A frame's measures: the balls in flight and the offscreen picture's width (its height is 16:9 to it).
+struct FrameKey {
+  int balls = 0, width = 0;
+  FrameMode mode = FrameMode::UpdateAndRender;
+  auto operator<=>(const FrameKey&) const = default;
+};
+std::map<FrameKey, double> gFrameMs;  // mean ms
 double gWorldNsPerBall = 0;
 
 struct FastFigures {
@@ -125,10 +136,11 @@ void FastTurn(benchmark::State& state) {
 
 void Frame(benchmark::State& state, FrameMode mode) {
   const int balls = static_cast<int>(state.range(0));
+  const int width = static_cast<int>(state.range(1));
   // Bricks on every other cell of every other floor: the balls fly through the open columns.
   ClassicBench bench(MakeField(kFullFloors, [](int f, int c) { return f % 2 == 0 && c % 2 == 0; }), 1);
   ClassicRun& run = bench.run();
-  OffscreenFrame frame;
+  OffscreenFrame frame({static_cast<float>(width), static_cast<float>(width * 16 / 9)});
   if (!frame.Ready()) return state.SkipWithError("no headless display");
   BallStorm storm(run, balls);
   if (storm.Count() < balls) return state.SkipWithError("the pool gave too few balls");
@@ -141,6 +153,8 @@ void Frame(benchmark::State& state, FrameMode mode) {
   for (auto _ : state) {
     const auto start = Clock::now();
     if (mode != FrameMode::RenderOnly) run.Frame();
+    // Alone, the render would find the last frame's draws and keep its picture: it is drawn in full.
+    if (mode == FrameMode::RenderOnly) eng::Painter::NoteTextureChange();
     if (mode != FrameMode::UpdateOnly) frame.Render(run.scene);
     const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     totalMs += ms;
@@ -148,7 +162,7 @@ void Frame(benchmark::State& state, FrameMode mode) {
     state.SetIterationTime(ms / 1000);
   }
   const double meanMs = totalMs / static_cast<double>(state.iterations());
-  gFrameMs[{balls, mode}] = meanMs;
+  gFrameMs[{balls, width, mode}] = meanMs;
   state.counters["balls"] = storm.Count();
   state.counters["moving"] = storm.Moving();
   state.counters["mean_ms"] = meanMs;
@@ -236,18 +250,30 @@ void PrintSummary() {
                 "physics slot %.0f B)\n",
                 beyond, kBytesPerBallGoal, Verdict(beyond <= kBytesPerBallGoal), it->second.bytesPerBall, slot);
   }
-  auto frameMs = [](int balls, FrameMode mode) {
-    auto it = gFrameMs.find({balls, mode});
+  auto frameMs = [](int balls, FrameMode mode, int width = kSmallFrameWidth) {
+    auto it = gFrameMs.find({balls, width, mode});
     return it == gFrameMs.end() ? 0.0 : it->second;
   };
-  const double storm = frameMs(kStormBalls, FrameMode::UpdateAndRender);
-  const double still = frameMs(0, FrameMode::UpdateAndRender);
-  std::printf("[game_bench] %d balls in flight, update + render %8.2f ms < %6.1f ms %s  (update %.2f, render %.2f)\n",
-              kStormBalls, storm, kFrameGoalMs, Verdict(storm < kFrameGoalMs), frameMs(kStormBalls, FrameMode::UpdateOnly),
-              frameMs(kStormBalls, FrameMode::RenderOnly));
-  std::printf("[game_bench] static frame, update + render      %8.2f ms < %6.1f ms %s  (update %.2f, render %.2f)\n",
-              still, kStaticFrameGoalMs, Verdict(still < kStaticFrameGoalMs), frameMs(0, FrameMode::UpdateOnly),
-              frameMs(0, FrameMode::RenderOnly));
+  for (int width : kFrameWidths) {
+    const int height = width * 16 / 9;
+    for (int balls : kFrameBalls) {
+      if (!gFrameMs.contains({balls, width, FrameMode::UpdateAndRender})) continue;
+      const double ms = frameMs(balls, FrameMode::UpdateAndRender, width);
+      std::printf("[game_bench] %6d balls in flight, %4dx%-4d      %8.2f ms < %6.1f ms %s", balls, width, height, ms,
+                  kFrameGoalMs, Verdict(ms < kFrameGoalMs));
+      if (gFrameMs.contains({balls, width, FrameMode::RenderOnly}))
+        std::printf("  (update %.2f, render %.2f)", frameMs(balls, FrameMode::UpdateOnly, width),
+                    frameMs(balls, FrameMode::RenderOnly, width));
+      std::printf("\n");
+    }
+    const double still = frameMs(0, FrameMode::UpdateAndRender, width);
+    std::printf("[game_bench] static frame, %4dx%-4d             %8.2f ms < %6.1f ms %s", width, height, still,
+                kStaticFrameGoalMs, Verdict(still < kStaticFrameGoalMs));
+    if (gFrameMs.contains({0, width, FrameMode::RenderOnly}))
+      std::printf("  (update %.2f, render %.2f)", frameMs(0, FrameMode::UpdateOnly, width),
+                  frameMs(0, FrameMode::RenderOnly, width));
+    std::printf("\n");
+  }
   const double perBallNs =
       (frameMs(kStormBalls, FrameMode::UpdateOnly) - frameMs(0, FrameMode::UpdateOnly)) * 1e6 / kStormBalls;
   std::printf("[game_bench] update per ball in flight          %8.0f ns <= %5.0f ns %s  (%.1fx the world step's %.0f ns a "
@@ -273,13 +299,21 @@ int main(int argc, char** argv) {
         ->UseManualTime()
         ->Iterations(1)
         ->Unit(benchmark::kMillisecond);
-  for (int balls : {0, kStormBalls}) {
-    benchmark::RegisterBenchmark("FrameUpdateAndRender", Frame, FrameMode::UpdateAndRender)
-        ->Arg(balls)->ArgName("balls")->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FrameUpdateOnly", Frame, FrameMode::UpdateOnly)
-        ->Arg(balls)->ArgName("balls")->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("FrameRenderOnly", Frame, FrameMode::RenderOnly)
-        ->Arg(balls)->ArgName("balls")->UseManualTime()->Iterations(240)->Unit(benchmark::kMillisecond);
+  auto frame = [](const char* name, FrameMode mode, int balls, int width) {
+    benchmark::RegisterBenchmark(name, Frame, mode)
+        ->Args({balls, width})
+        ->ArgNames({"balls", "width"})
+        ->UseManualTime()
+        ->Iterations(balls > kStormBalls ? 60 : 240)
+        ->Unit(benchmark::kMillisecond);
+  };
+  for (int balls : {0, kStormBalls}) {  // the update's and the render's shares, and the cost a ball
+    frame("FrameUpdateOnly", FrameMode::UpdateOnly, balls, kSmallFrameWidth);
+    frame("FrameRenderOnly", FrameMode::RenderOnly, balls, kSmallFrameWidth);
+  }
+  for (int width : kFrameWidths) {
+    frame("FrameUpdateAndRender", FrameMode::UpdateAndRender, 0, width);
+    for (int balls : kFrameBalls) frame("FrameUpdateAndRender", FrameMode::UpdateAndRender, balls, width);
   }
   benchmark::RegisterBenchmark("WorldStep", WorldStep)->Arg(kStormBalls)->ArgName("balls")->Iterations(500)->Unit(
       benchmark::kMillisecond);

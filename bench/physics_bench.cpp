@@ -30,7 +30,7 @@ constexpr int kRows = 9, kColumns = 7;
 constexpr int kCheckSteps = 10000;    // the field check's steps at the small counts
 constexpr double kStepBudgetBallSteps = 2e7;  // fewer steps at the large counts
 constexpr int kRepetitions = 3;
-constexpr double kFloorGoalRatio = 2;
+constexpr double kFloorGoalRatio = 1.5;
 constexpr int kCounts[] = {100, 1000, 5000, 10000, 50000};
 constexpr int kBox2DCounts[] = {100, 1000, 5000};
 
@@ -401,7 +401,7 @@ void PrintSummary() {
   }
   std::printf("medians of %d repetitions; box2d field checks:", kRepetitions);
   for (int count : kBox2DCounts) std::printf(" %d: %s;", count, Describe(gBox2DChecks[count]).c_str());
-  std::printf("\ngoals: ours within %.0fx of the floor at every count: %s; our field check %s\n", kFloorGoalRatio,
+  std::printf("\ngoals: ours within %.1fx of the floor at every count: %s; our field check %s\n", kFloorGoalRatio,
               nearFloor ? "met" : "NOT MET", ok ? "PASSED" : "FAILED");
 }
 

@@ -1,9 +1,11 @@
-// Drawing cost of a busy frame on the headless software renderer: a volley of balls, the brick
-// plates with their numbers, and the number labels alone (cached runs, tinted per draw).
+// Drawing cost of a busy frame on the headless software renderer: a volley of balls one at a
+// time and as one batch written straight into the frame, the brick plates with their numbers,
+// and the number labels alone (cached runs, tinted per draw).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Display.h"
 #include "engine/platform/Painter.h"
@@ -15,9 +17,9 @@ constexpr int kBalls = 2000;
 constexpr int kBricks = 63;
 
 struct Frame {
-  Frame() {
-    if (!display.Open({.headless = true})) return;
-    painter = std::make_unique<eng::Painter>(display.Renderer());
+  explicit Frame(bool straight = false, int width = 540, int height = 960) {
+    if (!display.Open({.width = width, .height = height, .headless = true})) return;
+    painter = std::make_unique<eng::Painter>(display.Renderer(), straight ? display.SoftwareFrame() : nullptr);
     text = std::make_unique<eng::TextRenderer>(*painter);
   }
   eng::Display display;
@@ -44,6 +46,26 @@ void BM_VolleyOfBalls(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * kBalls);
 }
 BENCHMARK(BM_VolleyOfBalls)->Unit(benchmark::kMillisecond);
+
+/// A volley of `balls` balls of the game's size at 1080 x 1920 (12 pixels), in one batch.
+void BM_VolleyBatchStraight(benchmark::State& state) {
+  const int balls = static_cast<int>(state.range(0));
+  Frame frame(true, 1080, 1920);
+  if (!frame.painter) return state.SkipWithError("no headless display");
+  std::vector<eng::Disc> discs(balls);
+  int tick = 0;
+  for (auto _ : state) {
+    frame.display.BeginFrame(eng::Color::FromHex("#1E2A44"));
+    for (int i = 0; i < balls; ++i)
+      discs[i] = {{20.0f + static_cast<float>((i * 37 + tick) % 1040), 20.0f + static_cast<float>((i * 53) % 1880)},
+                  12, eng::colors::kWhite};
+    frame.painter->FillDiscs(discs);
+    frame.display.EndFrame();
+    ++tick;
+  }
+  state.SetItemsProcessed(state.iterations() * balls);
+}
+BENCHMARK(BM_VolleyBatchStraight)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
 void BM_BricksWithNumbers(benchmark::State& state) {
   Frame frame;

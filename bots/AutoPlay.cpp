@@ -30,20 +30,6 @@ constexpr float kDialogPatienceSeconds = 1.0f;
 constexpr float kOpenRetrySeconds = 2.0f;
 constexpr float kStuckSeconds = 300;          // real seconds in which nothing moved on: give up and report
 
-eng::Vec2 RectCentreWorld(eng::Transform& t) { return t.TransformPoint(t.LocalRect().Center()); }
-
-eng::Button* FindButton(eng::Transform& root, const std::string& name) {
-  for (int i = 0; i < root.childCount(); ++i) {
-    eng::Transform* child = root.GetChild(i);
-    if (!child->gameObject().activeInHierarchy()) continue;
-    if (child->gameObject().name() == name) {
-      if (auto* button = child->gameObject().GetComponent<eng::Button>(); button && button->interactable) return button;
-    }
-    if (eng::Button* found = FindButton(*child, name)) return found;
-  }
-  return nullptr;
-}
-
 }  // namespace
 
 AutoPlay* AutoPlay::Attach(eng::GameObject* canvas, int turns, eng::InputState* input,
@@ -56,6 +42,7 @@ AutoPlay* AutoPlay::Attach(eng::GameObject* canvas, int turns, eng::InputState* 
   bot->canvas_ = canvas;
   bot->turnsWanted_ = std::max(0, turns);
   bot->input_ = input;
+  bot->tapper_.SetInput(input);
   bot->onFinished_ = std::move(onFinished);
   return bot;
 }
@@ -80,15 +67,6 @@ void AutoPlay::Finish() {
   if (onFinished_) onFinished_(Summary());
 }
 
-void AutoPlay::TapAt(eng::Transform& target) {
-  const eng::Canvas* canvas = eng::Canvas::Main();
-  if (!canvas) return;
-  // The input state counts pixels from the top, as the painter does.
-  tapAt_ = canvas->WorldToPainter(RectCentreWorld(target));
-  input_->InjectPointer(eng::PointerAction::Down, tapAt_);
-  tapPending_ = true;
-}
-
 void AutoPlay::OpenGameScreen(UIGame& game) {
   idleSeconds_ += eng::GameTime().unscaledDeltaTime;
   if (idleSeconds_ < kOpenRetrySeconds) return;
@@ -105,9 +83,9 @@ void AutoPlay::OpenGameScreen(UIGame& game) {
 }
 
 bool AutoPlay::TapButton(eng::GameObject* root, const std::string& name) {
-  eng::Button* button = root ? FindButton(root->transform(), name) : nullptr;
+  eng::Button* button = root ? eng::FindActiveButton(root->transform(), name) : nullptr;
   if (!button) return false;
-  TapAt(button->transform());
+  tapper_.Tap(button->transform());
   return true;
 }
 
@@ -198,12 +176,7 @@ void AutoPlay::Update() {
     return;
   }
   if (adCloser_.Hold(*input_)) return;
-  // A tap lasts one frame: the finger goes down, then up on the next frame.
-  if (tapPending_) {
-    input_->InjectPointer(eng::PointerAction::Up, tapAt_);
-    tapPending_ = false;
-    return;
-  }
+  if (tapper_.Lift()) return;  // a tap lasts one frame
   UIGame* game = Game();
   if (!game) return;
   if (!game->IsShow()) {
@@ -244,8 +217,8 @@ void AutoPlay::Update() {
     case Step::Volley: {
       const VolleyFinger::Progress progress = finger_.Step(*input_, player);
       if (progress.volleyStarted) ++turnsPlayed_;
-      if (progress.speedUpToTap) TapAt(*progress.speedUpToTap);
-      if (progress.ended && !tapPending_) {
+      if (progress.speedUpToTap) tapper_.Tap(*progress.speedUpToTap);
+      if (progress.ended && !tapper_.down()) {
         step_ = Step::Idle;
         idleSeconds_ = 0;
       }

@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/platform/Input.h"
+#include "engine/ui/ScriptedFinger.h"
 
 /// The autoplay bot (`--autoplay N`): plays N classic turns through the real input path (drags,
 /// releases and button taps injected into the host's input state), aiming each volley by its own
@@ -58,8 +59,6 @@ class AutoPlay : public eng::Component {
   /// Presses the first active button named `name` under `root` with a finger (lifted on the next
   /// frame); false when there is none, so the caller can take the dialog's own path instead.
   bool TapButton(eng::GameObject* root, const std::string& name);
-  /// Presses a finger on the centre of `target`'s rect (lifted on the next frame).
-  void TapAt(eng::Transform& target);
   void Finish();
 
   eng::Handle<eng::GameObject> canvas_;
@@ -75,8 +74,7 @@ class AutoPlay : public eng::Component {
   float stuckSeconds_ = 0;  // real seconds since the progress last changed
   Progress lastProgress_;
   VolleyFinger finger_;
-  eng::Vec2 tapAt_{};
-  bool tapPending_ = false;
+  eng::ScriptedFinger tapper_;  // button taps, the speed-up's included
   int dialogTaps_ = 0;  // taps on the dialog in the way that have not closed it yet
   int turnsPlayed_ = 0;
   int gamesPlayed_ = 0;

@@ -70,15 +70,14 @@ std::string ChallengeAutoPlay::Summary() const {
          std::to_string(result_.score) + ", coins " + std::to_string(coins);
 }
 
-void ChallengeAutoPlay::Advance(Step next) {
-  step_ = next;
+void ChallengeAutoPlay::Advance() {
   settledSeconds_ = 0;
   stuckSeconds_ = 0;
 }
 
 void ChallengeAutoPlay::Finish() {
-  if (step_ == Step::Done) return;
-  step_ = Step::Done;
+  if (finished_) return;
+  finished_ = true;
   if (bot_) bot_->gameObject()->SetActive(false);
   if (onFinished_) onFinished_(Summary());
 }
@@ -96,7 +95,7 @@ bool ChallengeAutoPlay::TapWhenSettled(eng::Transform* button) {
 }
 
 void ChallengeAutoPlay::Update() {
-  if (step_ == Step::Done || !input_) return;
+  if (finished_ || !input_) return;
   if (finger_.Lift()) return;  // a tap lasts one frame
   if (adCloser_.Hold(*input_)) return;
   stuckSeconds_ += eng::GameTime().unscaledDeltaTime;
@@ -104,77 +103,82 @@ void ChallengeAutoPlay::Update() {
     eng::Log::Error("challenge autoplay: nothing moved on for " + std::to_string(static_cast<int>(kStuckSeconds)) +
                     " s; stopping");
     Finish();
+    steps_.Stop();
     return;
   }
-  UIControl* control = UIControl::gUIControl;
+  const UIControl* control = UIControl::gUIControl;
   if (!control || !control->uiHome || !control->uiDailyChallenge || !control->uiGameChallenge) return;
-  UIHome& home = *control->uiHome;
-  UIDailyChallenge& calendar = *control->uiDailyChallenge;
-  UIGameChallenge& game = *control->uiGameChallenge;
+  if (!steps_.running() && !finished_) steps_ = Walk();
+  steps_.Resume();
+}
 
-  switch (step_) {
-    case Step::OpenCalendar:
-      // The screens stand in the scene before the start-up hides them: the calendar counts only
-      // once the home screen has handed over to it.
-      if (tapped_ && !home.IsShow() && calendar.IsShow()) {
-        Advance(Step::PlayDay);
-      } else if (home.IsShow() && home.LiveFloatSonCount() == 0 && !tapped_) {
-        tapped_ = TapWhenSettled(ActiveButton(home.gameObject(), "DailyChallenge"));
-      } else if (tapped_ && home.IsShow() && !calendar.IsShow()) {
-        // A tap that did not land is tried again once the home screen has stood a while longer.
-        settledSeconds_ += eng::GameTime().unscaledDeltaTime;
-        if (settledSeconds_ >= kRetapSeconds) tapped_ = false;
-      }
-      break;
-    case Step::PlayDay: {
-      if (game.IsShow()) {
-        bot_ = ChallengeBot::Attach(scene(), input_, seed_, [](const ChallengeBot::Result&) {});
-        Advance(Step::Playing);
-        break;
-      }
-      if (control->uiLevelUnavailable) {
-        eng::Log::Error("challenge autoplay: today's level cannot be played");
-        Finish();
-        break;
-      }
-      UIDailyChallengeCalendarMonthItem* month = calendar.mCalendarMonthItem.Get();
-      if (!month || calendar.LiveFloatSonCount() > 0 || !calendar.IsShow()) break;
-      // A day already completed opens unselected: its cell is tapped first.
-      if (eng::Transform* play = PlayButton(*month)) {
-        TapWhenSettled(play);
-      } else if (UIDailyChallengeCalendarDateItem* today = TodayCell(*month); today && !today->mSelect) {
-        TapWhenSettled(today->mArrived ? &today->mArrived->transform() : nullptr);
-      }
-      break;
+BotSteps ChallengeAutoPlay::Walk() {
+  // Each pass of a step's loop is one frame; Update resumes the walk only while the controller and
+  // the home, calendar and challenge screens stand.
+  const auto control = []() -> UIControl& { return *UIControl::gUIControl; };
+  const auto home = [&control]() -> UIHome& { return *control().uiHome; };
+  const auto calendar = [&control]() -> UIDailyChallenge& { return *control().uiDailyChallenge; };
+  const auto game = [&control]() -> UIGameChallenge& { return *control().uiGameChallenge; };
+
+  // 1. Tap Daily Challenge on the home screen and wait for the calendar. The screens stand in the
+  // scene before the start-up hides them: the calendar counts only once the home screen has handed
+  // over to it. A tap that did not land is tried again once the home screen has stood a while longer.
+  for (bool tapped = false; !(tapped && !home().IsShow() && calendar().IsShow()); co_await BotSteps::NextUpdate{}) {
+    if (home().IsShow() && home().LiveFloatSonCount() == 0 && !tapped) {
+      tapped = TapWhenSettled(ActiveButton(home().gameObject(), "DailyChallenge"));
+    } else if (tapped && home().IsShow() && !calendar().IsShow()) {
+      settledSeconds_ += eng::GameTime().unscaledDeltaTime;
+      if (settledSeconds_ >= kRetapSeconds) tapped = false;
     }
-    case Step::Playing:
-      if (bot_ && bot_->finished()) {
-        result_ = bot_->result();
-        bot_->gameObject()->SetActive(false);
-        Advance(result_.won ? Step::CollectReward : Step::LeaveLoss);
-      }
-      break;
-    case Step::CollectReward:
-      // The reward is collected as it is: no video is asked for.
-      if (control->uiDailyChallengeWin) {
-        if (TapWhenSettled(ActiveButton(control->uiDailyChallengeWin->gameObject(), "Collect")))
-          Advance(Step::BackOnCalendar);
-      }
-      break;
-    case Step::LeaveLoss:
-      // The one-more-chance offer runs out untouched; the lose dialog then goes back to the calendar.
-      if (control->uiDailyChalengeLose) {
-        if (TapWhenSettled(ActiveButton(control->uiDailyChalengeLose->gameObject(), "Quit")))
-          Advance(Step::BackOnCalendar);
-      }
-      break;
-    case Step::BackOnCalendar:
-      if (calendar.IsShow() && !game.IsShow() && !control->uiDailyChallengeWin && !control->uiDailyChalengeLose)
-        Finish();
-      break;
-    case Step::Done:
-      break;
   }
+  Advance();
+  co_await BotSteps::NextUpdate{};
+
+  // 2. Tap the day the calendar opens on, then its play button, until the level's screen shows. A day
+  // already completed opens unselected: its cell is tapped first.
+  for (; !game().IsShow(); co_await BotSteps::NextUpdate{}) {
+    if (control().uiLevelUnavailable) {
+      eng::Log::Error("challenge autoplay: today's level cannot be played");
+      Finish();
+      co_return;
+    }
+    UIDailyChallengeCalendarMonthItem* month = calendar().mCalendarMonthItem.Get();
+    if (!month || calendar().LiveFloatSonCount() > 0 || !calendar().IsShow()) continue;
+    if (eng::Transform* play = PlayButton(*month)) {
+      TapWhenSettled(play);
+    } else if (UIDailyChallengeCalendarDateItem* today = TodayCell(*month); today && !today->mSelect) {
+      TapWhenSettled(today->mArrived ? &today->mArrived->transform() : nullptr);
+    }
+  }
+
+  // 3. Play the level with the challenge bot.
+  bot_ = ChallengeBot::Attach(scene(), input_, seed_, [](const ChallengeBot::Result&) {});
+  Advance();
+  co_await BotSteps::NextUpdate{};
+  while (!(bot_ && bot_->finished())) co_await BotSteps::NextUpdate{};
+  result_ = bot_->result();
+  bot_->gameObject()->SetActive(false);
+  Advance();
+  co_await BotSteps::NextUpdate{};
+
+  // 4. Collect the reward as it is (no video is asked for), or let the one-more-chance offer run out
+  // untouched and leave the lose dialog for the calendar.
+  if (result_.won) {
+    while (!(control().uiDailyChallengeWin &&
+             TapWhenSettled(ActiveButton(control().uiDailyChallengeWin->gameObject(), "Collect"))))
+      co_await BotSteps::NextUpdate{};
+  } else {
+    while (!(control().uiDailyChalengeLose &&
+             TapWhenSettled(ActiveButton(control().uiDailyChalengeLose->gameObject(), "Quit"))))
+      co_await BotSteps::NextUpdate{};
+  }
+  Advance();
+  co_await BotSteps::NextUpdate{};
+
+  // 5. Back on the calendar, with the level's screen and both result dialogs gone: report.
+  while (!(calendar().IsShow() && !game().IsShow() && !control().uiDailyChallengeWin && !control().uiDailyChalengeLose))
+    co_await BotSteps::NextUpdate{};
+  Finish();
 }
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bots/AdCloser.h"
+#include "bots/BotSteps.h"
 #include "bots/ChallengeBot.h"
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
@@ -27,17 +28,18 @@ class ChallengeAutoPlay : public eng::Component {
   static ChallengeAutoPlay* Attach(eng::Scene& scene, eng::InputState* input, uint32_t seed,
                                    std::function<void(std::string line)> onFinished);
 
-  [[nodiscard]] bool finished() const { return step_ == Step::Done; }
+  [[nodiscard]] bool finished() const { return finished_; }
   [[nodiscard]] std::string Summary() const;
 
   void Update() override;
 
  private:
-  enum class Step { OpenCalendar, PlayDay, Playing, CollectReward, LeaveLoss, BackOnCalendar, Done };
-
+  /// The walk from the home screen to the calendar, the day, the level and back, one step after another.
+  BotSteps Walk();
   /// Taps the button once it has stood still for a moment; true when tapped.
   bool TapWhenSettled(eng::Transform* button);
-  void Advance(Step next);
+  /// Starts the next step afresh: its patience and the stuck clock begin again.
+  void Advance();
   void Finish();
 
   eng::InputState* input_ = nullptr;
@@ -47,8 +49,8 @@ class ChallengeAutoPlay : public eng::Component {
   eng::ScriptedFinger finger_;
   eng::Handle<ChallengeBot> bot_;
   ChallengeBot::Result result_;
-  Step step_ = Step::OpenCalendar;
-  bool tapped_ = false;
+  BotSteps steps_;
+  bool finished_ = false;
   float settledSeconds_ = 0;
   float stuckSeconds_ = 0;
 };

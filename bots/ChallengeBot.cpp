@@ -1,5 +1,7 @@
 #include "bots/ChallengeBot.h"
 
+#include <algorithm>
+
 #include "bots/AimRule.h"
 #include "challenge/BoardChallenge.h"
 #include "challenge/PlayerChallenge.h"
@@ -91,7 +93,11 @@ void ChallengeBot::Update() {
       std::optional<AimProbe> probe = ProbeOfLauncher(player);
       if (!probe) return;
       const eng::Canvas* canvas = eng::Canvas::Main();
-      finger_.Press(*input_, DragForAngle(ChooseAimAngle(*probe, rng_), canvas ? canvas->screenSize() : eng::Vec2{540, 960}));
+      float degrees = ChooseAimAngle(*probe, rng_);
+      if (aimErrorDegrees_ > 0)
+        degrees = std::clamp(degrees + std::uniform_real_distribution<float>(-aimErrorDegrees_, aimErrorDegrees_)(rng_),
+                             kAimMinDegrees, kAimMaxDegrees);
+      finger_.Press(*input_, DragForAngle(degrees, canvas ? canvas->screenSize() : eng::Vec2{540, 960}));
       step_ = Step::Volley;
       break;
     }

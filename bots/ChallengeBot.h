@@ -11,7 +11,7 @@
 
 /// A bot for the daily challenge screen: once the screen is up, it plays the level volley after
 /// volley through the real input path (a finger's drag and release, the speed-up button tapped
-/// when its gauge is full), aiming by the bots' shared rule (play/AimRule.h), until the level is
+/// when its gauge is full), aiming by the bots' shared rule (bots/AimRule.h), until the level is
 /// cleared or lost. It never pays for anything and answers no offer: it reports and stops.
 /// Lives on its own object, first in the scene; the input state belongs to the host.
 namespace game {
@@ -33,6 +33,10 @@ class ChallengeBot : public eng::Component {
   /// Adds the bot to `scene`; `onFinished` is called once with the outcome.
   static ChallengeBot* Attach(eng::Scene& scene, eng::InputState* input, uint32_t seed,
                               std::function<void(const Result&)> onFinished);
+
+  /// A player's unsteady hand: every aim drawn off by up to `degrees` either way (0, the
+  /// default, aims as the rule says). The level proof measures how forgiving a level is with it.
+  void SetAimError(float degrees) { aimErrorDegrees_ = degrees; }
 
   [[nodiscard]] bool finished() const { return finished_; }
   [[nodiscard]] const Result& result() const { return result_; }
@@ -57,6 +61,7 @@ class ChallengeBot : public eng::Component {
   eng::ScriptedFinger tapper_;  // the speed-up button's taps
   float settleSeconds_ = 0;
   float popUpSeconds_ = 0;
+  float aimErrorDegrees_ = 0;
   bool finished_ = false;
   Result result_;
 };

@@ -1,6 +1,7 @@
 #include "bots/VolleyFinger.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/tween/TweenClip.h"
 #include "play/Player.h"
 
 namespace game {
@@ -41,8 +42,10 @@ VolleyFinger::Progress VolleyFinger::Step(eng::InputState& input, const Player* 
         counted_ = true;
         progress.volleyStarted = true;
       }
+      // Tapped once it is ready and has come to rest in its place (on its way in it takes no tap).
       if (volley && !speedUpShown_ && player->mBtnSpeedUpImage &&
-          player->mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill) {
+          player->mBtnSpeedUpImage->fillAmount() >= kSpeedUpReadyFill && player->mBtnSpeedUp &&
+          player->mBtnSpeedUp->LetsTouch()) {
         progress.speedUpToTap = &player->mBtnSpeedUpImage->transform();
         speedUpShown_ = true;
       }

@@ -11,6 +11,7 @@
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataCsvReader.h"
 #include "levels/DailyRewardOwed.h"
+#include "levels/UIDailyChallenge.h"
 #include "levels/UIDailyChallengeWin.h"
 #include "levels/LevelLayout.h"
 #include "play/PropPrices.h"
@@ -32,10 +33,9 @@ void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));
 }
 
-/// The chosen day's level as floors of cell codes and of brick numbers; false (logged) when its
-/// texts do not decode or their floors do not pair cell for cell.
-bool DecodeChosenLevel(IntGridRows& codes, IntGridRows& values) {
-  UIControl* control = UIControl::gUIControl;
+/// The day's level `control` holds as floors of cell codes and of brick numbers; false (logged)
+/// when its texts do not decode or their floors do not pair cell for cell.
+bool DecodeChosenLevel(const UIControl* control, IntGridRows& codes, IntGridRows& values) {
   if (!control) return false;
   const DataLevel& level = control->mChallengeLevel;
   DataCsvReader* reader = DataCsvReader::Instance();
@@ -61,21 +61,7 @@ void UIGameChallenge::BeforeShow() {
   ShowDragGuide();
 }
 
-void UIGameChallenge::AfterClose() { eng::GameTime().timeScale = 1; }
-
-void UIGameChallenge::SignInFloatSonDialog(UIFloatDialog* floatson) {
-  if (mPlayer) mPlayer->PauseGame();
-  UIDialog::SignInFloatSonDialog(floatson);
-}
-
-void UIGameChallenge::SignOutFloatSonDialog(UIFloatDialog* floatson) {
-  UIDialog::SignOutFloatSonDialog(floatson);
-  if (LiveFloatSonCount() == 0 && !mFinishedGame && mPlayer) mPlayer->ContinueGame();
-}
-
-void UIGameChallenge::OnBackKey() {
-  if (LiveFloatSonCount() == 0) PauseGame();
-}
+Player* UIGameChallenge::ScreenPlayer() const { return mPlayer.Get(); }
 
 bool UIGameChallenge::GetPauseState() const { return LiveFloatSonCount() > 0; }
 
@@ -89,7 +75,7 @@ void UIGameChallenge::startNewGame() {
   mFinishedGame = false;
   mCurrentBallsNum = kStartBalls;
   IntGridRows codes, values;
-  if (!DecodeChosenLevel(codes, values)) {
+  if (!DecodeChosenLevel(Controller(), codes, values)) {
     // Nothing to play: an empty field that cannot be won, left through the pause dialog.
     mFinishedGame = true;
     if (mBoard) mBoard->DestroyAllChild();
@@ -109,8 +95,6 @@ void UIGameChallenge::PreSetDataState() {
   SetLabel(mScore, "0");
   UpdateDataState();
 }
-
-void UIGameChallenge::UpdateDataState() { SetLabel(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
 
 void UIGameChallenge::UpdateState(int32_t currentScore, int32_t remainRow, bool runProgress) {
   if (mFinishedGame) return;
@@ -142,7 +126,7 @@ eng::Task UIGameChallenge::RunStarProgress(int32_t currentScore) {
 void UIGameChallenge::ShowGameWin() {
   mFinishedGame = true;
   // Recorded before the dialog: leaving during the delay keeps the day completed.
-  if (UIControl* control = UIControl::gUIControl)
+  if (UIControl* control = Controller())
     DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
                                                      control->mDailyChallengeDate);
   daily_reward::Owe(UIDailyChallengeWin::kReward);
@@ -150,12 +134,12 @@ void UIGameChallenge::ShowGameWin() {
 }
 
 void UIGameChallenge::GameWin() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowChallengeWin(mCurrentScore);
+  if (UIControl* control = Controller()) control->ShowChallengeWin(mCurrentScore);
 }
 
 void UIGameChallenge::GameOver(int32_t overFloorIndex) {
   gameOverFloorIndex = overFloorIndex;
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kChallengeType);
+  if (UIControl* control = Controller()) control->ShowOneMoreChance(kChallengeType);
 }
 
 void UIGameChallenge::ShowGameOver(int32_t overFloorIndex) {
@@ -184,6 +168,16 @@ void UIGameChallenge::GameRetry() {
 
 void UIGameChallenge::GameBackHome() { GameGiveUp(); }
 
+UIDialog* UIGameChallenge::LeaveTarget(bool saveProgress) const {
+  if (saveProgress) return PlayScreen::LeaveTarget(saveProgress);
+  const UIControl* control = Controller();
+  return control ? control->uiDailyChallenge.Get() : nullptr;
+}
+
+void UIGameChallenge::ShowLostOffer() {
+  if (UIControl* control = Controller()) control->ShowChallengeLose();
+}
+
 bool UIGameChallenge::CheckGameWin() { return mBoard && mBoard->CheckFinishGame(); }
 
 eng::Task UIGameChallenge::WaitThen(float seconds, void (UIGameChallenge::*then)()) {
@@ -198,41 +192,20 @@ eng::Task UIGameChallenge::WaitThenGameOver(int32_t overFloorIndex) {
 
 // ---- Buttons -----------------------------------------------------------------------------
 
-void UIGameChallenge::ShowDragGuide() {
-  if (mDragGuide) mDragGuide->SetActive(true);
+bool UIGameChallenge::PropsOnSale() const {
+  return mBoard && !mBoard->CheckFinishGame() && gameOverFloorIndex == -1;
 }
 
-void UIGameChallenge::CloseDragGuide() {
-  if (mDragGuide && mDragGuide->activeSelf()) mDragGuide->SetActive(false);
-}
-
-void UIGameChallenge::BuyProp(const char* text, int32_t price, void (BoardChallenge::*useProp)()) {
-  if (!mBoard || mBoard->CheckFinishGame() || gameOverFloorIndex != -1 || !UIControl::gUIControl) return;
-  eng::Handle<UIGameChallenge> self(this);
-  UIControl::gUIControl->ShowPayConfirm(text, price, [self, price, useProp] {
-    if (!self) return;
-    if (self->mBoard) (self->mBoard.Get()->*useProp)();
-    DataUser::Instance()->ReduceCoins(price);
-    self->UpdateDataState();
+void UIGameChallenge::BricksCutValue() {
+  BuyProp(kHalveText, kHalvePrice, [this] {
+    if (mBoard) mBoard->BricksCutValue();
   });
 }
 
-void UIGameChallenge::BricksCutValue() { BuyProp(kHalveText, kHalvePrice, &BoardChallenge::BricksCutValue); }
-
-void UIGameChallenge::BricksCutRow() { BuyProp(kBreakRowText, kBreakRowPrice, &BoardChallenge::BricksCutRow); }
-
-void UIGameChallenge::BallsSpeedUp() {
-  if (mPlayer) mPlayer->ClickSpeedUp();
-}
-
-void UIGameChallenge::FallDownBalls() {
-  if (mPlayer) mPlayer->FallDown();
-}
-
-void UIGameChallenge::PauseGame() {
-  // A pause's Retry or Quit now would have the result come up over a fresh level or the calendar.
-  if (ResultPending()) return;
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowPause(kChallengeType);
+void UIGameChallenge::BricksCutRow() {
+  BuyProp(kBreakRowText, kBreakRowPrice, [this] {
+    if (mBoard) mBoard->BricksCutRow();
+  });
 }
 
 }  // namespace game

@@ -42,33 +42,55 @@ DataCalendar::DataCalendar(int32_t /*temp*/) {
 
 int32_t DataCalendar::GetDaysOfMonth(int32_t year, int32_t month) { return eng::DaysInMonth(year, month); }
 
-bool DataCalendar::CheckUpdateMonths() {
+bool DataCalendar::CheckUpdateMonths(std::vector<std::string>* redated) {
   const eng::CivilDate today = eng::LocalClock::Today();
   const int32_t Y = today.year, M = today.month;
+  const int64_t todayDays = eng::DaysSinceEpoch(today);
   // A page twelve or more months old has been replaced by the same month of the last year.
   // Opened every month this is the page of this month a year ago; after a longer absence the
-  // whole leading run of stale pages goes, so the window always ends with today's month.
+  // whole run of stale pages goes, so the window always ends with today's month.
   const int64_t newestStale = MonthSerial(Y, M) - 12;
-  size_t n = 0;
-  while (n < years.size() && n < static_cast<size_t>(kCalendarPages) && MonthSerial(years[n], months[n]) <= newestStale)
-    ++n;
-  if (n == 0) return false;
-
-  std::vector<Page> rolled;
-  for (size_t i = 0; i < n; ++i) {
+  const size_t pages = std::min({years.size(), months.size(), dateReward.size()});
+  bool changed = false;
+  for (size_t i = 0; i < pages; ++i) {
     const int32_t month = months[i];
-    const int32_t year = month <= M ? Y : Y - 1;
-    rolled.push_back({year, month, OpenDays(year, month)});
+    const int32_t windowYear = month <= M ? Y : Y - 1;  // the month's year among the twelve ending with today's
+    if (years[i] > Y) {
+      // Dated in a year still to come: the clock was ahead when it was made. Days completed stay where they
+      // are real: in the re-dated month and not after today.
+      std::vector<int32_t> flags = OpenDays(windowYear, month);
+      for (size_t d = 0; d < flags.size() && d < dateReward[i].size(); ++d) {
+        const eng::CivilDate day{windowYear, month, static_cast<int>(d) + 1};
+        if (eng::DaysSinceEpoch(day) <= todayDays) flags[d] = dateReward[i][d];
+      }
+      if (redated)
+        redated->push_back(std::to_string(years[i]) + "-" + std::to_string(month) + " to " +
+                           std::to_string(windowYear) + "-" + std::to_string(month));
+      years[i] = windowYear;
+      dateReward[i] = std::move(flags);
+      changed = true;
+    } else if (MonthSerial(years[i], month) <= newestStale) {
+      years[i] = windowYear;
+      dateReward[i] = OpenDays(windowYear, month);
+      changed = true;
+    }
   }
-  std::stable_sort(rolled.begin(), rolled.end(),
-                   [](const Page& a, const Page& b) { return MonthSerial(a.year, a.month) < MonthSerial(b.year, b.month); });
-  years.erase(years.begin(), years.begin() + static_cast<std::ptrdiff_t>(n));
-  months.erase(months.begin(), months.begin() + static_cast<std::ptrdiff_t>(n));
-  dateReward.erase(dateReward.begin(), dateReward.begin() + static_cast<std::ptrdiff_t>(std::min(n, dateReward.size())));
-  for (Page& page : rolled) {
-    years.push_back(page.year);
-    months.push_back(page.month);
-    dateReward.push_back(std::move(page.flags));
+  return SortPages() || changed;
+}
+
+bool DataCalendar::SortPages() {
+  const size_t pages = std::min({years.size(), months.size(), dateReward.size()});
+  std::vector<Page> sorted;
+  for (size_t i = 0; i < pages; ++i) sorted.push_back({years[i], months[i], dateReward[i]});
+  auto earlier = [](const Page& a, const Page& b) {
+    return MonthSerial(a.year, a.month) < MonthSerial(b.year, b.month);
+  };
+  if (std::is_sorted(sorted.begin(), sorted.end(), earlier)) return false;
+  std::stable_sort(sorted.begin(), sorted.end(), earlier);
+  for (size_t i = 0; i < pages; ++i) {
+    years[i] = sorted[i].year;
+    months[i] = sorted[i].month;
+    dateReward[i] = std::move(sorted[i].flags);
   }
   return true;
 }
@@ -109,6 +131,7 @@ void DataCalendar::Repair(std::vector<std::string>& faults) {
     faults.push_back("the day lists do not match the pages");
     dateReward.resize(years.size());
   }
+  if (SortPages()) faults.push_back("the pages are out of order");
   // Every page: one flag per day, each 0 or 1.
   bool flagsSound = true;
   for (size_t i = 0; i < years.size(); ++i) {

@@ -39,14 +39,21 @@ class DataCalendar {
 
   /// Days in that month of the Gregorian calendar.
   [[nodiscard]] static int32_t GetDaysOfMonth(int32_t year, int32_t month);
-  /// Rolls pages a year old or more over to the current year, so that the window ends with
-  /// the current month. True when any page was rolled.
-  bool CheckUpdateMonths();
+  /// Moves the window on to today, so that it always holds today's month: a page a year old or more is
+  /// rolled over (a new page of that month in the twelve months ending with today's, every day open), and a
+  /// page of a year after today's (the clock was ahead) is re-dated into those twelve months, keeping the
+  /// days completed that exist in it and are not after today. The pages end up in date order. True when
+  /// anything changed; each re-dated page is described in `redated` when given.
+  bool CheckUpdateMonths(std::vector<std::string>* redated = nullptr);
 
   /// Mends a record read from a file so every rule above holds again; the reasons for each
   /// mend are appended to `faults` (empty when it was sound). Completion flags of pages that
   /// survive are kept.
   void Repair(std::vector<std::string>& faults);
+
+ private:
+  /// Puts the pages in date order, each with its flags. True when they were not.
+  bool SortPages();
 };
 
 void to_json(Json& j, const DataCalendar& c);

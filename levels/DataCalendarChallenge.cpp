@@ -17,24 +17,42 @@ bool DayOnPage(const DataCalendar& calendar, int32_t calendarIndex, int32_t date
 }  // namespace
 
 void DataCalendarChallenge::Init() {
-  std::optional<DataCalendar> loaded =
-      GameSaveData::Instance()->LoadOrForget<DataCalendar>(DataCalendarName, "DataCalendar cannot be read: ");
+  GameSaveData* store = GameSaveData::Instance();
+  const std::string stored = store->GetData(DataCalendarName);
+  std::optional<DataCalendar> loaded = store->LoadOrForget<DataCalendar>(DataCalendarName, "DataCalendar cannot be read: ");
+  std::vector<std::string> faults;
   if (loaded) {
-    std::vector<std::string> faults;
     loaded->Repair(faults);
     for (const std::string& fault : faults) eng::Log::Warning("DataCalendar mended: " + fault);
     dataCalendar = std::move(*loaded);
   } else {
     dataCalendar = DataCalendar(0);
   }
-  dataCalendar.CheckUpdateMonths();
+  std::vector<std::string> redated;
+  dataCalendar.CheckUpdateMonths(&redated);
+  LogRedated(redated);
+  // A record changed by anything but the usual roll forward leaves its stored text beside it
+  // (one that could not be read at all was kept when it was read).
+  if (loaded && (!faults.empty() || !redated.empty())) GameSaveData::KeepDamaged(DataCalendarName, stored);
   Save();
+}
+
+void DataCalendarChallenge::LogRedated(const std::vector<std::string>& redated) {
+  if (redated.empty()) return;
+  std::string pages;
+  for (const std::string& page : redated) pages += (pages.empty() ? "" : ", ") + page;
+  eng::Log::Warning("DataCalendar: pages dated after today are re-dated into the twelve months ending with today's: " +
+                    pages);
 }
 
 void DataCalendarChallenge::Save() { GameSaveData::Instance()->Save(DataCalendarName, dataCalendar); }
 
 void DataCalendarChallenge::RollToToday() {
-  if (!dataCalendar.CheckUpdateMonths()) return;
+  const std::string before = Json(dataCalendar).dump();
+  std::vector<std::string> redated;
+  if (!dataCalendar.CheckUpdateMonths(&redated)) return;
+  LogRedated(redated);
+  if (!redated.empty()) GameSaveData::KeepDamaged(DataCalendarName, before);
   eng::Log::Info("DataCalendar: the month moved on; the window now ends with " +
                  std::to_string(dataCalendar.years.back()) + "-" + std::to_string(dataCalendar.months.back()));
   Save();

@@ -22,6 +22,8 @@ class DataCalendarChallenge : public Singleton<DataCalendarChallenge> {
   /// Moves the window on (and saves it) when the month has changed since it was last rolled: a game
   /// left running past midnight into a new month shows that month's page of this year.
   void RollToToday();
+  /// Logs each page CheckUpdateMonths re-dated.
+  static void LogRedated(const std::vector<std::string>& redated);
 
   /// The record's own lists, not copies: a flag set by CompleteDate shows in them at once.
   [[nodiscard]] const std::vector<int32_t>& GetYears() const { return dataCalendar.years; }

@@ -107,7 +107,7 @@ void UIDailyChallenge::NextPage() {
 }
 
 void UIDailyChallenge::PlayDailyChallenge(int32_t calendarPageIndex, int32_t month, int32_t date, int32_t id) {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
   std::optional<DataLevelManager::PlayableLevel> level = DataLevelManager::Instance()->FindPlayableLevel(id);
   if (!level) {

@@ -19,7 +19,7 @@ void UIDailyChallengeLose::Retry() {
 }
 
 void UIDailyChallengeLose::Quit() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control || IsClosing()) return;
   afterJumpToCallback = [] {
     if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();

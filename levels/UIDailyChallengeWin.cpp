@@ -50,20 +50,21 @@ void UIDailyChallengeWin::ShowReward() {
 }
 
 void UIDailyChallengeWin::GetReward() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control || IsClosing()) return;
   const int32_t reward = mTargetReward;
-  afterJumpToCallback = [reward] {
+  eng::Handle<UIControl> controlHandle = control;
+  afterJumpToCallback = [reward, controlHandle] {
     AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
     daily_reward::Pay(reward);
-    if (UIControl* c = UIControl::gUIControl) c->UpdateCionsState();
+    if (UIControl* c = controlHandle.Get()) c->UpdateCionsState();
     if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
   };
   JumpTo(control->uiDailyChallenge.Get());
 }
 
 void UIDailyChallengeWin::GetDoubleReward() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control || IsClosing() || mTargetReward >= kDoubledReward) return;
   if (!AdSdk::Instance()->IsVideoReady()) {
     control->ShowVideoUnavailable();

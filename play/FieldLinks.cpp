@@ -40,6 +40,12 @@ PlayerChallenge* ChallengePlayer() {
   return screen ? screen->mPlayer.Get() : nullptr;
 }
 
+PlayScreen* PlayScreenOf(int32_t type) {
+  return type == kClassicType ? static_cast<PlayScreen*>(ClassicScreen()) : ChallengePlayScreen();
+}
+
+PlayScreen* ChallengePlayScreen() { return ChallengeScreen(); }
+
 PlayField* FieldOf(int32_t type, const char* who) {
   PlayField* field = type == kClassicType ? static_cast<PlayField*>(ClassicBoard()) : ChallengeBoard();
   if (!field) eng::Log::Warning(std::string(who) + ": no field to report to");

@@ -19,6 +19,7 @@ class UIGame;
 class BoardChallenge;
 class PlayerChallenge;
 class UIGameChallenge;
+class PlayScreen;
 
 /// Parents a brick or item under `parent` at scale one and stands it on cell (row, column) of
 /// the grid its type belongs to.
@@ -29,6 +30,12 @@ void PlaceOnCell(eng::GameObject& piece, eng::GameObject* parent, int32_t row, i
 [[nodiscard]] Player* ClassicPlayer();
 
 [[nodiscard]] UIGameChallenge* ChallengeScreen();
+
+/// The game screen of mode `type` (kClassicType: the classic screen; any other: the daily
+/// challenge's), as the dialogs opened over a game reach it; null while there is none.
+[[nodiscard]] PlayScreen* PlayScreenOf(int32_t type);
+/// The daily challenge's screen as a play screen (null while there is none).
+[[nodiscard]] PlayScreen* ChallengePlayScreen();
 [[nodiscard]] BoardChallenge* ChallengeBoard();
 [[nodiscard]] PlayerChallenge* ChallengePlayer();
 

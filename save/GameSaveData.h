@@ -80,6 +80,8 @@ class GameSaveData : public Singleton<GameSaveData> {
     return LoadOrForget<int32_t>(name, logPrefix).value_or(0);
   }
   [[nodiscard]] std::string GetData(const std::string& name) { return Store().GetString(name, ""); }
+  /// Keeps `text`, the stored text of a record that had to be mended or reset, as a backup beside the store.
+  static void KeepDamaged(const std::string& name, const std::string& text);
   [[nodiscard]] bool Exist(const std::string& name) { return Store().HasKey(name); }
 
   /// Writes now what was saved since the last write (the end of the frame does it otherwise), and
@@ -121,7 +123,6 @@ class GameSaveData : public Singleton<GameSaveData> {
   }
   void RequestWrite();
   eng::Task WriteAtEndOfFrame();
-  static void KeepDamaged(const std::string& name, const std::string& text);
 };
 
 }  // namespace game

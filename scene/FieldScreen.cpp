@@ -48,8 +48,10 @@ eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre,
   return g;
 }
 
-eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to) {
+// A bottom button's slide; the button takes taps only at rest at the clip's `shownEnd`.
+eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to, eng::TweenClip::Touchable shownEnd) {
   auto* clip = object->AddComponent<eng::TweenClip>();
+  clip->touchable = shownEnd;
   clip->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, from, to, 0, kButtonSlideSeconds, eng::Ease::OutQuad});
   return clip;
 }
@@ -224,7 +226,7 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
   const Vec2 propsIn{0, 0}, propsOut{0, -kOffScreenDrop};
   eng::GameObject* props = widgets::RectChild(
       bottom, "Props", {{0.5f, 0}, {0.5f, 0}, {2 * kPropButtonWidth + kButtonGap, play_layout::kButtonBarHeight}, propsIn});
-  auto* propsClip = SlideClip(props, propsIn, propsOut);
+  auto* propsClip = SlideClip(props, propsIn, propsOut, eng::TweenClip::Touchable::AtRestAtStart);
   const Vec2 propSize{kPropButtonWidth, theme::kButtonHeight};
   auto propButton = [&](const char* name, float x, const char* title, int price, std::function<void()> onClick) {
     eng::GameObject* b = dialogkit::MakeClickButton(props, name, {{0.5f, 0}, {0.5f, 0.5f}, propSize, {x, kButtonsCentreY}},
@@ -247,7 +249,8 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
                                  {{0.5f, 0}, {0.5f, 0.5f}, inTurnSize, {leftX, kButtonsCentreY - kOffScreenDrop}},
                                  theme::kButton, "Recall  balls", buttons.ballsDown)
           ->gameObject();
-  auto* ballsDownClip = SlideClip(ballsDown, {leftX, kButtonsCentreY - kOffScreenDrop}, {leftX, kButtonsCentreY});
+  auto* ballsDownClip = SlideClip(ballsDown, {leftX, kButtonsCentreY - kOffScreenDrop}, {leftX, kButtonsCentreY},
+                                 eng::TweenClip::Touchable::AtRestAtEnd);
 
   eng::GameObject* speedUp =
       dialogkit::MakeClickButton(bottom, "SpeedUpButton",
@@ -260,7 +263,8 @@ Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& lay
   gauge->SetFillAmount(0);
   speedUp->AddComponent<SpeedUpCaption>()->label =
       widgets::FillLabel(speedUp, "Label", SpeedUpCaption::kCaption, theme::kFontBody, theme::kText, true);
-  auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY});
+  auto* speedUpClip = SlideClip(speedUp, {rightX, kButtonsCentreY - kOffScreenDrop}, {rightX, kButtonsCentreY},
+                                 eng::TweenClip::Touchable::AtRestAtEnd);
 
   // The drag line, over everything but the pop-ups.
   eng::GameObject* dragLineObject = screen->AddChild("DragLine");

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "engine/platform/UrlOpener.h"
 #include "engine/services/Log.h"
@@ -11,11 +12,15 @@ namespace {
 
 bool IsPackageIdChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '_'; }
 
-// Printable ASCII without blanks, quotes or angle brackets: nothing a shell or a browser could misread.
+// Only what a link needs: letters, digits, the unreserved marks, the separators of a path and a query, and
+// percent escapes for anything else. Nothing a shell or a browser could misread (; | & $ ( ) * quotes ...).
 bool IsPlainLinkChar(char c) {
   const auto u = static_cast<unsigned char>(c);
-  return u > 0x20 && u < 0x7F && c != '"' && c != '\'' && c != '<' && c != '>' && c != '\\' && c != '`';
+  if (u >= 0x80) return false;
+  return std::isalnum(u) || std::string_view("-._~:/?#@=%+,").find(c) != std::string_view::npos;
 }
+
+bool IsPackageId(const std::string& id) { return !id.empty() && std::all_of(id.begin(), id.end(), IsPackageIdChar); }
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -26,12 +31,15 @@ int HexValue(char c) {
 
 }  // namespace
 
+bool IsStorePage(const std::string& url) {
+  for (const std::string prefix : {eng::UrlOpener::kStoreLinkPrefix, eng::UrlOpener::kStoreWebPagePrefix})
+    if (url.starts_with(prefix)) return IsPackageId(url.substr(prefix.size()));
+  return false;
+}
+
 bool IsOpenableLink(const std::string& url) {
   const std::string store = kStoreLinkPrefix;
-  if (url.starts_with(store)) {
-    const std::string id = url.substr(store.size());
-    return !id.empty() && std::all_of(id.begin(), id.end(), IsPackageIdChar);
-  }
+  if (url.starts_with(store)) return IsPackageId(url.substr(store.size()));
   const std::string https = "https://";
   if (!url.starts_with(https) || url.size() == https.size()) return false;
   if (!std::all_of(url.begin(), url.end(), IsPlainLinkChar)) return false;

@@ -48,10 +48,10 @@ void UIContinue::AfterShow() {
 }
 
 void UIContinue::Continue() {
-  if (!mDialogButtonClickReady || !UIControl::gUIControl) return;
+  UIControl* control = Controller();
+  if (!mDialogButtonClickReady || !control) return;
   eng::Handle<UIContinue> self = this;
-  UIControl::gUIControl->ShowPayConfirm("One  More  Chance!", kContinuePrice, [self] {
-    DataUser::Instance()->ReduceCoins(kContinuePrice);
+  control->ShowPayConfirm("One  More  Chance!", kContinuePrice, [self] {
     if (!self) return;
     self->afterCloseCallback += [] {
       if (UIGame* game = ClassicScreen()) game->GameContinue();
@@ -72,13 +72,14 @@ void UIContinue::Retry() {
 }
 
 void UIContinue::BackHome() {
-  if (!mDialogButtonClickReady || !UIControl::gUIControl) return;
+  UIControl* control = Controller();
+  if (!mDialogButtonClickReady || !control) return;
   mDialogButtonClickReady = false;
   afterJumpToCallback = [] {
     OfferInterstitial();
     if (UIGame* game = ClassicScreen()) game->GameBackHome(false);
   };
-  DoJumpTo(UIControl::gUIControl->uiHome.Get());
+  DoJumpTo(control->uiHome.Get());
 }
 
 }  // namespace game

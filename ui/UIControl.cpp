@@ -9,16 +9,17 @@
 #include "engine/services/Log.h"
 #include "engine/ui/ParticleSystem.h"
 #include "levels/DataLevelManager.h"
+#include "levels/LevelDatabaseFile.h"
 #include "levels/UIDailyChallenge.h"
 #include "levels/UIDailyChallengeLose.h"
 #include "levels/UIDailyChallengeWin.h"
-#include "levels/LevelDatabaseFile.h"
+#include "play/FieldLinks.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
-#include "challenge/UIGameChallenge.h"
+#include "ui/PlayScreen.h"
 #include "ui/UIContinue.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -58,6 +59,7 @@ T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const 
     return nullptr;
   }
   field = dialog;
+  dialog->mController = &control;
   setUp(*dialog);
   dialog->Show(true);
   return dialog;
@@ -141,6 +143,11 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 30;
   co_await eng::NextFrame();
 
+  // The screens answer to the controller that prepares them.
+  for (UIDialog* screen : {static_cast<UIDialog*>(uiHome.Get()), static_cast<UIDialog*>(uiDailyChallenge.Get()),
+                           static_cast<UIDialog*>(uiGame.Get()), static_cast<UIDialog*>(ChallengePlayScreen())})
+    if (screen) screen->mController = this;
+
   if (uiHome) uiHome->InitWidgets();
   mLoadingProgress = 40;
   co_await eng::NextFrame();
@@ -156,7 +163,8 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 70;
   co_await eng::NextFrame();
 
-  if (uiGameChallenge) uiGameChallenge->InitWidgets();
+  // The challenge's screen, a layer above, is reached through the play-screen base.
+  if (PlayScreen* challenge = ChallengePlayScreen()) challenge->InitWidgets();
   mLoadingProgress = 80;
   co_await eng::NextFrame();
 
@@ -290,7 +298,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 void UIControl::UpdateCionsState() {
   if (uiGame) uiGame->UpdateDataState();
   if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
-  if (uiGameChallenge) uiGameChallenge->UpdateDataState();
+  if (PlayScreen* challenge = ChallengePlayScreen()) challenge->UpdateDataState();
 }
 
 void UIControl::ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) {

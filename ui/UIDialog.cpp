@@ -33,8 +33,13 @@ void UIDialog::SignOutFloatSonDialog(UIFloatDialog* floatson) {
   std::erase_if(floatSonDialog, [](const eng::Handle<UIFloatDialog>& h) { return !h; });
 }
 
+UIControl* UIDialog::Controller() const {
+  if (UIControl* control = mController.Get()) return control;
+  return UIControl::gUIControl;
+}
+
 void UIDialog::MakeRelationship() {
-  if (UIControl::gUIControl) UIControl::gUIControl->mCurrentTopDialog = this;
+  if (UIControl* control = Controller()) control->mCurrentTopDialog = this;
 }
 
 void UIDialog::InitWidgets() { gameObject()->SetActive(false); }

@@ -17,6 +17,7 @@
 namespace game {
 
 class UIFloatDialog;
+class UIControl;
 
 class UIDialog : public eng::Component {
  public:
@@ -31,6 +32,11 @@ class UIDialog : public eng::Component {
   Callback<> afterCloseCallback;
   Callback<> afterJumpToCallback;
   bool isAdaptive = false;
+  /// The app controller that opened this pop-up or prepared this screen.
+  eng::Handle<UIControl> mController;
+
+  /// The controller the dialog answers to: the one that opened or prepared it, else the run's one.
+  [[nodiscard]] UIControl* Controller() const;
 
   virtual void SignInFloatSonDialog(UIFloatDialog* floatson);
   virtual void SignOutFloatSonDialog(UIFloatDialog* floatson);

@@ -16,7 +16,7 @@ std::string DescribeDialog(const UIDialog& dialog) {
 }  // namespace
 
 void UIFloatDialog::MakeRelationship() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
   if (UIDialog* top = PopupHost(); top && top != this) {
     eng::Log::Info("UIControl.gUIControl.mCurrentTopDialog = " + DescribeDialog(*top));
@@ -34,7 +34,7 @@ void UIFloatDialog::Show(bool playAnim) {
 void UIFloatDialog::Close(bool playAnim) {
   if (IsClosing()) return;
   if (UIDialog* parent = floatParentDialog.Get()) {
-    if (UIControl::gUIControl) UIControl::gUIControl->mCurrentTopDialog = parent;
+    if (UIControl* control = Controller()) control->mCurrentTopDialog = parent;
     parent->SignOutFloatSonDialog(this);
   }
   UIDialog::Close(playAnim);

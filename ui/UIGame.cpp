@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/core/Coroutine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
@@ -19,20 +18,9 @@ namespace game {
 
 namespace {
 
-constexpr float kBannerSeconds = 1.5f;
 constexpr const char* kBestPrefix = "Best :  ";
 constexpr const char* kHalveText = "Halve  All  Bricks  Rank!";
 constexpr const char* kBreakRowText = "Break  Bottom  Row  Bricks!";
-
-// Plays a banner in, holds it, and plays it out again.
-eng::Task PlayBanner(eng::Handle<eng::TweenClip> banner) {
-  if (banner) {
-    banner->GotoStart();
-    banner->Restart();
-  }
-  co_await eng::WaitForSeconds(kBannerSeconds);
-  if (banner) banner->PlayBackwards();
-}
 
 void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
   if (label) label->SetText(std::move(text));
@@ -48,39 +36,21 @@ void UIGame::BeforeShow() {
 
 void UIGame::AfterShow() {
   startNewGame();
-  if (DataStatistics::Instance()->playTimes() == 1 && UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
+  UIControl* control = Controller();
+  if (DataStatistics::Instance()->playTimes() == 1 && control) control->ShowGuide();
 }
 
 void UIGame::AfterClose() {
-  eng::GameTime().timeScale = 1;
+  PlayScreen::AfterClose();
   // The hidden screen stops the banners' sequences: none may wait on screen for the next game.
   PutAwayBanners();
 }
 
-void UIGame::PlayBannerOf(size_t index, eng::Handle<eng::TweenClip> banner) {
-  mBannerCoroutines[index].Stop();
-  mBannerCoroutines[index] = StartCoroutine(PlayBanner(std::move(banner)));
-}
-
 void UIGame::PutAwayBanners() {
-  for (eng::CoroutineHandle& sequence : mBannerCoroutines) sequence.Stop();
-  for (const auto* banner : {&mCheckpointAnim, &mResumeChallengeAnim, &mStartCheckpointAnim})
-    if (eng::TweenClip* clip = banner->Get()) clip->GotoStart();
+  PlayScreen::PutAwayBanners({&mCheckpointAnim, &mResumeChallengeAnim, &mStartCheckpointAnim});
 }
 
-void UIGame::SignInFloatSonDialog(UIFloatDialog* floatson) {
-  if (mPlayer) mPlayer->PauseGame();
-  UIDialog::SignInFloatSonDialog(floatson);
-}
-
-void UIGame::SignOutFloatSonDialog(UIFloatDialog* floatson) {
-  UIDialog::SignOutFloatSonDialog(floatson);
-  if (LiveFloatSonCount() == 0 && mPlayer) mPlayer->ContinueGame();
-}
-
-void UIGame::OnBackKey() {
-  if (LiveFloatSonCount() == 0) PauseGame();
-}
+Player* UIGame::ScreenPlayer() const { return mPlayer.Get(); }
 
 void UIGame::ResetDataState() {
   SetLabel(mScore, "");
@@ -95,8 +65,6 @@ void UIGame::UpdateState(int32_t currentFloor) {
   SetLabel(mScore, std::to_string(mCurrentScore));
   SetLabel(mBestScore, kBestPrefix + std::to_string(user->GetDataUser().bestScore));
 }
-
-void UIGame::UpdateDataState() { SetLabel(mCoin, std::to_string(DataUser::Instance()->GetDataUser().coins)); }
 
 void UIGame::startNewGame() {
   mBestBeforeGame = DataUser::Instance()->GetDataUser().bestScore;
@@ -149,13 +117,13 @@ void UIGame::ShowStartCheckpoint(int32_t checkpoint) {
 
 void UIGame::GameOver(int32_t overFloorIndex) {
   gameOverFloorIndex = overFloorIndex;
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowOneMoreChance(kClassicType);
+  if (UIControl* control = Controller()) control->ShowOneMoreChance(kClassicType);
   DataUser::Instance()->ClearData();
   eng::Log::Info("GameOver!");
 }
 
-void UIGame::CloseDragGuide() {
-  if (mDragGuide && mDragGuide->activeSelf()) mDragGuide->SetActive(false);
+void UIGame::ShowLostOffer() {
+  if (UIControl* control = Controller()) control->ShowContinue();
 }
 
 void UIGame::GameContinue() {
@@ -192,31 +160,16 @@ void UIGame::GameBackHome(bool saveProgress) {
 
 int32_t UIGame::GetCurrentFloor() const { return mBoard ? mBoard->GetCurrentFloor() : 0; }
 
-void UIGame::PauseGame() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowPause(kClassicType);
-}
-
-void UIGame::BuyProp(const char* text, int32_t price, void (Board::*useProp)()) {
-  if (gameOverFloorIndex != -1 || !UIControl::gUIControl) return;
-  eng::Handle<UIGame> self(this);
-  UIControl::gUIControl->ShowPayConfirm(text, price, [self, price, useProp] {
-    if (!self) return;
-    if (self->mBoard) (self->mBoard.Get()->*useProp)();
-    DataUser::Instance()->ReduceCoins(price);
-    self->UpdateDataState();
+void UIGame::BricksCutValue() {
+  BuyProp(kHalveText, kHalvePrice, [this] {
+    if (mBoard) mBoard->BricksCutValue();
   });
 }
 
-void UIGame::BricksCutValue() { BuyProp(kHalveText, kHalvePrice, &Board::BricksCutValue); }
-
-void UIGame::BricksCutRow() { BuyProp(kBreakRowText, kBreakRowPrice, &Board::BricksCutRow); }
-
-void UIGame::BallsSpeedUp() {
-  if (mPlayer) mPlayer->ClickSpeedUp();
-}
-
-void UIGame::FallDownBalls() {
-  if (mPlayer) mPlayer->FallDown();
+void UIGame::BricksCutRow() {
+  BuyProp(kBreakRowText, kBreakRowPrice, [this] {
+    if (mBoard) mBoard->BricksCutRow();
+  });
 }
 
 }  // namespace game

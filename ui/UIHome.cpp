@@ -37,7 +37,7 @@ void UIHome::ShowGame() {
 }
 
 void UIHome::ShowDailyChallenge() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   UIDialog* daily = control ? control->uiDailyChallenge.Get() : nullptr;
   if (!daily) return;
   SetSonDialog(daily);
@@ -45,7 +45,7 @@ void UIHome::ShowDailyChallenge() {
 }
 
 void UIHome::ShowOption() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowOption();
+  if (UIControl* control = Controller()) control->ShowOption();
 }
 
 }  // namespace game

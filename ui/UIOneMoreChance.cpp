@@ -3,10 +3,9 @@
 #include <string>
 
 #include "ads/AdSdk.h"
-#include "challenge/UIGameChallenge.h"
 #include "play/FieldLinks.h"
+#include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
-#include "ui/UIGame.h"
 
 namespace game {
 
@@ -29,14 +28,9 @@ eng::Task UIOneMoreChance::CountDown() {
     co_await eng::NextFixedStep();
     while (mPauseCountDownTime) co_await eng::NextFrame();
   }
-  int32_t type = mType;
+  const int32_t type = mType;
   afterCloseCallback = [type] {
-    UIControl* control = UIControl::gUIControl;
-    if (!control) return;
-    if (type == kClassicType)
-      control->ShowContinue();
-    else
-      control->ShowChallengeLose();
+    if (PlayScreen* screen = PlayScreenOf(type)) screen->ShowLostOffer();
   };
   Close(true);
 }
@@ -52,20 +46,16 @@ void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatson) {
 }
 
 void UIOneMoreChance::WatchAd() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
   if (!AdSdk::Instance()->IsVideoReady()) {
     control->ShowVideoUnavailable();
     return;
   }
   eng::Handle<UIOneMoreChance> self = this;
-  const bool classic = mType == kClassicType;
-  control->ShowVideoToPay([self, classic] {
-    if (classic) {
-      if (UIGame* game = ClassicScreen()) game->GameContinue();
-    } else if (UIGameChallenge* challenge = ChallengeScreen()) {
-      challenge->GameContinue();
-    }
+  const int32_t type = mType;
+  control->ShowVideoToPay([self, type] {
+    if (PlayScreen* screen = PlayScreenOf(type)) screen->GameContinue();
     if (!self) return;
     self->mCountDownTimeCoroutine.Stop();
     self->Close(true);

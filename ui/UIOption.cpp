@@ -18,7 +18,7 @@ void UIOption::Start() {
 }
 
 void UIOption::HowToPlay() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
+  if (UIControl* control = Controller()) control->ShowGuide();
 }
 
 void UIOption::QuitApp() {

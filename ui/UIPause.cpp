@@ -1,13 +1,11 @@
 #include "ui/UIPause.h"
 
 #include "ads/AdSdk.h"
-#include "challenge/UIGameChallenge.h"
-#include "levels/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
+#include "ui/PlayScreen.h"
 #include "ui/SoundToggles.h"
 #include "ui/UIControl.h"
-#include "ui/UIGame.h"
 #include "ui/UIHome.h"
 
 namespace game {
@@ -19,15 +17,10 @@ void UIPause::Start() { InstallSoundToggles(ToggleSound, ToggleMusic); }
 void UIPause::ContinueGame() { Close(true); }
 
 void UIPause::Retry() {
-  const bool classic = mType == kClassicType;
-  afterCloseCallback += [classic] {
+  const int32_t type = mType;
+  afterCloseCallback += [type] {
     OfferInterstitial();
-    if (classic) {
-      if (UIGame* game = ClassicScreen()) game->GameRetry();
-    } else if (UIGameChallenge* challenge = ChallengeScreen()) {
-      challenge->GameGiveUp();
-      challenge->startNewGame();
-    }
+    if (PlayScreen* screen = PlayScreenOf(type)) screen->GameRetry();
   };
   Close(true);
 }
@@ -37,25 +30,19 @@ void UIPause::BackHome() { LeaveGame(true); }
 void UIPause::Quit() { LeaveGame(false); }
 
 void UIPause::LeaveGame(bool saveProgress) {
-  const bool classic = mType == kClassicType;
-  afterJumpToCallback = [classic, saveProgress] {
+  const int32_t type = mType;
+  afterJumpToCallback = [type, saveProgress] {
     OfferInterstitial();
-    if (classic) {
-      if (UIGame* game = ClassicScreen()) game->GameBackHome(saveProgress);
-    } else if (UIGameChallenge* challenge = ChallengeScreen()) {
-      challenge->GameGiveUp();
-    }
+    if (PlayScreen* screen = PlayScreenOf(type)) screen->LeaveGame(saveProgress);
   };
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
-  // Quitting a daily challenge goes back to its calendar; everything else goes home.
-  UIDialog* target = !classic && !saveProgress ? static_cast<UIDialog*>(control->uiDailyChallenge.Get())
-                                                : static_cast<UIDialog*>(control->uiHome.Get());
-  DoJumpTo(target);
+  const PlayScreen* screen = PlayScreenOf(type);
+  DoJumpTo(screen ? screen->LeaveTarget(saveProgress) : static_cast<UIDialog*>(control->uiHome.Get()));
 }
 
 void UIPause::HowToPlay() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowGuide();
+  if (UIControl* control = Controller()) control->ShowGuide();
 }
 
 }  // namespace game

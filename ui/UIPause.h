@@ -23,8 +23,8 @@ class UIPause : public UIFloatDialog {
   void HowToPlay();
 
  private:
-  /// Jumps home (a quit challenge: to the calendar); then the interstitial offer and the game
-  /// kept or dropped (a challenge is always given up).
+  /// Jumps where the game's screen says (home; a quit challenge: its calendar); then the
+  /// interstitial offer and the game kept or dropped as the screen's mode does.
   void LeaveGame(bool saveProgress);
 };
 

@@ -16,7 +16,7 @@ void UITipGetGift::SetGiftText(int32_t giftnum) {
 }
 
 void UITipGetGift::OKBtn() {
-  if (UIControl::gUIControl) UIControl::gUIControl->UpdateCionsState();
+  if (UIControl* control = Controller()) control->UpdateCionsState();
   Close(true);
 }
 

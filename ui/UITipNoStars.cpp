@@ -6,7 +6,7 @@
 namespace game {
 
 void UITipNoStars::WatchAd() {
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = Controller();
   if (!control) return;
   if (AdSdk::Instance()->IsVideoReady())
     control->ShowVideoOpen();

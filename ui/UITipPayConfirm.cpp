@@ -1,5 +1,6 @@
 #include "ui/UITipPayConfirm.h"
 
+#include "engine/services/Log.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
 
@@ -13,12 +14,29 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 }
 
 void UITipPayConfirm::PayConfirm() {
+  if (mPaid) return;  // confirmed already: it is closing
   if (DataUser::Instance()->GetDataUser().coins < mPrice) {
-    if (UIControl::gUIControl) UIControl::gUIControl->ShowNoStars();
+    if (UIControl* control = Controller()) control->ShowNoStars();
     return;
   }
-  afterCloseCallback = mConfirmCallback;
+  DataUser::Instance()->ReduceCoins(mPrice);
+  mPaid = true;
+  eng::Handle<UITipPayConfirm> self = this;
+  afterCloseCallback = [self, bought = mConfirmCallback] {
+    if (self) self->mDelivered = true;
+    Callback<> run = bought;
+    RunOnce(run);
+  };
   Close(true);
+}
+
+void UITipPayConfirm::AfterClose() {
+  UIFloatDialog::AfterClose();
+  if (!mPaid || mDelivered) return;
+  mDelivered = true;
+  DataUser::Instance()->AddCoins(mPrice);
+  eng::Log::Warning("UITipPayConfirm: the purchase was taken away before it was made; " + std::to_string(mPrice) +
+                    " coins given back");
 }
 
 }  // namespace game

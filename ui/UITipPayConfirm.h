@@ -6,8 +6,10 @@
 #include "engine/ui/Text.h"
 #include "ui/UIFloatDialog.h"
 
-/// Asks to pay `mPrice` coins for something; runs the buyer's callback after closing when the
-/// coins suffice, otherwise opens the not-enough-coins tip above itself.
+/// Asks to pay `mPrice` coins for something. When the coins suffice, confirming takes them and the
+/// buyer's callback runs after closing; otherwise the not-enough-coins tip opens above it. A paid
+/// confirmation taken away before its callback ran (a lost game's offer replacing it) gives the
+/// coins back.
 namespace game {
 
 class UITipPayConfirm : public UIFloatDialog {
@@ -18,6 +20,11 @@ class UITipPayConfirm : public UIFloatDialog {
 
   void SetData(const std::string& desc, int32_t price, Callback<> confirmCallback);
   void PayConfirm();
+  void AfterClose() override;
+
+ private:
+  bool mPaid = false;
+  bool mDelivered = false;
 };
 
 }  // namespace game

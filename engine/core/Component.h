@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
 
@@ -27,6 +29,8 @@ class Component : public Object {
   void SetEnabled(bool enabled);
   /// Enabled and on an object active in the hierarchy.
   [[nodiscard]] bool isActiveAndEnabled() const;
+  /// The number of this component's own class, given when it is attached (-1 before); see ComponentCast.
+  [[nodiscard]] int typeIndex() const { return typeIndex_; }
 
   /// Starts a sequence owned by this component: it runs at once up to its first wait, stops
   /// when its handle is stopped, and dies when this object is deactivated or destroyed.
@@ -37,9 +41,10 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
-  virtual void FixedUpdate() {}
+  // The defaults note that the type has nothing to do there, so the scene stops calling them.
+  virtual void Update() { idleHooks_ |= kNoUpdate; }
+  virtual void LateUpdate() { idleHooks_ |= kNoLateUpdate; }
+  virtual void FixedUpdate() { idleHooks_ |= kNoFixedUpdate; }
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   /// A ball bounced off this object's collider, or this object's ball bounced off another.
@@ -51,7 +56,13 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Scene;
+  static constexpr uint8_t kNoUpdate = 1, kNoLateUpdate = 2, kNoFixedUpdate = 4;
+  /// Started, and its type has none of the per-frame and per-step calls: the scene's walks skip it.
+  [[nodiscard]] bool Idle() const { return started_ && idleHooks_ == (kNoUpdate | kNoLateUpdate | kNoFixedUpdate); }
+
   GameObject* owner_ = nullptr;
+  int typeIndex_ = -1;
+  uint8_t idleHooks_ = 0;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

@@ -21,7 +21,13 @@ GameObject* GameObject::AddChild(std::string name) {
   raw->layer_ = layer_;
   raw->activeInHierarchy_ = activeInHierarchy_ && raw->activeSelf_;
   children_.push_back(std::move(child));
+  raw->NoteWork();
   return raw;
+}
+
+void GameObject::NoteWork() {
+  // All the way up: an ancestor may have been found idle while this part of it was inactive.
+  for (GameObject* g = this; g; g = g->parent_) g->idleSubtree_ = false;
 }
 
 std::unique_ptr<GameObject> GameObject::DetachChild(GameObject* child) {
@@ -48,6 +54,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   parent_ = newParent;
   newParent->children_.push_back(std::move(self));
   transform_.MarkMoved();
+  if (!idleSubtree_) NoteWork();
   if (worldPositionStays) {
     Affine2 local = transform_.ParentToWorld().Inverse() * world;
     Vec2 s = local.Scale();
@@ -70,6 +77,7 @@ void GameObject::MoveChild(GameObject* child, int index) {
 void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   activeSelf_ = active;
+  if (active && !idleSubtree_) NoteWork();
   RefreshActiveInHierarchy();
 }
 
@@ -95,7 +103,9 @@ void GameObject::RefreshActiveInHierarchy() {
 void GameObject::AttachComponent(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->owner_ = this;
+  c->typeIndex_ = detail::ComponentTypeIndex(typeid(*c));
   components_.push_back(std::move(component));
+  NoteWork();
   if (activeInHierarchy_) {
     c->awoken_ = true;
     c->Awake();

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Object.h"
 #include "engine/core/Transform.h"
 
@@ -56,7 +57,7 @@ class GameObject final : public Object {
   template <class T>
   [[nodiscard]] T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) return t;
     return nullptr;
   }
   template <class T>
@@ -71,10 +72,13 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->IsDestroyRequested()) out.push_back(t);
     for (const auto& child : children_) child->GetComponentsInChildren<T>(out, includeInactive);
   }
   [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  /// Internal: this object (or one below it) may have components for the scene to call: the
+  /// scene's walks come down here again. See Scene::CollectActive.
+  void NoteWork();
 
   /// Internal: called by the scene when the deferred destruction of this object is due.
   void RunDestroyCallbacks();
@@ -100,6 +104,8 @@ class GameObject final : public Object {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool callbacksRan_ = false;
+  // Nothing in this subtree has a per-frame or per-step call: the scene's walks pass it by.
+  bool idleSubtree_ = false;
 };
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <unordered_set>
 
 #include "engine/physics2d/ScenePhysics.h"
 
@@ -65,11 +66,22 @@ GameObject* Scene::Find(std::string_view path) {
 
 void Scene::RemoveFixedStepSystem(FixedStepSystem* system) { std::erase(fixedSystems_, system); }
 
+// Idle components (started, with no per-frame or per-step calls) would only be called to do
+// nothing: they are left out, and a subtree found to hold nothing else is passed by until
+// something changes in it (GameObject::NoteWork). Thousands of balls in flight cost nothing here.
 void Scene::CollectActive(GameObject& g, std::vector<Component*>& out) {
-  if (!g.activeInHierarchy() || g.IsDestroyRequested()) return;
-  for (const auto& c : g.components())
-    if (c->enabled() && !c->IsDestroyRequested()) out.push_back(c.get());
-  for (const auto& child : g.children()) CollectActive(*child, out);
+  if (!g.activeInHierarchy() || g.IsDestroyRequested() || g.idleSubtree_) return;
+  bool idle = true;
+  for (const auto& c : g.components()) {
+    if (!c->enabled() || c->IsDestroyRequested() || c->Idle()) continue;
+    out.push_back(c.get());
+    idle = false;
+  }
+  for (const auto& child : g.children()) {
+    CollectActive(*child, out);
+    if (child->activeInHierarchy() && !child->IsDestroyRequested() && !child->idleSubtree_) idle = false;
+  }
+  g.idleSubtree_ = idle;
 }
 
 void Scene::FixedStep() {
@@ -136,12 +148,13 @@ void Scene::FlushDestroyed() {
     auto objects = std::move(destroyQueue_);
     destroyQueue_.clear();
     for (GameObject* g : objects) g->RunDestroyCallbacks();
-    // Free only the outermost queued objects: inner ones go with them.
+    // Free only the outermost queued objects: inner ones go with them. An object is inner when
+    // one of its ancestors is queued too (a walk up, not a search of the queue).
+    const std::unordered_set<const GameObject*> queued(objects.begin(), objects.end());
     std::vector<GameObject*> outermost;
     for (GameObject* g : objects) {
       bool inside = false;
-      for (GameObject* other : objects)
-        if (other != g && g->IsChildOf(other)) { inside = true; break; }
+      for (const GameObject* p = g->parent(); p && !inside; p = p->parent()) inside = queued.count(p) > 0;
       if (!inside) outermost.push_back(g);
     }
     for (GameObject* g : outermost)

@@ -106,7 +106,7 @@ bool Host::OpenServices() {
   dd.height = def_.height;
   dd.headless = options_.headless;
   if (!impl_->display.Open(dd)) return false;
-  impl_->painter = std::make_unique<Painter>(impl_->display.Renderer());
+  impl_->painter = std::make_unique<Painter>(impl_->display.Renderer(), impl_->display.SoftwareFrame());
   impl_->text = std::make_unique<TextRenderer>(*impl_->painter);
 
   AudioDef ad;
@@ -128,8 +128,8 @@ void Host::OpenPlatformServices(uint32_t seed) {
   const std::filesystem::path cached = std::filesystem::path(dataDir_) / "remote_settings.json";
   std::error_code ec;
   if (std::filesystem::exists(cached, ec)) settings.push_back(cached);
-  if (!def_.bundledRemoteSettings.empty()) settings.emplace_back(def_.bundledRemoteSettings);
-  if (!RemoteSettings().LoadFirst(settings)) Log::Warning("RemoteSettings: no settings could be read");
+  if (!RemoteSettings().LoadOverBundled(def_.bundledRemoteSettings, settings))
+    Log::Warning("RemoteSettings: no settings could be read");
 
   ads::SandboxSettings sandbox;
   sandbox.seed = seed;
@@ -157,8 +157,9 @@ void Host::FitCanvas() {
 }
 
 void Host::Render(Scene& scene) {
-  impl_->display.BeginFrame(def_.clearColor);
-  impl_->painter->ResetState();
+  // A frame whose draws are those of the last one leaves the picture as it is.
+  impl_->display.BeginKeptFrame();
+  impl_->painter->BeginFrame(def_.clearColor);
   if (Canvas* canvas = Canvas::Main()) {
     DrawContext ctx{*impl_->painter, *impl_->text, *canvas};
     // A letter-boxed canvas leaves the bars beside it in the clear colour.
@@ -166,6 +167,7 @@ void Host::Render(Scene& scene) {
     RenderTree(scene.root(), ctx);
     impl_->painter->PopClip();
   }
+  impl_->painter->EndFrame();
   impl_->display.EndFrame();
 }
 

@@ -10,15 +10,30 @@ PhysicsTransform WorldPlacement(const Transform& t) {
   Affine2 m = t.LocalToWorld();
   return {m.Apply({0, 0}), m.RotationDegrees(), m.Scale()};
 }
+
+
+// The kind in the top two bits, the object's slot in the next thirty, its generation below.
+constexpr uint64_t kColliderKind = uint64_t{1} << 62;
+constexpr uint64_t kBodyKind = uint64_t{2} << 62;
+constexpr uint64_t kKindMask = uint64_t{3} << 62;
+constexpr uint32_t kSlotMask = (1u << 30) - 1;
+
+uint64_t Pack(const Object* object, uint64_t kind) {
+  if (!object || object->SlotIndex() > kSlotMask) return 0;
+  return kind | (static_cast<uint64_t>(object->SlotIndex()) << 32) | object->Generation();
+}
+
+Object* Unpack(uint64_t data, uint64_t kind) {
+  if ((data & kKindMask) != kind) return nullptr;
+  return Object::Lookup(static_cast<uint32_t>(data >> 32) & kSlotMask, static_cast<uint32_t>(data & 0xffffffffu));
+}
 }  // namespace
 
-uint64_t PackUserData(const Object* object) {
-  return object ? (static_cast<uint64_t>(object->SlotIndex()) << 32) | object->Generation() : 0;
-}
-
-Object* UnpackUserData(uint64_t data) {
-  return Object::Lookup(static_cast<uint32_t>(data >> 32), static_cast<uint32_t>(data & 0xffffffffu));
-}
+uint64_t PackUserData(const Collider2D* collider) { return Pack(collider, kColliderKind); }
+uint64_t PackUserData(const Rigidbody2D* body) { return Pack(body, kBodyKind); }
+// The kind says what the object is: only these two calls make data of that kind.
+Collider2D* ColliderOfUserData(uint64_t data) { return static_cast<Collider2D*>(Unpack(data, kColliderKind)); }
+Rigidbody2D* BodyOfUserData(uint64_t data) { return static_cast<Rigidbody2D*>(Unpack(data, kBodyKind)); }
 
 bool TakesPartInPhysics(const Component& component) {
   return component.isActiveAndEnabled() && !component.IsDestroyRequested();

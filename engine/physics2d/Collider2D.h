@@ -42,7 +42,9 @@ class Collider2D : public Component {
   /// Makes the world collider from WorldDef and remembers what it was made with.
   void CreateInWorld();
 
+  friend class ScenePhysics;
   ColliderId id_;
+  int32_t registrySlot_ = -1;  // its place in the scene physics' list, for removal in constant time
   // What the world holds, so that an unmoved collider costs a comparison a step.
   Affine2 pushedWorld_{};
   int pushedLayer_ = 0;
@@ -88,9 +90,12 @@ struct Collision2D {
   Vec2 normal{};
 };
 
-/// Packs and unpacks a component's handle into the physics user data.
-[[nodiscard]] uint64_t PackUserData(const Object* object);
-[[nodiscard]] Object* UnpackUserData(uint64_t data);
+/// The physics user data of the scene's colliders and bodies: the component's handle with its
+/// kind, so that a contact finds its components without a cast. Anything else reads as null.
+[[nodiscard]] uint64_t PackUserData(const Collider2D* collider);
+[[nodiscard]] uint64_t PackUserData(const Rigidbody2D* body);
+[[nodiscard]] Collider2D* ColliderOfUserData(uint64_t data);
+[[nodiscard]] Rigidbody2D* BodyOfUserData(uint64_t data);
 /// Whether a component takes part in the physics: active, enabled and not being destroyed.
 [[nodiscard]] bool TakesPartInPhysics(const Component& component);
 

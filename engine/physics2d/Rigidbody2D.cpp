@@ -16,6 +16,8 @@ float Rigidbody2D::WorldRadius() const {
   return r * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
+CircleCollider2D* Rigidbody2D::circle() const { return circle_.Get(); }
+
 void Rigidbody2D::Awake() {
   circle_ = gameObject()->GetComponent<CircleCollider2D>();
   if (circle_) circle_->ReleaseToBody();
@@ -28,7 +30,6 @@ void Rigidbody2D::Awake() {
   def.userData = PackUserData(this);
   ScenePhysics& physics = ScenePhysics::Of(scene());
   id_ = physics.world().CreateBall(def);
-  physics.Register(this);
   lastWritten_ = def.position;
   lastAngle_ = def.angleDegrees;
   lastRadius_ = def.radius;
@@ -36,8 +37,16 @@ void Rigidbody2D::Awake() {
   placed_ = true;
 }
 
-void Rigidbody2D::OnEnable() { SyncToWorld(); }
-void Rigidbody2D::OnDisable() { SyncToWorld(); }
+// Only bodies that take part are kept in step with the world: a disabled one stays as it was.
+void Rigidbody2D::OnEnable() {
+  if (!id_.IsNull()) ScenePhysics::Of(scene()).Register(this);
+  SyncToWorld();
+}
+
+void Rigidbody2D::OnDisable() {
+  SyncToWorld();
+  ScenePhysics::Of(scene()).Unregister(this);
+}
 
 void Rigidbody2D::OnDestroy() {
   ScenePhysics& physics = ScenePhysics::Of(scene());

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -23,6 +25,8 @@ class Rigidbody2D : public Component {
   [[nodiscard]] float angularVelocity() const;
   void SetAngularVelocity(float degreesPerSecond);
   [[nodiscard]] BallId id() const { return id_; }
+  /// The circle of the same object that gives the ball its shape (null when it has none).
+  [[nodiscard]] CircleCollider2D* circle() const;
 
   /// Internal: before a step, pushes a moved transform, a changed radius or layer into the world.
   void SyncToWorld();
@@ -30,8 +34,10 @@ class Rigidbody2D : public Component {
   void SyncFromWorld();
 
  private:
+  friend class ScenePhysics;
   [[nodiscard]] float WorldRadius() const;
   BallId id_;
+  int32_t registrySlot_ = -1;  // its place among the scene physics' moving bodies, or -1
   Handle<CircleCollider2D> circle_;  // the ball's shape, found when the body is made
   Vec2 lastWritten_{};
   float lastAngle_ = 0;

@@ -13,13 +13,54 @@ ScenePhysics::~ScenePhysics() { scene_.RemoveFixedStepSystem(this); }
 
 ScenePhysics& ScenePhysics::Of(Scene& scene) { return scene.physics(); }
 
-void ScenePhysics::Register(Collider2D* c) { colliders_.push_back(c); }
-void ScenePhysics::Unregister(Collider2D* c) { std::erase(colliders_, c); }
-void ScenePhysics::Register(Rigidbody2D* b) { bodies_.push_back(b); }
-void ScenePhysics::Unregister(Rigidbody2D* b) { std::erase(bodies_, b); }
+namespace {
+constexpr size_t kMinGapsToClose = 64;
+}
+
+void ScenePhysics::Register(Collider2D* c) {
+  if (!c || c->registrySlot_ >= 0) return;
+  c->registrySlot_ = static_cast<int32_t>(colliders_.size());
+  colliders_.push_back(c);
+  ++liveColliders_;
+}
+
+void ScenePhysics::Unregister(Collider2D* c) {
+  if (!c || c->registrySlot_ < 0) return;
+  colliders_[static_cast<size_t>(c->registrySlot_)] = nullptr;
+  c->registrySlot_ = -1;
+  --liveColliders_;
+  const size_t gaps = colliders_.size() - liveColliders_;
+  if (gaps >= kMinGapsToClose && gaps > liveColliders_) CloseColliderGaps();
+}
+
+void ScenePhysics::CloseColliderGaps() {
+  size_t to = 0;
+  for (Collider2D* c : colliders_) {
+    if (!c) continue;
+    c->registrySlot_ = static_cast<int32_t>(to);
+    colliders_[to++] = c;
+  }
+  colliders_.resize(to);
+}
+
+void ScenePhysics::Register(Rigidbody2D* b) {
+  if (!b || b->registrySlot_ >= 0) return;
+  b->registrySlot_ = static_cast<int32_t>(bodies_.size());
+  bodies_.push_back(b);
+}
+
+void ScenePhysics::Unregister(Rigidbody2D* b) {
+  if (!b || b->registrySlot_ < 0) return;
+  const auto slot = static_cast<size_t>(b->registrySlot_);
+  bodies_[slot] = bodies_.back();
+  bodies_[slot]->registrySlot_ = static_cast<int32_t>(slot);
+  bodies_.pop_back();
+  b->registrySlot_ = -1;
+}
 
 void ScenePhysics::Step(float dt) {
-  for (Collider2D* c : colliders_) c->Sync();
+  for (Collider2D* c : colliders_)
+    if (c) c->Sync();
   for (Rigidbody2D* b : bodies_) b->SyncToWorld();
   world_.Step(dt);
   for (Rigidbody2D* b : bodies_) b->SyncFromWorld();
@@ -29,13 +70,13 @@ void ScenePhysics::Step(float dt) {
 }
 
 namespace {
-Collider2D* ColliderOf(uint64_t userData) { return dynamic_cast<Collider2D*>(UnpackUserData(userData)); }
+Collider2D* ColliderOf(uint64_t userData) { return ColliderOfUserData(userData); }
 
 // A ball event names the body; its collider is the circle of the same object.
 Collider2D* SideA(const ContactEvent& e) {
   if (!e.ball.IsNull()) {
-    auto* body = dynamic_cast<Rigidbody2D*>(UnpackUserData(e.userDataA));
-    return body ? body->gameObject()->GetComponent<CircleCollider2D>() : nullptr;
+    Rigidbody2D* body = BodyOfUserData(e.userDataA);
+    return body ? body->circle() : nullptr;
   }
   return ColliderOf(e.userDataA);
 }

@@ -54,7 +54,13 @@ class ScenePhysics final : public FixedStepSystem {
 
   Scene& scene_;
   PhysicsWorld world_;
+  void CloseColliderGaps();
+
+  // In the order they were made (their pushes into the world keep that order); a collider that
+  // goes leaves a gap, closed once the gaps outnumber the colliders.
   std::vector<Collider2D*> colliders_;
+  size_t liveColliders_ = 0;
+  // The bodies taking part now, in no order: each one's step is its own.
   std::vector<Rigidbody2D*> bodies_;
   std::vector<ContactEvent> dispatching_;  ///< The last step's events, kept to reuse their storage.
 };

@@ -128,6 +128,10 @@ IntSize Display::OutputSize() const {
 }
 
 bool Display::CreateFrameTarget(IntSize size) {
+  if (headless_) {  // the renderer's own surface is the frame
+    frameSize_ = size;
+    return true;
+  }
   if (size.w <= 0 || size.h <= 0) return frame_ != nullptr;  // minimised: keep the old frame
   SDL_Texture* texture = SDL_CreateTexture(renderer_, kFrameFormat, SDL_TEXTUREACCESS_TARGET, size.w, size.h);
   if (!texture) {
@@ -150,16 +154,21 @@ float Display::PointsToPixels() const {
 
 void Display::BeginFrame(Color clearColor) {
   if (!renderer_) return;
+  BeginKeptFrame();
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), clearColor.A8());
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void Display::BeginKeptFrame() {
+  if (!renderer_) return;
   if (!headless_) {
     const IntSize output = OutputSize();
     if (output != frameSize_) CreateFrameTarget(output);
   }
   SDL_SetRenderTarget(renderer_, frame_);
   SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, clearColor.R8(), clearColor.G8(), clearColor.B8(), clearColor.A8());
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void Display::EndFrame() {
@@ -177,7 +186,7 @@ void Display::EndFrame() {
 }
 
 bool Display::SaveScreenshot(const std::string& path) {
-  if (!renderer_ || !frame_) {
+  if (!renderer_ || (!frame_ && !headless_)) {
     Log::Error("Display: no frame to save to " + path);
     return false;
   }

@@ -24,8 +24,9 @@ struct DisplayDef {
   bool headless = false;
 };
 
-/// The window (or none) and its renderer; every frame is drawn into an offscreen target
-/// of the frame's pixel size, so a headless frame and a windowed one look the same.
+/// The window (or none) and its renderer; every frame is drawn into an offscreen picture of the
+/// frame's pixel size (a target texture in a window, the software renderer's own surface headless),
+/// so a headless frame and a windowed one look the same.
 /// Owns the SDL video objects; close before SDL shuts down.
 class Display {
  public:
@@ -43,6 +44,8 @@ class Display {
 
   /// Starts drawing a frame: follows a window resize, targets the frame texture and clears it.
   void BeginFrame(Color clearColor);
+  /// The same without the clear: the frame keeps the last picture, for a painter's kept frame.
+  void BeginKeptFrame();
   /// Ends the frame; in a window the frame texture is shown.
   void EndFrame();
 
@@ -54,6 +57,8 @@ class Display {
   [[nodiscard]] bool SaveScreenshot(const std::string& path);
 
   [[nodiscard]] SDL_Renderer* Renderer() const { return renderer_; }
+  /// The headless frame in memory (32-bit ARGB) the software renderer draws to; null in a window.
+  [[nodiscard]] SDL_Surface* SoftwareFrame() const { return headlessSurface_; }
   [[nodiscard]] SDL_Window* Window() const { return window_; }
 
  private:

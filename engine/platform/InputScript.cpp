@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 namespace {
@@ -44,13 +44,14 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
   InputScript script;
   std::istringstream lines{std::string(text)};
   std::string line;
+  RepeatedWarnings malformed(std::string(sourceName) + ": skipped malformed input lines");
   for (int number = 1; std::getline(lines, line); ++number) {
     if (const size_t hash = line.find('#'); hash != std::string::npos) line.erase(hash);
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     std::optional<Event> event = ParseLine(line);
     if (!event) {
-      Log::Warning(std::string(sourceName) + ":" + std::to_string(number) + ": skipped malformed input line \"" +
-                   line + "\"");
+      malformed.Warn(std::string(sourceName) + ":" + std::to_string(number) + ": skipped malformed input line \"" +
+                     line + "\"");
       continue;
     }
     event->line = number;
@@ -63,14 +64,12 @@ InputScript InputScript::Parse(std::string_view text, std::string_view sourceNam
 }
 
 InputScript InputScript::Load(const std::filesystem::path& path) {
-  std::ifstream file(path);
-  if (!file) {
-    Log::Warning("Input script " + path.string() + " could not be read; no scripted input");
+  const FileRead read = ReadRegularFile(path, kMaxFileBytes);
+  if (!read.ok()) {
+    Log::Warning("Input script " + path.string() + " could not be read (" + read.why + "); no scripted input");
     return {};
   }
-  std::ostringstream text;
-  text << file.rdbuf();
-  return Parse(text.str(), path.string());
+  return Parse(read.text, path.string());
 }
 
 void InputScript::Apply(double seconds, InputState& input) {

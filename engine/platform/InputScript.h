@@ -22,10 +22,13 @@ class InputScript {
     int line = 0;
   };
   using CanvasToPixels = std::function<Vec2(Vec2 canvasPosition)>;
+  /// The most a script file may hold (about an hour of dense input); a larger one is refused unread.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{32} << 20;
 
   /// `sourceName` names the script in log lines.
   [[nodiscard]] static InputScript Parse(std::string_view text, std::string_view sourceName = "input script");
-  /// Reads a script file; a missing file is logged and gives an empty script.
+  /// Reads a script file; one that is missing, not a regular file (a FIFO is never waited on) or larger
+  /// than kMaxFileBytes is logged and gives an empty script.
   [[nodiscard]] static InputScript Load(const std::filesystem::path& path);
 
   /// How canvas positions become screen pixels (identity until set).

@@ -1,15 +1,14 @@
 #include "engine/platform/LocalNotifications.h"
 
 #include <algorithm>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <utility>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 namespace {
@@ -60,11 +59,13 @@ DesktopNotifications::DesktopNotifications(std::filesystem::path dataDir, std::f
 
 std::vector<DesktopNotifications::Entry> DesktopNotifications::Read() const {
   std::vector<Entry> entries;
-  std::ifstream in(FilePath(), std::ios::binary);
-  if (!in) return entries;
-  std::stringstream text;
-  text << in.rdbuf();
-  const nlohmann::json list = nlohmann::json::parse(text.str(), nullptr, false);
+  const FileRead read = ReadRegularFile(FilePath(), kMaxFileBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return entries;
+  if (!read.ok()) {
+    Log::Error("Notifications: cannot read " + FilePath().string() + " (" + read.why + "); starting a new list");
+    return entries;
+  }
+  const nlohmann::json list = nlohmann::json::parse(read.text, nullptr, false);
   if (!list.is_array()) {
     Log::Error("Notifications: " + FilePath().string() + " is damaged; starting a new list");
     return entries;

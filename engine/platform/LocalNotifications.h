@@ -27,6 +27,9 @@ class NotificationPlugin {
 class DesktopNotifications : public NotificationPlugin {
  public:
   static constexpr const char* kFileName = "notifications.json";
+  /// The most the file may hold (the game schedules a few dozen reminders at most); a larger one, or one
+  /// that is not a regular file, is logged and started afresh.
+  static constexpr std::size_t kMaxFileBytes = std::size_t{64} << 10;
   struct Entry {
     int32_t index = 0;
     std::string title;

@@ -5,11 +5,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
+#include "engine/platform/DiscSpans.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
 struct SDL_Rect;
 struct SDL_Vertex;
+struct SDL_Surface;
 
 namespace eng {
 
@@ -19,24 +21,34 @@ struct Turn {
   float degrees = 0;
 };
 
-/// One disc of a batch, in screen pixels (y down).
-struct Disc {
-  Vec2 center;
-  float radius = 0;
-  Color color;
-};
-
 /// Immediate-mode 2D drawing in screen pixels (y down) onto a borrowed renderer; destroy it before
 /// the renderer. Shapes get a one-pixel soft edge; a clip stack and a global alpha stack apply to every draw.
+/// With the software renderer's own frame in memory (`softwareFrame`, the surface the renderer was
+/// made on), discs are written straight into it while the renderer draws to that frame.
 class Painter {
  public:
-  explicit Painter(SDL_Renderer* renderer);
+  explicit Painter(SDL_Renderer* renderer, SDL_Surface* softwareFrame = nullptr);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
 
   /// Drops any clip and alpha left over from the last frame.
   void ResetState();
+
+  /// Starts a kept frame: the draws until EndFrame are noted, not drawn. The renderer's target
+  /// must still hold the picture of the last kept frame (it is not cleared before).
+  void BeginFrame(Color clearColor);
+  /// Ends a kept frame: when its draws are those of the last one, on the same target, with no
+  /// texture gone or changed since, the picture is left as it is; otherwise the target is cleared
+  /// and every draw made.
+  void EndFrame();
+  /// Whether the last EndFrame drew (false: the picture was kept).
+  [[nodiscard]] bool LastFrameDrawn() const { return lastFrameDrawn_; }
+  /// Says that a texture drawn through a painter was destroyed or changed, so that no painter
+  /// keeps a picture that may show it. Call before destroying such a texture.
+  static void NoteTextureChange();
+  /// Destroys `texture` once no noted draw can still use it (at once outside a kept frame).
+  void ReleaseTexture(SDL_Texture* texture);
 
   void FillRect(Rect rect, Color color, Turn turn = {});
   void StrokeRect(Rect rect, float thickness, Color color);
@@ -74,17 +86,50 @@ class Painter {
   [[nodiscard]] float GlobalAlpha() const { return alphas_.empty() ? 1.0f : alphas_.back(); }
 
   /// Soft one-pixel edges on shapes (on by default); off gives hard edges.
-  void SetSoftEdges(bool on) { softEdges_ = on; }
+  void SetSoftEdges(bool on);
 
   [[nodiscard]] SDL_Renderer* Renderer() const { return renderer_; }
 
  private:
+  /// One noted draw: what it is and its arguments in order.
+  struct Command {
+    enum class Op : uint8_t {
+      FillRect, StrokeRect, FillRoundedRect, StrokeRoundedRect, FillCircle, FillDiscs, StrokeCircle,
+      FillConvexPolygon, FillRegularPolygon, DrawLine, DrawPolyline, DrawTexture, PushClip, PopClip,
+      PushAlpha, PopAlpha, SoftEdges
+    };
+    Op op = Op::FillRect;
+    float v[8] = {};
+    Color color;
+    SDL_Texture* texture = nullptr;
+    int source[4] = {};  // DrawTexture's source rect, w < 0 for the whole texture
+    uint32_t first = 0, count = 0;  // its points or discs
+    bool operator==(const Command&) const = default;
+  };
+  struct Record {
+    std::vector<Command> commands;
+    std::vector<Vec2> points;
+    std::vector<Disc> discs;
+    Color clear;
+    bool softEdges = true;
+    bool operator==(const Record&) const;
+    void Clear();
+  };
+  void Note(Command command) { record_.commands.push_back(command); }
+  uint32_t NotePoints(std::span<const Vec2> points);
+  void Replay(const Record& record);
+
   struct DiscTexture {
     SDL_Texture* texture = nullptr;
     int size = 0;  // square side in pixels, the disc centred in it
   };
 
   bool Visible(Color color) const;
+  /// Whether a disc comes from a cached mask (small and soft), else from an outline.
+  [[nodiscard]] bool FromMask(const Disc& disc) const;
+  /// Whether discs go straight into the software frame (the renderer draws to it right now).
+  [[nodiscard]] bool DrawsStraight() const;
+  void FillMaskedDiscs(std::span<const Disc> discs);
   const DiscTexture* DiscTextureFor(float radius);
   void SubmitTextured(SDL_Texture* texture);
   void ClearDiscs();
@@ -101,6 +146,8 @@ class Painter {
   void ApplyClip();
 
   SDL_Renderer* renderer_;
+  SDL_Surface* softwareFrame_;
+  DiscSpans spans_;
   std::vector<Vec2> path_;
   std::vector<Vec2> normals_;
   std::vector<SDL_Vertex> vertices_;
@@ -111,6 +158,13 @@ class Painter {
   std::map<int, DiscTexture> discs_;  // by radius in quarter pixels
   bool softEdges_ = true;
   float vertexOffset_ = 0;
+  bool recording_ = false;
+  bool lastFrameDrawn_ = true;
+  Record record_, shown_;  // this frame's draws, and those of the picture on the target
+  SDL_Texture* shownTarget_ = nullptr;
+  int shownSize_[2] = {-1, -1};
+  uint64_t shownTextureChanges_ = 0;
+  std::vector<SDL_Texture*> released_;
 };
 
 }  // namespace eng

@@ -56,6 +56,7 @@ TextRenderer::TextRenderer(Painter& painter, size_t cacheCapacity)
 }
 
 TextRenderer::~TextRenderer() {
+  if (!cache_.empty()) Painter::NoteTextureChange();
   for (CachedRun& run : cache_) SDL_DestroyTexture(run.texture);
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
@@ -172,7 +173,7 @@ const TextRenderer::CachedRun* TextRenderer::Run(const Fragment& fragment, bool 
   cache_.push_front({key, texture, w, h});
   cacheIndex_[std::move(key)] = cache_.begin();
   while (cache_.size() > capacity_) {
-    SDL_DestroyTexture(cache_.back().texture);
+    painter_.ReleaseTexture(cache_.back().texture);  // a draw of this frame may still use it
     cacheIndex_.erase(cache_.back().key);
     cache_.pop_back();
   }

@@ -20,9 +20,17 @@ bool OpenWithSdl(const std::string& url) {
 
 }  // namespace
 
+std::string PlatformLink(const std::string& url) {
+  const std::string store = kStoreLinkPrefix;
+  if (!url.starts_with(store)) return url;
+  return kStoreWebPagePrefix + url.substr(store.size());
+}
+
 bool Open(const std::string& url) {
+  const std::string link = PlatformLink(url);
+  if (link != url) Log::Info("UrlOpener: the store link " + url + " opens as " + link);
   Backend& backend = Current();
-  return backend ? backend(url) : OpenWithSdl(url);
+  return backend ? backend(link) : OpenWithSdl(link);
 }
 
 void SetBackend(Backend backend) { Current() = std::move(backend); }

@@ -1,5 +1,9 @@
 #include "engine/services/Log.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -54,7 +58,11 @@ bool OpenPath(LogState& state) {
     std::filesystem::rename(state.path, state.path.parent_path() / kRotatedFileName, ec);
     if (!ec) size = 0;
   }
-  state.file = std::fopen(state.path.c_str(), "a");
+  // Opened without blocking: a FIFO named like the log, with no reader, fails at once instead of holding the game.
+  const int fd = ::open(state.path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+  if (fd < 0) return false;
+  state.file = ::fdopen(fd, "a");
+  if (state.file == nullptr) ::close(fd);
   state.fileBytes = size;
   return state.file != nullptr;
 }
@@ -84,7 +92,47 @@ std::string_view LogLevelName(LogLevel level) {
   return "?";
 }
 
-void Log::Write(LogLevel level, std::string_view text) {
+std::string EscapeControlCharacters(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u >= 0x20 && u != 0x7f) {
+      out.push_back(c);
+      continue;
+    }
+    switch (c) {
+      case '\n': out += "\\n"; break;
+      case '\r': out += "\\r"; break;
+      case '\t': out += "\\t"; break;
+      default: {
+        char escape[8];
+        std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned>(u));
+        out += escape;
+      }
+    }
+  }
+  return out;
+}
+
+void RepeatedWarnings::Warn(std::string_view text) {
+  if (++count_ <= shown_) Log::Warning(text);
+}
+
+void RepeatedWarnings::Summarise() {
+  if (summarised_ || count_ <= shown_) return;
+  summarised_ = true;
+  Log::Warning(kind_ + ": " + std::to_string(count_ - shown_) + " more not logged, " + std::to_string(count_) +
+               " in all");
+}
+
+void Log::Write(LogLevel level, std::string_view rawText) {
+  const bool plain = std::none_of(rawText.begin(), rawText.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7f;
+  });
+  const std::string escaped = plain ? std::string() : EscapeControlCharacters(rawText);
+  const std::string_view text = plain ? rawText : std::string_view(escaped);
   LogState& state = State();
   std::lock_guard lock(state.mutex);
   const std::string_view name = LogLevelName(level);

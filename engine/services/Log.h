@@ -2,7 +2,9 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
+#include <utility>
 
 namespace eng {
 
@@ -16,6 +18,8 @@ enum class LogLevel { Info, Warning, Error };
 [[nodiscard]] std::string_view LogLevelName(LogLevel level);
 
 /// The process-wide log: every line goes to stderr, to the log file once one is open, and to each sink.
+/// A line is always one line: control characters in its text are written as escapes ("\n", "\r", "\t",
+/// "\x1b", ...), so text from outside (a decoded link, a script line) cannot split it or forge another.
 /// Main thread only (a mutex guards it anyway). A sink may not add or remove sinks from inside its call.
 class Log {
 public:
@@ -40,6 +44,33 @@ public:
 
   /// Tests that log errors on purpose can keep stderr quiet; the file and the sinks still get every line.
   static void SetStderrEnabled(bool enabled);
+};
+
+/// `text` with its control characters (below 0x20, and 0x7f) written as escapes: what a log line holds.
+[[nodiscard]] std::string EscapeControlCharacters(std::string_view text);
+
+/// Warnings of one kind that may come in their thousands (one per malformed line of a file): the first
+/// `shown` are logged as they come, the rest only counted, and Summarise() (or the destructor) logs one
+/// line with how many were left out.
+class RepeatedWarnings {
+public:
+  static constexpr int kShown = 10;
+
+  explicit RepeatedWarnings(std::string kind, int shown = kShown) : kind_(std::move(kind)), shown_(shown) {}
+  ~RepeatedWarnings() { Summarise(); }
+  RepeatedWarnings(const RepeatedWarnings&) = delete;
+  RepeatedWarnings& operator=(const RepeatedWarnings&) = delete;
+
+  void Warn(std::string_view text);
+  /// "<kind>: N more not logged, M in all", once, when any were left out.
+  void Summarise();
+  [[nodiscard]] long long count() const { return count_; }
+
+private:
+  std::string kind_;
+  int shown_;
+  long long count_ = 0;
+  bool summarised_ = false;
 };
 
 }  // namespace eng

@@ -1,17 +1,14 @@
 #include "engine/services/PrefsStore.h"
 
-#include <cerrno>
 #include <charconv>
-#include <cstring>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <system_error>
 
 #include "engine/core/NumberText.h"
 #include "engine/services/AtomicFile.h"
 #include "engine/services/Backups.h"
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 namespace {
@@ -52,35 +49,22 @@ bool PrefsStore::Open(const fs::path& dataDir) {
 
 bool PrefsStore::Load() {
   savingBlocked_ = false;
-  std::error_code ec;
-  const fs::file_status status = fs::status(filePath_, ec);
-  if (status.type() == fs::file_type::not_found) {
-    return true;
+  FileRead read = ReadRegularFile(filePath_, kMaxFileBytes);
+  if (read.outcome == FileRead::Outcome::Missing) return true;
+  if (read.outcome == FileRead::Outcome::TooLarge) {
+    // The store never writes a file this large: it is damage, set aside unread (a rename, not a copy).
+    Log::Error("Prefs: " + filePath_.string() + " is " + read.why + "; starting with empty preferences");
+    SetAside(std::nullopt);
+    return false;
   }
-  std::string text;
-  std::string why;
-  if (ec) {
-    why = ec.message();
-  } else if (status.type() != fs::file_type::regular) {
-    why = "not a regular file";
-  } else {
-    std::ifstream in(filePath_, std::ios::binary);
-    if (!in.is_open()) {
-      why = std::strerror(errno);
-    } else {
-      std::ostringstream buffer;
-      buffer << in.rdbuf();
-      if (in.bad()) why = "read error";
-      text = buffer.str();
-    }
-  }
-  if (!why.empty()) {
+  if (!read.ok()) {
     // What could not be read may still be whole: it stays where it is and nothing is written over it.
     savingBlocked_ = true;
-    Log::Error("Prefs: cannot read " + filePath_.string() + " (" + why +
+    Log::Error("Prefs: cannot read " + filePath_.string() + " (" + read.why +
                "); it is left as it is and nothing is saved this run");
     return false;
   }
+  const std::string& text = read.text;
 
   const nlohmann::json parsed = nlohmann::json::parse(text, nullptr, false);
   if (!parsed.is_object()) {
@@ -133,7 +117,13 @@ std::optional<std::string> PrefsStore::Snapshot() const {
   for (const auto& [key, value] : values_) {
     object[key] = value;
   }
-  return DumpObject(object) + "\n";
+  std::string bytes = DumpObject(object) + "\n";
+  if (bytes.size() > kMaxFileBytes) {
+    Log::Error("Prefs: not saving: the preferences would be " + TooLargeReason(kMaxFileBytes) + "; " +
+               filePath_.string() + " keeps the last save");
+    return std::nullopt;
+  }
+  return bytes;
 }
 
 BackgroundWriter& PrefsStore::Writer() {

@@ -16,15 +16,19 @@ namespace eng {
 /// The file is one JSON object mapping each key to its string. Save() replaces it atomically through a
 /// temporary file of its own, so a crash or a power cut during a save leaves the previous file whole;
 /// SaveInBackground() does the same on the store's writer thread. On Open():
-/// - a file that exists but cannot be read is left where it is, and every later Save() refuses to write over it
+/// - a file that exists but cannot be read (a folder, a FIFO, a device in its place; it is never waited on) is
+///   left where it is, and every later Save() refuses to write over it
 ///   (SavingBlocked());
-/// - a file that was read but is not a JSON object is moved to a timestamped backup (see Backups.h) and the store
-///   starts empty;
+/// - a file that was read but is not a JSON object, or one larger than kMaxFileBytes, is moved to a timestamped
+///   backup (see Backups.h) and the store starts empty;
 /// - an object whose members are partly not strings keeps its string members; each other member is dropped with an
 ///   error line, and a copy of the file is kept as a backup so nothing is lost for good.
 class PrefsStore {
 public:
   static constexpr std::string_view kFileName = "prefs.json";
+  /// The most the file may hold: a larger one was not written by the store and is set aside unread, and a
+  /// save that would pass it is refused (the file on disk stays readable).
+  static constexpr std::size_t kMaxFileBytes = std::size_t{1} << 20;
 
   /// Drops what the store holds and loads `prefs.json` from `dataDir` (a missing file is an empty store).
   /// Returns false when the file could not be read, or was damaged and had to be set aside.

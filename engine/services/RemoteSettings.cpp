@@ -1,33 +1,33 @@
 #include "engine/services/RemoteSettings.h"
 
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 
-bool RemoteSettingsStore::LoadFile(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) {
-    Log::Warning("RemoteSettings: cannot read " + file.string() + ", skipped");
-    return false;
+nlohmann::json RemoteSettingsStore::ReadObject(const std::filesystem::path& file) {
+  const FileRead read = ReadRegularFile(file, kMaxFileBytes);
+  if (read.outcome == FileRead::Outcome::TooLarge) {
+    Log::Error("RemoteSettings: " + file.string() + " is " + read.why + ", skipped");
+    return nlohmann::json::value_t::discarded;
   }
-  // One byte past the limit is enough to know: a huge file (or one that never ends) is not read whole.
-  std::string text(kMaxFileBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
-  text.resize(static_cast<std::size_t>(in.gcount()));
-  if (text.size() > kMaxFileBytes) {
-    Log::Error("RemoteSettings: " + file.string() + " is larger than " + std::to_string(kMaxFileBytes) +
-               " bytes, skipped");
-    return false;
+  if (!read.ok()) {
+    Log::Warning("RemoteSettings: cannot read " + file.string() + " (" + read.why + "), skipped");
+    return nlohmann::json::value_t::discarded;
   }
-  nlohmann::json object = nlohmann::json::parse(text, nullptr, false);
+  nlohmann::json object = nlohmann::json::parse(read.text, nullptr, false);
   if (object.is_discarded() || !object.is_object()) {
     Log::Error("RemoteSettings: " + file.string() + " is not a JSON object of strings, skipped");
-    return false;
+    return nlohmann::json::value_t::discarded;
   }
+  return object;
+}
+
+bool RemoteSettingsStore::LoadFile(const std::filesystem::path& file) {
+  const nlohmann::json object = ReadObject(file);
+  if (object.is_discarded()) return false;
   std::map<std::string, std::string> values;
   for (const auto& [key, value] : object.items()) {
     if (!value.is_string()) {
@@ -36,10 +36,8 @@ bool RemoteSettingsStore::LoadFile(const std::filesystem::path& file) {
     }
     values[key] = value.get<std::string>();
   }
-  source_ = file;
   Log::Info("RemoteSettings: " + std::to_string(values.size()) + " keys from " + file.string());
-  values_ = std::move(values);
-  NotifyUpdated();
+  Replace(std::move(values), file);
   return true;
 }
 
@@ -49,6 +47,44 @@ bool RemoteSettingsStore::LoadFirst(const std::vector<std::filesystem::path>& fi
     if (LoadFile(file)) return true;
   }
   return false;
+}
+
+bool RemoteSettingsStore::LoadOverBundled(const std::filesystem::path& bundled,
+                                          const std::vector<std::filesystem::path>& files) {
+  std::map<std::string, std::string> shipped;
+  const bool haveBundled = !bundled.empty() && LoadFile(bundled);
+  if (haveBundled) shipped = values_;
+  for (const auto& file : files) {
+    if (file.empty()) continue;
+    const nlohmann::json object = ReadObject(file);
+    if (object.is_discarded()) continue;
+    std::map<std::string, std::string> values = shipped;
+    std::string lacking;
+    for (const auto& [key, value] : shipped) {
+      if (!object.contains(key)) lacking += (lacking.empty() ? "\"" : ", \"") + key + "\"";
+    }
+    if (!lacking.empty())
+      Log::Warning("RemoteSettings: " + file.string() + " has no " + lacking + "; the bundled values are kept");
+    for (const auto& [key, value] : object.items()) {
+      if (value.is_string()) {
+        values[key] = value.get<std::string>();
+        continue;
+      }
+      Log::Error("RemoteSettings: \"" + key + "\" in " + file.string() + " is not a string; " +
+                 (shipped.contains(key) ? "the bundled value is kept" : "left out"));
+    }
+    Log::Info("RemoteSettings: " + std::to_string(values.size()) + " keys from " + file.string() +
+              (haveBundled ? " over " + bundled.string() : ""));
+    Replace(std::move(values), file);
+    return true;
+  }
+  return haveBundled;
+}
+
+void RemoteSettingsStore::Replace(std::map<std::string, std::string> values, const std::filesystem::path& source) {
+  source_ = source;
+  values_ = std::move(values);
+  NotifyUpdated();
 }
 
 void RemoteSettingsStore::SetValues(std::map<std::string, std::string> values) {

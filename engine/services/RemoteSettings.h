@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ class RemoteSettingsStore {
   bool LoadFile(const std::filesystem::path& file);
   /// Tries each file in order and keeps the first one that loads. False when none did.
   bool LoadFirst(const std::vector<std::filesystem::path>& files);
+  /// The values the app ships with (`bundled`), with the first of `files` that loads laid over them key by
+  /// key: a key that file lacks, or holds as something other than a string, keeps its bundled value, with a
+  /// log line; its other keys replace or add to the bundled ones. A file that does not load at all is
+  /// skipped for the next (logged); with none, the bundled values stand. False when nothing could be read.
+  bool LoadOverBundled(const std::filesystem::path& bundled, const std::vector<std::filesystem::path>& files);
   /// Replaces every value (tests, tools); listeners hear of it.
   void SetValues(std::map<std::string, std::string> values);
   void Clear();
@@ -38,6 +44,9 @@ class RemoteSettingsStore {
   void RemoveUpdatedListener(std::uint64_t id);
 
  private:
+  /// The JSON object in `file`, or a discarded value (logged) when it cannot be read or is none.
+  static nlohmann::json ReadObject(const std::filesystem::path& file);
+  void Replace(std::map<std::string, std::string> values, const std::filesystem::path& source);
   void NotifyUpdated();
 
   std::map<std::string, std::string> values_;

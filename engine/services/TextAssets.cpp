@@ -1,10 +1,9 @@
 #include "engine/services/TextAssets.h"
 
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <utility>
 
 #include "engine/services/Log.h"
+#include "engine/services/RegularFile.h"
 
 namespace eng {
 
@@ -38,20 +37,13 @@ std::optional<std::string> TextAssets::Load(std::string_view resourcePath) {
   for (const char* extension : {".csv", ".txt", ""}) {
     std::filesystem::path file = Root() / relative;
     file += extension;
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(file, ec)) continue;
-    const std::uintmax_t size = std::filesystem::file_size(file, ec);
-    if (ec || size > kMaxBytes) {
-      Log::Error("TextAssets: " + file.string() + (ec ? " cannot be read: " + ec.message() : " is larger than 8 MB"));
+    FileRead read = ReadRegularFile(file, kMaxBytes);
+    if (read.outcome == FileRead::Outcome::Missing || read.outcome == FileRead::Outcome::NotRegular) continue;
+    if (!read.ok()) {
+      Log::Error("TextAssets: " + file.string() + " cannot be read: " + read.why);
       return std::nullopt;
     }
-    std::ifstream in(file, std::ios::binary);
-    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad()) {
-      Log::Error("TextAssets: " + file.string() + " cannot be read");
-      return std::nullopt;
-    }
-    return text;
+    return std::move(read.text);
   }
   Log::Error("TextAssets: no asset \"" + std::string(resourcePath) + "\" in " + Root().string());
   return std::nullopt;

@@ -22,6 +22,18 @@ void TweenClip::Restart() {
   Evaluate();
 }
 
+bool TweenClip::LetsTouch() const {
+  switch (touchable) {
+    case Touchable::Always:
+      return true;
+    case Touchable::AtRestAtStart:
+      return direction_ == 0 && time_ <= 0;
+    case Touchable::AtRestAtEnd:
+      return direction_ == 0 && time_ >= Duration();
+  }
+  return true;
+}
+
 void TweenClip::PlayForward() { direction_ = 1; }
 void TweenClip::PlayBackwards() { direction_ = -1; }
 

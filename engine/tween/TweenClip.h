@@ -24,7 +24,13 @@ struct TweenTrack {
 
 class TweenClip : public Component {
  public:
+  /// Where the clip must stand, at rest, for the controls on its object and under it to take a
+  /// press: a button that slides in takes no tap until it has come to rest in its place, nor while
+  /// it slides out. Its graphics still catch the touch, so nothing under them gets it either.
+  enum class Touchable { Always, AtRestAtStart, AtRestAtEnd };
+
   std::vector<TweenTrack> tracks;
+  Touchable touchable = Touchable::Always;
   int loops = 1;              // -1: forever (Duration then reports one loop)
   bool unscaledTime = false;  // dialogs animate in real time when the game is paused
   bool autoPlay = false;      // restart whenever the object becomes active
@@ -47,6 +53,8 @@ class TweenClip : public Component {
   [[nodiscard]] float Duration() const;
   [[nodiscard]] bool IsPlaying() const { return direction_ != 0; }
   [[nodiscard]] float Position() const { return time_; }
+  /// Whether the controls it moves take presses now (see Touchable).
+  [[nodiscard]] bool LetsTouch() const;
 
   void OnEnable() override;
   void Update() override;

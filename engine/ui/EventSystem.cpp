@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
+#include "engine/tween/TweenClip.h"
 #include "engine/ui/Pointer.h"
 
 namespace eng {
@@ -26,12 +27,15 @@ void Raycast(GameObject& g, const Canvas& canvas, Vec2 screen, bool interactable
     if (!group->blocksRaycasts) return;
     interactable = interactable && group->interactable;
   }
+  // A control on its way in or out takes no press.
+  if (const auto* clip = g.GetComponent<TweenClip>(); clip && clip->enabled() && !clip->LetsTouch())
+    interactable = false;
   // What a mask hides cannot be touched either.
   if (const auto* mask = g.GetComponent<RectMask2D>(); mask && mask->enabled())
     if (!QuadContains(PainterCornersOf(g.transform(), canvas), canvas.ScreenToPainter(screen))) return;
   const auto& components = g.components();
   for (size_t i = 0; i < components.size(); ++i) {
-    auto* graphic = dynamic_cast<Graphic*>(components[i].get());
+    auto* graphic = ComponentCast<Graphic>(components[i].get());
     if (graphic && graphic->raycastTarget && graphic->enabled() && !graphic->IsDestroyRequested() &&
         graphic->HitTest(canvas, screen))
       top = {graphic, interactable};
@@ -58,7 +62,7 @@ Hit RaycastHit(GameObject& root, const Canvas& canvas, Vec2 screen) {
 Selectable* OwnerOf(Graphic& graphic) {
   GameObject* object = graphic.gameObject();
   for (const auto& c : object->components())
-    if (auto* s = dynamic_cast<Selectable*>(c.get()); s && !s->IsDestroyRequested() && s->HitGraphic() == &graphic)
+    if (auto* s = ComponentCast<Selectable>(c.get()); s && !s->IsDestroyRequested() && s->HitGraphic() == &graphic)
       return s;
   for (GameObject* g = object; g; g = g->parent())
     if (auto* s = g->GetComponent<Selectable>()) return s;
@@ -74,7 +78,7 @@ std::vector<Handle<Component>> DragTargetsOf(const Hit& hit) {
   if (!hit.graphic || !hit.interactable) return targets;
   for (GameObject* g = hit.graphic->gameObject(); g && targets.empty(); g = g->parent())
     for (const auto& c : g->components())
-      if (auto* handler = dynamic_cast<DragHandler*>(c.get());
+      if (auto* handler = ComponentCast<DragHandler>(c.get());
           handler && handler->AcceptsPointerDrags() && c->isActiveAndEnabled() && !c->IsDestroyRequested())
         targets.emplace_back(c.get());
   return targets;
@@ -162,7 +166,7 @@ void EventSystem::DeliverDrag(void (DragHandler::*event)(const PointerEventData&
   // A handler may end the drag's object; each is looked up again.
   for (const Handle<Component>& h : std::vector<Handle<Component>>(dragTargets_))
     if (Component* c = h.Get(); c && c->isActiveAndEnabled())
-      if (auto* handler = dynamic_cast<DragHandler*>(c)) (handler->*event)(data);
+      if (auto* handler = ComponentCast<DragHandler>(c)) (handler->*event)(data);
 }
 
 void EventSystem::EndDrag(Vec2 position) {

@@ -4,11 +4,13 @@
 #include <SDL_image.h>
 
 #include "engine/platform/Painter.h"
+#include "engine/services/RegularFile.h"
 #include "engine/ui/Canvas.h"
 
 namespace eng {
 
 Picture::~Picture() {
+  if (texture_) Painter::NoteTextureChange();
   if (texture_) SDL_DestroyTexture(texture_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -18,6 +20,7 @@ int Picture::height() const { return surface_ ? surface_->h : 0; }
 
 SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer) {
   if (texture_ && renderer_ == renderer) return texture_;
+  if (texture_) Painter::NoteTextureChange();
   if (texture_) SDL_DestroyTexture(texture_);
   texture_ = surface_ && renderer ? SDL_CreateTextureFromSurface(renderer, surface_) : nullptr;
   renderer_ = renderer;
@@ -25,7 +28,9 @@ SDL_Texture* Picture::TextureFor(SDL_Renderer* renderer) {
 }
 
 PictureLoad LoadPicture(const std::string& path) {
-  SDL_Surface* surface = IMG_Load(path.c_str());
+  const FileRead read = ReadRegularFile(path, kMaxPictureFileBytes);
+  if (!read.ok()) return {nullptr, "cannot read " + path + " (" + read.why + ")"};
+  SDL_Surface* surface = IMG_Load_RW(SDL_RWFromConstMem(read.text.data(), static_cast<int>(read.text.size())), 1);
   if (!surface) return {nullptr, IMG_GetError()};
   return {std::make_shared<Picture>(surface), ""};
 }

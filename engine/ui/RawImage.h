@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -33,7 +34,9 @@ struct PictureLoad {
   std::string error;                 // empty on success
 };
 
-/// Loads the picture file at `path` at once.
+/// The most a picture file may hold; a larger one is refused unread.
+inline constexpr std::size_t kMaxPictureFileBytes = std::size_t{32} << 20;
+/// Loads the picture file at `path` at once (a regular file only, never waited on).
 [[nodiscard]] PictureLoad LoadPicture(const std::string& path);
 
 class RawImage : public Graphic {

@@ -51,7 +51,7 @@ void DrawSubtree(GameObject& root, DrawContext& ctx, std::vector<GameObject*>* o
   // Index loops: drawing must not reshape the tree, but a decoration could still add to it.
   const auto& components = root.components();
   for (size_t i = 0; i < components.size(); ++i) {
-    auto* graphic = dynamic_cast<Graphic*>(components[i].get());
+    auto* graphic = ComponentCast<Graphic>(components[i].get());
     if (graphic && graphic->enabled() && !graphic->IsDestroyRequested()) graphic->Draw(ctx);
   }
   const auto& children = root.children();

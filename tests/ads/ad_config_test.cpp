@@ -7,6 +7,7 @@
 #include "ads/AdConfig.h"
 #include "engine/services/LogCapture.h"
 #include "tests/support/ServiceWorld.h"
+#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -212,6 +213,45 @@ TEST(BundledRemoteSettings, SwitchOnRewardedVideosOnly) {
   const AdOpts video = c.GetOpts("video_opts");
   EXPECT_GE(AdConfig::GetOptAsInt(&video, "admob_v", 0), 1);
   EXPECT_EQ(c.notificationTimeSpan(), (std::vector<int32_t>{24, 72, 120}));
+}
+
+}  // namespace
+
+namespace {
+
+// A publisher's settings file is laid over the bundled one key by key: an empty object is no longer "every
+// option off" (ads never ready to show, no reminder), and a key it lacks or spoils keeps the bundled value.
+TEST(BundledRemoteSettings, AFilesMissingOrBadKeysKeepTheirBundledValues) {
+  struct Case {
+    const char* name;
+    const char* file;
+    bool adIsOpen;
+    std::vector<int32_t> reminderHours;
+  };
+  const std::vector<Case> cases{
+      {"an empty object", "{}", true, {24, 72, 120}},
+      {"one key replaced", R"({"app_opts": "ad_is_open=0"})", false, {24, 72, 120}},
+      {"a key that is not a string", R"({"notification": 48, "app_opts": ["ad_is_open=0"]})", true, {24, 72, 120}},
+      {"a key of its own", R"({"notification": "time_span=6"})", true, {6}},
+  };
+  eng::Log::SetStderrEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    testsupport::ServiceWorld world;
+    testsupport::TempDir dir;
+    testsupport::WriteFile(dir / "remote_settings.json", c.file);
+    ASSERT_TRUE(eng::RemoteSettings().LoadOverBundled(BRICKVOLLEY_ASSETS_DIR "/remote_settings.json",
+                                                      {dir / "remote_settings.json"}));
+    EXPECT_EQ(eng::RemoteSettings().Source(), dir / "remote_settings.json");
+    AdConfig& config = *AdConfig::Instance();
+    config.Init();
+    ASSERT_TRUE(config.ready());
+    EXPECT_EQ(config.adIsOpen(), c.adIsOpen);
+    EXPECT_TRUE(config.showRewardedVideo());
+    EXPECT_EQ(config.providers, std::vector<std::string>{"admob"});
+    EXPECT_EQ(config.notificationTimeSpan(), c.reminderHours);
+  }
+  eng::Log::SetStderrEnabled(true);
 }
 
 }  // namespace

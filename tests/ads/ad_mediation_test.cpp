@@ -216,17 +216,26 @@ TEST_F(Mediation, TheForcedRedirectOpensTheStorePageOfAnAppNotInstalled) {
   auto settings = testsupport::AllAdsOn();
   settings["app_opts"] = "ad_is_open=0;force_redirect=1;redirect_url=market%3A//details%3Fid%3Dorg.example.Other";
   Start(settings);
-  EXPECT_EQ(world->links.opened, (std::vector<std::string>{"market://details?id=org.example.Other"}));
+  EXPECT_EQ(world->links.opened,
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.example.Other"}));
 
-  settings["app_opts"] = "force_redirect=1;redirect_url=market://details?id=org.example.Installed";
-  Start(settings);
-  EXPECT_TRUE(world->links.opened.empty()) << "installed: no redirect";
+  // Installed: no redirect, whichever way the link is written (escaped, its app id is read once unescaped).
+  for (const char* installed : {"market://details?id=org.example.Installed", "market%3A//details%3Fid%3Dorg.example.Installed",
+                                "https%3A%2F%2Fplay.google.com%2Fstore%2Fapps%2Fdetails%3Fid%3Dorg.example.Installed"}) {
+    settings["app_opts"] = std::string("force_redirect=1;redirect_url=") + installed;
+    Start(settings);
+    EXPECT_TRUE(world->links.opened.empty()) << installed << ": installed, no redirect";
+  }
 
-  eng::LogCapture log;
-  settings["app_opts"] = "force_redirect=1;redirect_url=file:///etc/passwd?id=x";
-  Start(settings);
-  EXPECT_TRUE(world->links.opened.empty()) << "only store pages and https links";
-  EXPECT_EQ(log.CountAt(eng::LogLevel::Warning), 1u);
+  // Only an app's store page is a redirect: any other link, however plain, is refused with a warning.
+  for (const char* other : {"file:///etc/passwd?id=x", "https://example.com/?id=org.example.Other",
+                            "https%3A%2F%2Fexample.com%2Fpromo"}) {
+    eng::LogCapture log;
+    settings["app_opts"] = std::string("force_redirect=1;redirect_url=") + other;
+    Start(settings);
+    EXPECT_TRUE(world->links.opened.empty()) << other << ": not a store page";
+    EXPECT_EQ(log.CountAt(eng::LogLevel::Warning), 1u) << other;
+  }
   game::Utils::applicationFolders.clear();
 }
 

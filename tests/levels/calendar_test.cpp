@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -51,6 +53,18 @@ struct CalendarTest : ::testing::Test {
     return DataCalendarChallenge::Instance()->dataCalendar;
   }
   void Store(const DataCalendar& c) { sandbox.Put("DataCalendar", game::Json(c).dump()); }
+  /// The texts of the calendar records kept as backups beside the store, oldest first.
+  std::vector<std::string> KeptCopies() const {
+    std::vector<std::filesystem::path> files;
+    for (const auto& entry : std::filesystem::directory_iterator(sandbox.folder())) {
+      const std::string name = entry.path().filename().string();
+      if (name.starts_with("DataCalendar.") && name.ends_with(".corrupt")) files.push_back(entry.path());
+    }
+    std::sort(files.begin(), files.end());
+    std::vector<std::string> texts;
+    for (const auto& file : files) texts.push_back(testsupport::ReadFile(file));
+    return texts;
+  }
 
   testsupport::SaveSandbox sandbox;
   eng::ScopedLocalClock clock{CivilDate{2025, 3, 15}};
@@ -83,7 +97,6 @@ TEST_F(CalendarTest, RollOverHistories) {
       {"a gap of a few months", {2025, 1, 1}, {2026, 3, 5}, {2025, 4, 1}},
       {"a gap of a year and more: the window ends with today's month", {2025, 3, 1}, {2027, 2, 20}, {2026, 3, 1}},
       {"years away", {2019, 6, 1}, {2025, 9, 9}, {2024, 10, 1}},
-      {"the clock set back a year: nothing rolls", {2025, 1, 1}, {2024, 6, 1}, {2025, 1, 1}},
   };
   for (const Case& c : cases) {
     DataCalendar window = Window(c.windowStart.year, c.windowStart.month);
@@ -208,7 +221,102 @@ TEST_F(CalendarTest, DamagedRecordsAreMendedKeepingWhatCanBeKept) {
     }
     EXPECT_EQ(after.dateReward[2][0], c.keptPage == 2 ? 1 : 0) << c.what;
     EXPECT_EQ(after.dateReward[4][0], 0) << c.what;
+    const std::vector<std::string> kept = KeptCopies();
+    EXPECT_TRUE(!kept.empty() && kept.back() == c.json) << c.what << ": the damaged text is kept beside the store";
   }
+}
+
+// A page of a year still to come (the clock was ahead when it was made) hid today's page for up to a
+// year: it is re-dated into the twelve months ending with today's, keeping the days completed that are
+// real there (they exist in that month and are not after today), and the old text is kept beside the store.
+TEST_F(CalendarTest, PagesDatedAfterTodayAreReDatedIntoTheYearEndingWithToday) {
+  struct Day {
+    int page;
+    int day;
+  };
+  struct Case {
+    const char* history;
+    CivilDate windowStart;
+    std::vector<Day> completed;  // in the saved window
+    CivilDate today;
+    CivilDate expectedStart;
+    std::vector<Day> kept;  // in the window after the start
+  };
+  const Case cases[] = {
+      {"a first start with the clock in March 2027, then the real date",
+       {2027, 1, 1}, {{2, 10}, {11, 10}, {11, 20}}, {2026, 12, 15}, {2026, 1, 1}, {{2, 10}, {11, 10}}},
+      {"the clock set back a year", {2025, 1, 1}, {{11, 1}, {5, 20}, {5, 1}}, {2024, 6, 1}, {2023, 7, 1},
+       {{5, 1}, {11, 1}}},  // December 2025 day 1 is now December 2023, page 5; June 2025 day 1 is June 2024, page 11
+      {"a leap day re-dated into a year without one", {2027, 3, 1}, {{11, 29}, {11, 28}}, {2026, 12, 31}, {2026, 1, 1},
+       {{1, 28}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.history);
+    DataCalendar window = Window(c.windowStart.year, c.windowStart.month);
+    for (const Day& d : c.completed) window.dateReward[d.page][d.day - 1] = 1;
+    Store(window);
+    const std::string stored = game::Json(window).dump();
+    sandbox.Reopen();
+    clock.SetDate(c.today);
+    eng::Scene scene;
+    DataCalendarChallenge& calendar = *DataCalendarChallenge::Instance();
+    const DataCalendar& after = calendar.dataCalendar;
+    EXPECT_EQ(Pages(after), Consecutive(c.expectedStart.year, c.expectedStart.month));
+    std::vector<std::pair<int, int>> completed;
+    for (size_t i = 0; i < after.dateReward.size(); ++i)
+      for (size_t d = 0; d < after.dateReward[i].size(); ++d)
+        if (after.dateReward[i][d] == 1) completed.emplace_back(static_cast<int>(i), static_cast<int>(d) + 1);
+    std::vector<std::pair<int, int>> expected;
+    for (const Day& d : c.kept) expected.emplace_back(d.page, d.day);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(completed, expected);
+    // Today's page is this year's, and today's challenge reads its own day.
+    const int page = game::FirstPageOfMonth(calendar.GetMonths(), c.today.month);
+    ASSERT_GE(page, 0);
+    EXPECT_EQ(calendar.GetYears()[static_cast<size_t>(page)], c.today.year);
+    EXPECT_EQ(calendar.GetTodayChallenge(), !calendar.GetDateComplete(page, c.today.day));
+    EXPECT_EQ(sandbox.OnDisk("DataCalendar"), game::Json(after).dump());
+    ASSERT_FALSE(KeptCopies().empty());
+    EXPECT_EQ(KeptCopies().back(), stored);
+  }
+}
+
+// Pages out of date order are put back in order, each with its own days; the old text is kept.
+TEST_F(CalendarTest, PagesOutOfOrderAreSortedWithTheirDays) {
+  DataCalendar window = Window(2025, 1);
+  window.dateReward[2][0] = 1;  // 1 March
+  window.dateReward[9][4] = 1;  // 5 October
+  std::swap(window.years[2], window.years[9]);
+  std::swap(window.months[2], window.months[9]);
+  std::swap(window.dateReward[2], window.dateReward[9]);
+  Store(window);
+  const std::string stored = game::Json(window).dump();
+  sandbox.Reopen();
+  DataCalendar after = StartOn({2025, 12, 1});
+  EXPECT_EQ(Pages(after), Consecutive(2025, 1));
+  EXPECT_EQ(after.dateReward[2][0], 1);
+  EXPECT_EQ(after.dateReward[9][4], 1);
+  EXPECT_TRUE(log.Contains(eng::LogLevel::Warning, "DataCalendar mended: the pages are out of order"));
+  ASSERT_FALSE(KeptCopies().empty());
+  EXPECT_EQ(KeptCopies().back(), stored);
+}
+
+// While the game runs, the window follows the clock: past midnight into a new month, and back when the
+// clock is set back, the next question finds today's page.
+TEST_F(CalendarTest, TheRunningCalendarFollowsTheClockBothWays) {
+  clock.SetDate({2026, 12, 31});
+  eng::Scene scene;
+  DataCalendarChallenge& calendar = *DataCalendarChallenge::Instance();
+  EXPECT_EQ(Pages(calendar.dataCalendar), Consecutive(2026, 1));
+  clock.SetDate({2027, 1, 1}, 0);
+  EXPECT_TRUE(calendar.GetTodayChallenge());
+  EXPECT_EQ(Pages(calendar.dataCalendar), Consecutive(2026, 2));
+  calendar.CompleteDate(11, 1);
+  clock.SetDate({2026, 12, 31}, 23);
+  EXPECT_TRUE(calendar.GetTodayChallenge());
+  EXPECT_EQ(Pages(calendar.dataCalendar), Consecutive(2026, 1));
+  EXPECT_EQ(calendar.dataCalendar.dateReward[0][0], 1) << "1 January, re-dated to 2026, is not after today";
+  EXPECT_EQ(sandbox.OnDisk("DataCalendar"), game::Json(calendar.dataCalendar).dump());
 }
 
 TEST(LocalClockTest, DateShiftKeepsTheTimeOfDayAndMovesOnAtMidnight) {

@@ -65,7 +65,8 @@ TEST_F(Rating, FourStarsOpenTheStorePage) {
   eng::LogCapture log;
   game::GameRate& rate = Start("ad_is_open=1");
   rate.Rate(4);
-  EXPECT_EQ(world->links.opened, (std::vector<std::string>{"market://details?id=com.brickvolleystudio.brickvolley"}));
+  EXPECT_EQ(world->links.opened,
+            (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.brickvolleystudio.brickvolley"}));
   EXPECT_TRUE(log.Contains("RateController Rate star = 4"));
   EXPECT_TRUE(rate.rated());
 }
@@ -118,7 +119,7 @@ TEST(RatingTip, TheFifthStarRatesTheGameAndOpensTheStorePage) {
   app.Frames(2);
   tip->mStars[4]->SetIsOn(true);
   EXPECT_TRUE(game::GameRate::Instance()->rated());
-  EXPECT_EQ(app.openedLinks(), (std::vector<std::string>{"market://details?id=com.brickvolleystudio.brickvolley"}));
+  EXPECT_EQ(app.openedLinks(), (std::vector<std::string>{"https://play.google.com/store/apps/details?id=com.brickvolleystudio.brickvolley"}));
   EXPECT_TRUE(tip->IsClosing());
 }
 

@@ -15,6 +15,7 @@
 #include "services/LinkOpener.h"
 #include "services/Utils.h"
 #include "tests/support/CanvasScene.h"
+#include "tests/support/FakePlatform.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -148,7 +149,8 @@ TEST(Utils, SetTextureLoadsALocalPictureAFrameLaterAndLogsAMissingOne) {
 TEST(Links, OnlyStorePagesAndPlainHttpsLinksAreOpened) {
   const std::vector<std::pair<std::string, bool>> cases{
       {"market://details?id=com.a_b.c9", true},
-      {"https://example.com/x?y=1&z=%20", true},
+      {"https://example.com/x?y=1,2+3%20#top", true},
+      {"https://play.google.com/store/apps/details?id=com.a_b.c9", true},
       {"market://details?id=", false},
       {"market://details?id=a;rm -rf ~", false},
       {"market://details?id=a&x=1", false},
@@ -162,6 +164,15 @@ TEST(Links, OnlyStorePagesAndPlainHttpsLinksAreOpened) {
       {"https://x\n", false},
       {"https://x\"onload", false},
       {"HTTPS://example.com", false},
+      // Nothing a shell could misread, even where a link might carry it.
+      {"https://example.com/x?y=1&z=2", false},
+      {"https://example.com/a;b", false},
+      {"https://example.com/a|b", false},
+      {"https://example.com/$(id)", false},
+      {"https://example.com/*", false},
+      {"https://example.com/'a'", false},
+      {"https://example.com/a!b", false},
+      {"https://example.com/\xc3\xa9", false},
       {"", false},
       {"--help", false},
   };
@@ -169,6 +180,25 @@ TEST(Links, OnlyStorePagesAndPlainHttpsLinksAreOpened) {
   EXPECT_EQ(game::UnescapeLink("market%3A%2F%2fdetails%3Fid%3Da"), "market://details?id=a");
   EXPECT_EQ(game::UnescapeLink("100%"), "100%");
   EXPECT_EQ(game::UnescapeLink("%zz%4"), "%zz%4");
+}
+
+// The desktop and the browser have no store app: a store link is handed over as the store's web page of
+// the same app (before, the desktop's opener got "market://..." and could not show it).
+TEST(Links, AStoreLinkOpensAsTheStoresWebPageWhereNoStoreAppLives) {
+  testsupport::RecordingUrlOpener links;
+  EXPECT_TRUE(game::OpenLink("market://details?id=org.example.App"));
+  EXPECT_TRUE(game::OpenLink("https://example.com/page"));
+  EXPECT_EQ(links.opened, (std::vector<std::string>{"https://play.google.com/store/apps/details?id=org.example.App",
+                                                    "https://example.com/page"}));
+  const std::vector<std::pair<std::string, bool>> storePages{
+      {"market://details?id=org.example.App", true},
+      {"https://play.google.com/store/apps/details?id=org.example.App", true},
+      {"https://play.google.com/store/apps/details?id=", false},
+      {"https://play.google.com/store/apps/details?id=a&b=c", false},
+      {"https://example.com/?id=org.example.App", false},
+      {"https://play.google.com.example.com/store/apps/details?id=a", false},
+  };
+  for (const auto& [url, page] : storePages) EXPECT_EQ(game::IsStorePage(url), page) << url;
 }
 
 }  // namespace

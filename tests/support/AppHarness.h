@@ -85,6 +85,10 @@ class AppHarness {
     input_.InjectPointer(eng::PointerAction::Up, pixels);
     Step();
   }
+  /// The finger going down (or lifting) at a point of the screen in pixels (y down), in one frame;
+  /// frames run between the two hold it there.
+  void Press(eng::Vec2 pixels) { Touch(eng::PointerAction::Down, pixels); }
+  void Lift(eng::Vec2 pixels) { Touch(eng::PointerAction::Up, pixels); }
   /// A drag in screen pixels (y down): down at `from`, `moves` even steps to `to`, one a frame,
   /// then up there.
   void DragPixels(eng::Vec2 from, eng::Vec2 to, int moves = 6) {

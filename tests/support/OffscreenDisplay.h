@@ -15,7 +15,7 @@ class OffscreenDisplay {
   explicit OffscreenDisplay(eng::Vec2 pixels = {540, 960}) {
     if (!display_.Open({.width = static_cast<int>(pixels.x), .height = static_cast<int>(pixels.y), .headless = true}))
       return;
-    painter_ = std::make_unique<eng::Painter>(display_.Renderer());
+    painter_ = std::make_unique<eng::Painter>(display_.Renderer(), display_.SoftwareFrame());
     text_ = std::make_unique<eng::TextRenderer>(*painter_);
   }
   OffscreenDisplay(const OffscreenDisplay&) = delete;

@@ -75,8 +75,6 @@ const std::array<std::array<int, 4>, 12> kMonthPictures{{
     {3, 2, 14, 15},   // December: star, snowflake, tree, crown
 }};
 
-std::string Blank() { return std::string(kColumns, '.'); }
-
 }  // namespace
 
 const std::vector<Motif>& Pictures() { return kPictures; }
@@ -116,103 +114,6 @@ Motif Centred(Motif motif) {
     }
     const std::size_t left = (kColumns - row.size()) / 2;
     row = std::string(left, '.') + row + std::string(kColumns - left - row.size(), '.');
-  }
-  return motif;
-}
-
-Motif MakePattern(Pattern pattern, int height) {
-  height = std::max(1, height);
-  Motif motif;
-  auto rows = [&](auto&& cell) {
-    for (int r = 0; r < height; ++r) {
-      std::string row = Blank();
-      for (int c = 0; c < kColumns; ++c) row[static_cast<std::size_t>(c)] = cell(r, c);
-      motif.rows.push_back(row);
-    }
-  };
-  const int mid = kColumns / 2;
-  switch (pattern) {
-    case Pattern::Pyramid:  // a roof whose sides are triangle slopes, widening downwards
-      motif.name = "pyramid";
-      rows([&](int r, int c) {
-        const int half = r % mid + 1;
-        const int d = std::abs(c - mid);
-        if (d < half) return '#';
-        if (d == half) return c < mid ? '/' : '\\';
-        return '.';
-      });
-      break;
-    case Pattern::Funnel:  // the roof upside down
-      motif.name = "funnel";
-      rows([&](int r, int c) {
-        const int half = mid - r % mid;
-        const int d = std::abs(c - mid);
-        if (d < half) return '#';
-        if (d == half) return c < mid ? '7' : 'F';
-        return '.';
-      });
-      break;
-    case Pattern::Chevron:  // stacked roof-shaped stripes of triangle bricks
-      motif.name = "chevron";
-      rows([&](int r, int c) {
-        const int d = std::abs(c - mid);
-        const int k = (d - r % 4 + 40) % 4;
-        if (k == 1) return c < mid ? '/' : '\\';
-        if (k == 0) return c < mid ? 'F' : (c > mid ? '7' : '#');
-        return '.';
-      });
-      break;
-    case Pattern::DiagonalUp:  // parallel bands rising to the right, cut by triangle slopes
-      motif.name = "diagonal up";
-      rows([&](int r, int c) {
-        const int k = (c + r) % 4;
-        return k == 0 ? '/' : k == 1 ? '#' : k == 2 ? 'F' : '.';
-      });
-      break;
-    case Pattern::DiagonalDown:  // the same, rising to the left
-      motif.name = "diagonal down";
-      rows([&](int r, int c) {
-        const int k = ((kColumns - 1 - c) + r) % 4;
-        return k == 0 ? '\\' : k == 1 ? '#' : k == 2 ? '7' : '.';
-      });
-      break;
-    case Pattern::Cross:  // two diagonals crossing in an X
-      motif.name = "cross";
-      rows([&](int r, int c) {
-        const int a = r * (kColumns - 1) / std::max(1, height - 1);
-        if (c == a || c == kColumns - 1 - a) return '#';
-        return r == height / 2 && c == mid ? 'x' : '.';
-      });
-      break;
-    case Pattern::Zigzag:  // a ribbon swinging left and right
-      motif.name = "zigzag";
-      rows([&](int r, int c) {
-        const int phase = r % 8;
-        const int at = phase < 4 ? 2 + phase : 10 - phase;
-        if (c == at) return '#';
-        if (c == at - 1) return phase < 4 ? '7' : '/';
-        if (c == at + 1) return phase < 4 ? '\\' : 'F';
-        return '.';
-      });
-      break;
-    case Pattern::Checker:
-      motif.name = "checker";
-      rows([&](int r, int c) { return (r + c) % 2 == 0 ? '#' : '.'; });
-      break;
-    case Pattern::Pillars:  // columns of bricks with a column laser to take them down
-      motif.name = "pillars";
-      rows([&](int r, int c) {
-        if (c % 2 == 1) return '.';
-        return (r == height / 2 && c == mid) ? 'k' : '#';
-      });
-      break;
-    case Pattern::Wall:  // a brick wall: full courses with offset gaps
-      motif.name = "wall";
-      rows([&](int r, int c) {
-        const bool gap = r % 2 == 0 ? c % 4 == 0 : c % 4 == 2;
-        return gap ? '.' : '#';
-      });
-      break;
   }
   return motif;
 }

@@ -31,11 +31,6 @@ struct Motif {
 /// The day of the month as one or two digits, five rows tall.
 [[nodiscard]] Motif DayNumber(int day);
 
-/// Patterns built to a height: symmetric weaves and diagonals made of triangle bricks.
-enum class Pattern { Pyramid, Funnel, Chevron, DiagonalUp, DiagonalDown, Cross, Zigzag, Checker, Pillars, Wall };
-inline constexpr int kPatternCount = 10;
-[[nodiscard]] Motif MakePattern(Pattern pattern, int height);
-
 /// Pads or centres every row to kColumns cells.
 [[nodiscard]] Motif Centred(Motif motif);
 

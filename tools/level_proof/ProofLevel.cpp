@@ -36,6 +36,7 @@ class ProofDirector : public eng::Component {
  public:
   int levelId = 0;
   uint32_t seed = 0;
+  float aimErrorDegrees = 0;
   int stopAfterTurns = 0;
   eng::InputState* input = nullptr;
   std::function<void(const game::ChallengeBot::Result&)> onFinished;
@@ -68,6 +69,7 @@ class ProofDirector : public eng::Component {
     control->mDailyChallengeId = levelId;
     control->mChallengeLevel = *level;
     bot_ = game::ChallengeBot::Attach(gameObject()->scene(), input, seed, onFinished);
+    bot_->SetAimError(aimErrorDegrees);
     control->uiHome->SetSonDialog(control->uiGameChallenge.Get());
     control->uiHome->Close(true);
   }
@@ -118,6 +120,7 @@ std::optional<LevelOutcome> ProveLevel(int levelId, const ProofOptions& proof) {
       auto* director = scene.CreateObject("ProofDirector")->AddComponent<ProofDirector>();
       director->levelId = levelId;
       director->seed = proof.seed;
+      director->aimErrorDegrees = proof.aimErrorDegrees;
       director->stopAfterTurns = proof.stopAfterTurns;
       director->input = &h.input();
       director->onFinished = [&outcome, &h, levelId](const game::ChallengeBot::Result& r) {

@@ -21,6 +21,7 @@ struct LevelOutcome {
 
 struct ProofOptions {
   uint32_t seed = 1;
+  float aimErrorDegrees = 0;  // the bot's aim drawn off by up to this much either way
   int stopAfterTurns = 0;   // more than 0: stop there (for a look at the field), reported as lost
   std::string screenshot;   // the last frame as a PNG, when set
 };

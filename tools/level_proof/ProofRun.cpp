@@ -9,7 +9,6 @@
 #include <atomic>
 #include <chrono>
 #include <iomanip>
-#include <mutex>
 #include <sstream>
 #include <thread>
 
@@ -69,24 +68,35 @@ std::vector<int> ProofReport::NotCleared() const {
   return ids;
 }
 
-ProofReport RunProof(const std::filesystem::path& proofProgram, int first, int last, int jobs, uint32_t seed) {
-  ProofReport report;
-  report.jobs = std::max(1, jobs);
-  const auto start = std::chrono::steady_clock::now();
-  for (int id = first; id <= last; ++id) report.outcomes.push_back(LevelOutcome{id});
+std::vector<LevelOutcome> RunJobs(const std::filesystem::path& proofProgram, const std::vector<ProofJob>& jobs,
+                                  int processes) {
+  std::vector<LevelOutcome> outcomes;
+  for (const ProofJob& job : jobs) outcomes.push_back(LevelOutcome{job.levelId});
   std::atomic<std::size_t> next{0};
   std::vector<std::thread> workers;
-  for (int w = 0; w < report.jobs; ++w) {
+  for (int w = 0; w < std::max(1, processes); ++w) {
     workers.emplace_back([&] {
-      for (std::size_t i; (i = next++) < report.outcomes.size();) {
-        LevelOutcome& slot = report.outcomes[i];
-        const std::string text = RunChild({proofProgram.string(), "--level", std::to_string(slot.levelId), "--seed",
-                                           std::to_string(seed)});
-        if (auto o = LastOutcome(text); o && o->levelId == slot.levelId) slot = *o;
+      for (std::size_t i; (i = next++) < jobs.size();) {
+        const ProofJob& job = jobs[i];
+        std::ostringstream aimError;
+        aimError << job.aimErrorDegrees;
+        const std::string text = RunChild({proofProgram.string(), "--level", std::to_string(job.levelId), "--seed",
+                                           std::to_string(job.seed), "--aim-error", aimError.str()});
+        if (auto o = LastOutcome(text); o && o->levelId == job.levelId) outcomes[i] = *o;
       }
     });
   }
   for (std::thread& t : workers) t.join();
+  return outcomes;
+}
+
+ProofReport RunProof(const std::filesystem::path& proofProgram, int first, int last, int jobs, uint32_t seed) {
+  ProofReport report;
+  report.jobs = std::max(1, jobs);
+  const auto start = std::chrono::steady_clock::now();
+  std::vector<ProofJob> runs;
+  for (int id = first; id <= last; ++id) runs.push_back({id, seed, 0});
+  report.outcomes = RunJobs(proofProgram, runs, report.jobs);
   report.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return report;
 }

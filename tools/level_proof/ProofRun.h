@@ -21,6 +21,18 @@ struct ProofReport {
 [[nodiscard]] ProofReport RunProof(const std::filesystem::path& proofProgram, int first, int last, int jobs,
                                    uint32_t seed);
 
+/// One run of a level: its id, the bot's seed and how far off its aim may be.
+struct ProofJob {
+  int levelId = 0;
+  uint32_t seed = 1;
+  float aimErrorDegrees = 0;
+};
+
+/// Runs every job as `proofProgram --level ID --seed S --aim-error E` over `processes` processes
+/// at once; the outcomes in job order, a run that failed read as lost.
+[[nodiscard]] std::vector<LevelOutcome> RunJobs(const std::filesystem::path& proofProgram,
+                                                const std::vector<ProofJob>& jobs, int processes);
+
 /// The table: one line per level (id, date, floors, turns, result), then the summary.
 [[nodiscard]] std::string DescribeProof(const ProofReport& report);
 /// The summary alone: levels cleared, turns (fewest, median, most), the levels not cleared, wall time.

@@ -230,6 +230,65 @@ TEST_F(SceneTest, SequenceStopsByHandleAndWithItsOwner) {
   EXPECT_EQ(events, (std::vector<std::string>{"begin"}));
 }
 
+// Subtrees whose components have nothing to do each frame are passed by; whatever way a
+// component with work arrives in one later, it starts and is updated from the next frame.
+TEST_F(SceneTest, WorkArrivingInAnIdleSubtreeIsUpdatedWhicheverWayItCame) {
+  struct Idle : Component {};
+  struct Counter : Component {
+    int starts = 0, updates = 0, lates = 0, fixed = 0;
+    void Start() override { ++starts; }
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+    void FixedUpdate() override { ++fixed; }
+  };
+  enum class Way { AddedComponent, AddedChild, ActivatedChild, EnabledComponent, Reparented, ActivatedParent };
+  for (Way way : {Way::AddedComponent, Way::AddedChild, Way::ActivatedChild, Way::EnabledComponent, Way::Reparented,
+                  Way::ActivatedParent}) {
+    SCOPED_TRACE(static_cast<int>(way));
+    GameObject* pool = scene.CreateObject("Pool");
+    GameObject* deep = nullptr;
+    for (int i = 0; i < 50; ++i) {
+      GameObject* g = pool->AddChild("Ball");
+      g->AddComponent<Idle>();
+      deep = g->AddChild("Marker");
+      deep->AddComponent<Idle>();
+    }
+    GameObject* sleeper = deep->AddChild("Sleeper");
+    Counter* waiting = sleeper->AddComponent<Counter>();
+    sleeper->SetActive(false);
+    Counter* disabled = deep->AddComponent<Counter>();
+    disabled->SetEnabled(false);
+    GameObject* outside = scene.CreateObject("Outside");
+    Counter* mover = outside->AddComponent<Counter>();
+    for (int i = 0; i < 3; ++i) Frame();  // the pool's subtree is found idle
+    const int moverUpdates = mover->updates;
+    Counter* working = nullptr;
+    switch (way) {
+      case Way::AddedComponent: working = deep->AddComponent<Counter>(); break;
+      case Way::AddedChild: working = deep->AddChild("New")->AddComponent<Counter>(); break;
+      case Way::ActivatedChild: sleeper->SetActive(true); working = waiting; break;
+      case Way::EnabledComponent: disabled->SetEnabled(true); working = disabled; break;
+      case Way::Reparented: outside->SetParent(deep); working = mover; break;
+      case Way::ActivatedParent:
+        pool->SetActive(false);
+        Frame();
+        sleeper->SetActive(true);
+        pool->SetActive(true);
+        working = waiting;
+        break;
+    }
+    const int before = working == mover ? moverUpdates : 0;
+    for (int i = 0; i < 4; ++i) Frame();
+    EXPECT_EQ(working->starts, 1);
+    EXPECT_EQ(working->updates, before + 4);
+    EXPECT_EQ(working->lates, before + 4);
+    EXPECT_GT(working->fixed, 0);
+    scene.Destroy(pool);
+    scene.Destroy(outside);
+    Frame();
+  }
+}
+
 // --- Tweens ----------------------------------------------------------------
 
 TEST_F(SceneTest, TweenMovesToTargetAndCallsBackOnce) {

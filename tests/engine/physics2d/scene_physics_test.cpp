@@ -141,3 +141,55 @@ TEST_F(ScenePhysicsTest, ABallShrunkOrMovedToAnotherLayerTakesItIntoTheWorld) {
   Frames(1);
   EXPECT_NEAR(world.GetBallRadius(id), 0.14f, 1e-6);
 }
+
+// Many walls and balls come and go in mixed orders: the ones left still move, bounce and hear
+// their contacts as if the others had never been there, and a body put away stays where it was.
+TEST_F(ScenePhysicsTest, WallsAndBallsThatComeAndGoLeaveTheOthersWorkingAsBefore) {
+  enum class Leave { Destroyed, Deactivated, Disabled };
+  struct Case {
+    Leave how;
+    bool backToFront;
+  };
+  for (Case c : {Case{Leave::Destroyed, false}, Case{Leave::Destroyed, true}, Case{Leave::Deactivated, false},
+                 Case{Leave::Disabled, true}}) {
+    SCOPED_TRACE(static_cast<int>(c.how) * 2 + c.backToFront);
+    std::vector<GameObject*> walls, balls;
+    std::vector<Handle<GameObject>> made;
+    std::vector<ContactLog*> logs;
+    constexpr int kLanes = 100;  // one wall and one ball a lane, 0.5 apart so lanes never meet
+    for (int i = 0; i < kLanes; ++i) {
+      const float y = 0.5f * static_cast<float>(i);
+      walls.push_back(Box("Wall", {2, y}, {0.2f, 0.3f}, 5));
+      balls.push_back(Ball({0, y}, {8, 0}, 8));
+      logs.push_back(balls.back()->AddComponent<ContactLog>());
+      made.insert(made.end(), {walls.back(), balls.back()});
+    }
+    auto leave = [&](GameObject* g, bool isBall) {
+      if (c.how == Leave::Destroyed) scene.Destroy(g);
+      else if (c.how == Leave::Deactivated) g->SetActive(false);
+      else if (isBall) g->GetComponent<Rigidbody2D>()->SetEnabled(false);
+      else g->GetComponent<BoxCollider2D>()->SetEnabled(false);
+    };
+    // Every lane but each seventh loses its wall; every lane but each third loses its ball.
+    for (int k = 0; k < kLanes; ++k) {
+      const int i = c.backToFront ? kLanes - 1 - k : k;
+      if (i % 7 != 0) leave(walls[i], false);
+      if (i % 3 != 0) leave(balls[i], true);
+    }
+    Frames(30);
+    for (int i = 0; i < kLanes; ++i) {
+      if (i % 3 != 0) {
+        if (c.how != Leave::Destroyed) EXPECT_FLOAT_EQ(balls[i]->transform().position().x, 0) << i;
+        continue;
+      }
+      const bool walled = i % 7 == 0;
+      EXPECT_EQ(logs[i]->hits, walled ? std::vector<std::string>{"hit:Wall"} : std::vector<std::string>{}) << i;
+      if (walled) EXPECT_LT(balls[i]->transform().position().x, 1.9f) << i;
+      else EXPECT_GT(balls[i]->transform().position().x, 2.5f) << i;
+    }
+    for (auto& g : made)
+      if (g) scene.Destroy(g.Get());
+    Frames(1);
+    EXPECT_EQ(scene.physics().world().BallCount(), 0);
+  }
+}

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/platform/Painter.h"
+#include "engine/platform/TextRenderer.h"
 #include "engine/services/LogCapture.h"
 #include "tests/support/PngImage.h"
 #include "tests/support/ScopedEnv.h"
@@ -173,8 +174,9 @@ TEST_F(HeadlessFrame, ShapesCoverTheirAreaAtAnyTurnAndSize) {
 }
 
 // A batch of discs draws the same picture as one FillCircle per disc, in order, whatever their
-// sizes (small ones from a cached texture, large ones as shapes), colours, overlaps, the clip, the
-// global alpha and the edge style.
+// sizes (small ones from a cached mask, large ones as shapes), colours, overlaps, the clip, the
+// global alpha and the edge style; and so does a painter that writes discs straight into the
+// software frame, beside one that hands the renderer tinted textures.
 TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
   using eng::Disc;
   struct Case {
@@ -202,8 +204,15 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
       {"many sizes with hard edges", sizes, false},
       {"nothing to draw", skipped},
   };
-  auto draw = [&](const Case& c, bool batched) {
+  Painter straight(display.Renderer(), display.SoftwareFrame());
+  // SDL's blends round down (some by 256ths) at every layer, so a stack of overlapping see-through
+  // rims drifts a few levels from the straight fill's, which keeps an opaque frame opaque.
+  constexpr int kBlendRounding = 4;
+  enum class Way { OneByOne, Batched, Straight, StraightBatched };
+  auto draw = [&](const Case& c, Way way) {
     display.BeginFrame(kBackground);
+    Painter* painter = way == Way::Straight || way == Way::StraightBatched ? &straight : this->painter.get();
+    const bool batched = way == Way::Batched || way == Way::StraightBatched;
     painter->SetSoftEdges(c.soft);
     if (c.clip.w > 0) painter->PushClip(c.clip);
     painter->PushAlpha(c.alpha);
@@ -218,13 +227,92 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
     return Shoot();
   };
   for (const Case& c : cases) {
-    const PngImage one = draw(c, false), batch = draw(c, true);
-    ASSERT_EQ(one.Width(), batch.Width());
-    int different = 0;
-    for (int y = 0; y < one.Height(); ++y)
-      for (int x = 0; x < one.Width(); ++x) different += !Near(batch.At(x, y), one.At(x, y), 2);
-    EXPECT_EQ(different, 0) << c.name;
+    const PngImage one = draw(c, Way::OneByOne);
+    for (Way way : {Way::Batched, Way::Straight, Way::StraightBatched}) {
+      const PngImage other = draw(c, way);
+      ASSERT_EQ(one.Width(), other.Width());
+      int different = 0;
+      for (int y = 0; y < one.Height(); ++y)
+        for (int x = 0; x < one.Width(); ++x) different += !Near(other.At(x, y), one.At(x, y), kBlendRounding);
+      EXPECT_EQ(different, 0) << c.name << ", drawn " << static_cast<int>(way);
+    }
   }
+}
+
+// A kept frame whose draws are the last one's leaves the picture as it is; any change to a draw,
+// to the clear colour or to a texture drawn makes the whole frame again.
+TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
+  const Color white = Color::FromHex("#FFFFFF"), red = Color::FromHex("#FF0000");
+  const eng::Disc volley[] = {{{60, 60}, 6, white}, {{70, 64}, 6, red}};
+  auto scene = [&](Color plate, Vec2 ball) {
+    painter->PushClip({0, 0, 200, 160});
+    painter->PushAlpha(0.9f);
+    painter->FillRoundedRect({10, 10, 80, 40}, 8, plate);
+    painter->PopAlpha();
+    painter->FillDiscs(volley);
+    painter->FillCircle(ball, 5, white);
+    painter->PopClip();
+  };
+  auto frame = [&](Color clear, Color plate, Vec2 ball) {
+    display.BeginKeptFrame();
+    painter->BeginFrame(clear);
+    scene(plate, ball);
+    painter->EndFrame();
+    return painter->LastFrameDrawn();
+  };
+  struct Step {
+    const char* what;
+    Color clear, plate;
+    Vec2 ball;
+    bool textureGone = false;
+    bool drawn = true;
+  };
+  const Step steps[] = {
+      {"the first frame", kBackground, red, {150, 100}},
+      {"the same draws", kBackground, red, {150, 100}, false, false},
+      {"a ball moved", kBackground, red, {151, 100}},
+      {"a plate changed colour", kBackground, white, {151, 100}},
+      {"the same again", kBackground, white, {151, 100}, false, false},
+      {"a texture gone", kBackground, white, {151, 100}, true},
+      {"another clear colour", eng::colors::kBlack, white, {151, 100}},
+  };
+  for (const Step& step : steps) {
+    if (step.textureGone) Painter::NoteTextureChange();
+    EXPECT_EQ(frame(step.clear, step.plate, step.ball), step.drawn) << step.what;
+    // The picture is that of the step's draws, whether made now or kept.
+    const PngImage kept = Shoot();
+    display.BeginFrame(step.clear);
+    scene(step.plate, step.ball);
+    const PngImage made = Shoot();
+    int different = 0;
+    for (int y = 0; y < made.Height(); ++y)
+      for (int x = 0; x < made.Width(); ++x) different += !Near(kept.At(x, y), made.At(x, y), 0);
+    EXPECT_EQ(different, 0) << step.what;
+    // Drawing straight onto the frame spoils the kept picture for the check of the next step,
+    // so the kept frame that follows starts from a picture it did not draw: say so.
+    Painter::NoteTextureChange();
+    EXPECT_TRUE(frame(step.clear, step.plate, step.ball)) << step.what;
+  }
+}
+
+// Text runs dropped from a full cache in the middle of a kept frame are still drawn by it.
+TEST_F(HeadlessFrame, AKeptFrameDrawsTextRunsTheCacheDroppedMeanwhile) {
+  eng::TextRenderer text(*painter, 1);
+  if (!text.IsReady()) GTEST_SKIP() << "no fonts";
+  display.BeginKeptFrame();
+  painter->BeginFrame(kBackground);
+  text.DrawText("11", {10, 10, 80, 60}, {.size = 40});
+  text.DrawText("22", {110, 10, 80, 60}, {.size = 40});
+  painter->EndFrame();
+  const PngImage image = Shoot();
+  auto inked = [&](int left, int right) {
+    int n = 0;
+    for (int y = 10; y < 70; ++y)
+      for (int x = left; x < right; ++x) n += !Near(image.At(x, y), kBackgroundPixel, 30);
+    return n;
+  };
+  EXPECT_GT(inked(10, 90), 50);
+  EXPECT_GT(inked(110, 190), 50);
 }
 
 TEST_F(HeadlessFrame, LinesDashesAndDots) {

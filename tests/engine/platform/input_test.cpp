@@ -181,6 +181,25 @@ TEST(InputScript, ParsesEventsAndSkipsMalformedLinesWithTheirNumbers) {
   EXPECT_TRUE(capture.Contains("aim.txt:8: skipped malformed input line \"0.9 up 400 1200 7\""));
 }
 
+// A file of malformed lines in their hundreds of thousands once wrote a warning each, rotating the last
+// run's log away: the first few are logged, the rest counted in one line.
+TEST(InputScript, ManyMalformedLinesAreSummarisedInOneLine) {
+  std::string text;
+  constexpr int kMalformed = 200000;
+  for (int i = 0; i < kMalformed; ++i) text += "x\n";
+  text += "0.5 back\n";
+  eng::Log::SetStderrEnabled(false);
+  eng::LogCapture capture;
+  const eng::InputScript script = eng::InputScript::Parse(text, "junk.txt");
+  eng::Log::SetStderrEnabled(true);
+  EXPECT_EQ(script.Events().size(), 1u);
+  EXPECT_EQ(capture.CountAt(eng::LogLevel::Warning), static_cast<std::size_t>(eng::RepeatedWarnings::kShown) + 1);
+  EXPECT_TRUE(capture.Contains("junk.txt:10: skipped malformed input line \"x\""));
+  EXPECT_FALSE(capture.Contains("junk.txt:11: skipped malformed input line \"x\""));
+  EXPECT_TRUE(capture.Contains(eng::LogLevel::Warning,
+                               "junk.txt: skipped malformed input lines: 199990 more not logged, 200000 in all"));
+}
+
 TEST(InputScript, AppliesDueEventsAsTouchZeroAcrossFrames) {
   InputScript script = InputScript::Parse("0.1 down 100 200\n0.1 up 100 200\n0.3 down 10 10\n0.4 move 20 30\n"
                                           "0.5 up 20 30\n0.5 back\n");

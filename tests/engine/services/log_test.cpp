@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/services/LogCapture.h"
+#include "tests/support/OddFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -70,6 +71,66 @@ TEST(LogFile, UnwritableFolderWarnsAndKeepsLogging) {
                                "Log: cannot open " + (missing / "log.txt").string() + "; logging to stderr only"));
   Log::Info("still heard");
   EXPECT_TRUE(capture.Contains("still heard"));
+}
+
+// A line is one line whatever its text holds: a "%0A" decoded from a link, a carriage return or a terminal
+// escape is written as an escape, in the file and to every sink, and text without one is left as it is.
+TEST(LogLines, ControlCharactersAreEscapedSoALineStaysOneLine) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"Opening link https://x/\n[error] forged", "Opening link https://x/\\n[error] forged"},
+      {"a\r\nb", "a\\r\\nb"},
+      {"tab\there", "tab\\there"},
+      {"\x1b[31mred", "\\x1b[31mred"},
+      {std::string("nul\0end", 7), "nul\\x00end"},
+      {"del\x7f", "del\\x7f"},
+      {"caf\xc3\xa9 %0A \\n", "caf\xc3\xa9 %0A \\n"},
+  };
+  testsupport::TempDir dir;
+  ASSERT_TRUE(Log::OpenFile(dir.Path()));
+  LogCapture capture;
+  Log::SetStderrEnabled(false);
+  for (const auto& [raw, written] : cases) Log::Warning(raw);
+  Log::SetStderrEnabled(true);
+  Log::CloseFile();
+  ASSERT_EQ(capture.Lines().size(), cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_EQ(capture.Lines()[i].text, cases[i].second);
+  const std::string file = testsupport::ReadFile(dir / "log.txt");
+  EXPECT_EQ(static_cast<std::size_t>(std::count(file.begin(), file.end(), '\n')), cases.size());
+  EXPECT_NE(file.find("[warning] Opening link https://x/\\n[error] forged\n"), std::string::npos);
+}
+
+TEST(LogLines, RepeatedWarningsOfOneKindAreCountedAndSummarisedOnce) {
+  for (const int warnings : {3, eng::RepeatedWarnings::kShown, 25}) {
+    SCOPED_TRACE(warnings);
+    LogCapture capture;
+    Log::SetStderrEnabled(false);
+    {
+      eng::RepeatedWarnings repeated("Level file: bad rows");
+      for (int i = 1; i <= warnings; ++i) repeated.Warn("row " + std::to_string(i));
+      EXPECT_EQ(repeated.count(), warnings);
+      repeated.Summarise();
+    }
+    Log::SetStderrEnabled(true);
+    const int shown = std::min(warnings, eng::RepeatedWarnings::kShown);
+    EXPECT_TRUE(capture.Contains("row " + std::to_string(shown)));
+    EXPECT_FALSE(capture.Contains("row " + std::to_string(shown + 1)));
+    const std::string summary = "Level file: bad rows: " + std::to_string(warnings - shown) + " more not logged, " +
+                                std::to_string(warnings) + " in all";
+    EXPECT_EQ(capture.Count(summary), warnings > shown ? 1u : 0u);
+    EXPECT_EQ(capture.CountAt(LogLevel::Warning), static_cast<std::size_t>(shown + (warnings > shown ? 1 : 0)));
+  }
+}
+
+// A FIFO (or a folder) in the log's place is not waited on: the run goes on, logging to stderr.
+TEST(LogFile, AFifoInItsPlaceIsNotWaitedOn) {
+  testsupport::TempDir dir;
+  LogCapture capture;
+  bool opened = true;
+  EXPECT_TRUE(testsupport::FinishesBesideAFifo(dir / "log.txt", [&] { opened = Log::OpenFile(dir.Path()); }));
+  EXPECT_FALSE(opened);
+  EXPECT_TRUE(capture.Contains(LogLevel::Warning,
+                               "Log: cannot open " + (dir / "log.txt").string() + "; logging to stderr only"));
+  Log::CloseFile();
 }
 
 // The log must not eat the space a save needs: on a full disk it stops writing its file, saying so once.

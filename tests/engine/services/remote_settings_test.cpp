@@ -97,3 +97,55 @@ TEST(AppPause, TheWindowLeavingAndComingBackIsThePauseAndResumeOfTheApp) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each key a file lacks or holds as something other than a string keeps its bundled value, with a log line
+// that names it; a file that does not load at all gives way to the next, and with none the bundled stand.
+TEST(RemoteSettings, AFileIsLaidOverTheBundledValuesKeyByKey) {
+  testsupport::TempDir dir;
+  const auto bundled = dir / "bundled.json";
+  std::ofstream(bundled) << R"({"a": "1", "b": "2"})";
+  std::ofstream(dir / "empty.json") << "{}";
+  std::ofstream(dir / "mixed.json") << R"({"a": 5, "c": "3", "d": null})";
+  std::ofstream(dir / "broken.json") << "{\"a\": ";
+  struct Case {
+    const char* name;
+    std::vector<std::filesystem::path> files;
+    std::filesystem::path source;
+    std::map<std::string, std::string> values;
+    std::vector<std::string> lines;
+  };
+  const std::string empty = (dir / "empty.json").string(), mixed = (dir / "mixed.json").string();
+  const std::vector<Case> cases{
+      {"an empty object", {dir / "empty.json"}, dir / "empty.json", {{"a", "1"}, {"b", "2"}},
+       {"RemoteSettings: " + empty + " has no \"a\", \"b\"; the bundled values are kept"}},
+      {"bad and new keys",
+       {dir / "mixed.json"},
+       dir / "mixed.json",
+       {{"a", "1"}, {"b", "2"}, {"c", "3"}},
+       {"RemoteSettings: " + mixed + " has no \"b\"; the bundled values are kept",
+        "RemoteSettings: \"a\" in " + mixed + " is not a string; the bundled value is kept",
+        "RemoteSettings: \"d\" in " + mixed + " is not a string; left out"}},
+      {"a broken file, then none", {dir / "broken.json", dir / "missing.json"}, bundled, {{"a", "1"}, {"b", "2"}}, {}},
+  };
+  eng::Log::SetStderrEnabled(false);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    eng::LogCapture log;
+    RemoteSettingsStore store;
+    ASSERT_TRUE(store.LoadOverBundled(bundled, c.files));
+    EXPECT_EQ(store.Source(), c.source);
+    std::map<std::string, std::string> values;
+    for (const char* key : {"a", "b", "c", "d"})
+      if (store.HasKey(key)) values[key] = store.GetString(key);
+    EXPECT_EQ(values, c.values);
+    for (const std::string& line : c.lines) EXPECT_TRUE(log.Contains(line)) << line;
+  }
+  RemoteSettingsStore nothing;
+  EXPECT_FALSE(nothing.LoadOverBundled(dir / "missing.json", {dir / "broken.json"}));
+  EXPECT_EQ(nothing.GetCount(), 0);
+  eng::Log::SetStderrEnabled(true);
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <span>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Math.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+/// One disc of a batch, in screen pixels (y down).
+struct Disc {
+  Vec2 center;
+  float radius = 0;
+  Color color;
+};
+
+/// Smoothly edged discs of up to `kMaxRadius` pixels, as coverage masks kept per quarter pixel of
+/// radius, and their fill straight into a 32-bit ARGB frame in memory: row spans, the rim blended and
+/// the opaque middle stored, with the result the renderer gives a tinted disc texture.
+class DiscSpans {
+ public:
+  static constexpr float kMaxRadius = 48.0f;
+  /// The soft edge of every painted shape, in pixels.
+  static constexpr float kFeatherPixels = 1.0f;
+  static constexpr int kRadiusSteps = 4;  // masks every quarter pixel of radius
+
+  /// Rows of one disc's mask: where its coverage starts and ends, and its fully covered middle.
+  struct Row {
+    int16_t begin = 0, end = 0, solidBegin = 0, solidEnd = 0;
+  };
+  struct Mask {
+    int size = 0;  // square side in pixels, the disc centred in it
+    std::vector<uint8_t> coverage;  // size * size, row by row
+    std::vector<Row> rows;
+  };
+
+  /// The radius in steps under which a disc's mask (and texture) is kept.
+  [[nodiscard]] static int KeyOf(float radius);
+  /// The mask of discs of `radius` (rounded to a quarter pixel); built on first use.
+  const Mask& MaskFor(float radius);
+  /// Where a disc's mask square lands on the frame: its top-left pixel, rounded as the renderer
+  /// places a texture of that size.
+  [[nodiscard]] static Vec2 Placement(Vec2 center, int size);
+
+  /// Fills `discs` (radius in (0, kMaxRadius]; others are skipped) into `frame` inside `clip`
+  /// (x, y, w, h in pixels), each colour's alpha times `alpha`.
+  void Fill(SDL_Surface* frame, const int clip[4], std::span<const Disc> discs, float alpha);
+
+ private:
+  std::map<int, Mask> masks_;  // by radius in quarter pixels
+};
+
+}  // namespace eng
