@@ -18,6 +18,7 @@ using dialogkit::OnDialog;
 using dialogkit::Row;
 
 constexpr float kStep = theme::kButtonHeight + dialogkit::kRowGap;
+constexpr float kSwitchNoteHeight = 80;  // a one-line note under a switch
 const eng::Vec2 kWideButton{theme::kButtonWidth + 160, theme::kButtonHeight};
 const eng::Vec2 kSwitchRow{theme::kButtonWidth + 160, theme::kButtonHeight};
 
@@ -55,10 +56,17 @@ eng::GameObject* BuildPause(eng::GameObject* parent) {
 
 eng::GameObject* BuildOption(eng::GameObject* parent) {
   dialogkit::Popup p;
-  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options", {theme::kPanelWidth, 1280}, &p);
-  float y = AddSoundSwitches(p.panel, option, 330);
+  auto* option = dialogkit::MakePopup<UIOption>(parent, "UIOption", "Options",
+                                                {theme::kPanelWidth, 1280 + kSwitchNoteHeight}, &p);
+  float y = AddSoundSwitches(p.panel, option, 330 + kSwitchNoteHeight / 2);
   y -= kStep - 20;
   option->mToggleFastVolleys = dialogkit::MakeSwitch(p.panel, "FastVolleys", "Fast volleys", Row(y, kSwitchRow));
+  // What the switch does, in one line under it.
+  y -= kSwitchNoteHeight;
+  eng::Text* note =
+      widgets::AddText(widgets::RectChild(p.panel, "FastVolleysNote", Row(y, {theme::kPanelWidth - 100, 50})),
+                       "Balls in bursts, speed-up ready at once at 4x", theme::kFontSmall - 2, theme::kTextMuted);
+  note->shrinkToFit = true;
   y -= kStep;
   MakeClickButton(p.panel, "HowToPlay", Row(y, kWideButton), theme::kButton, "How to Play",
                   OnDialog(option, &UIOption::HowToPlay));

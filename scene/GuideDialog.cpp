@@ -1,5 +1,6 @@
 #include "scene/GuideDialog.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,18 +27,22 @@ namespace {
 using eng::Vec2;
 using widgets::Place;
 
-constexpr Vec2 kPanel{theme::kPanelWidth, 1400};
-constexpr Vec2 kView{780, 800};
+// Five whole lines fill the view; a longer page scrolls a whole line a wheel notch, with a bar and
+// an arrow that show there is more. The panel stays clear of a banner's strip on a 9:16 canvas.
+constexpr float kItemHeight = 156, kItemGap = 24;
+constexpr float kLinesInView = 5;
+constexpr Vec2 kPanel{theme::kPanelWidth, 1500};
+constexpr Vec2 kView{780, kLinesInView * (kItemHeight + kItemGap)};
 constexpr float kViewCentreY = 30;
 constexpr float kPageTitleY = kViewCentreY + kView.y / 2 + 50;
 constexpr float kDotsY = kViewCentreY - kView.y / 2 - 50;
 constexpr float kButtonY = -kPanel.y / 2 + 110;
-// Four lines and the top of a fifth fill the view: a longer page shows it goes on.
-constexpr float kItemHeight = 156, kItemGap = 24;
 constexpr float kIconSide = 110;
 // A line's margins in the view: left of its picture, between picture and words, right of the words.
 constexpr float kIconInset = 20, kTextGap = 30, kTextInset = 26;
 constexpr float kDotSide = 26;
+constexpr float kBarWidth = 8, kBarInset = 8;
+constexpr Vec2 kMoreArrow{44, 26};
 
 /// One line of the guide: its picture and its words.
 struct Line {
@@ -143,6 +148,34 @@ eng::GameObject* BuildDot(eng::GameObject* row, int index) {
   return dot;
 }
 
+/// Shows how far the current page's list goes: a bar over the view's right edge whose thumb is
+/// the part in view, and an arrow under the view while more lines wait below. Hidden on pages
+/// that fit.
+class ScrollHint : public eng::Component {
+ public:
+  eng::Handle<UIScrollRectController> pages;
+  eng::Handle<eng::GameObject> bar, thumb, more;
+
+  void LateUpdate() override {
+    if (!pages || !bar || !thumb || !more) return;
+    const std::vector<eng::Handle<eng::GameObject>>& list = pages->GetPages();
+    const int32_t index = pages->currentPageIndex;
+    eng::GameObject* page = index >= 0 && index < static_cast<int32_t>(list.size()) ? list[index].Get() : nullptr;
+    const float view = pages->viewPortY;
+    const float height = page ? page->transform().RectSize().y : 0;
+    const bool scrolls = view > 0 && height > view + 0.5f;
+    bar->SetActive(scrolls);
+    more->SetActive(false);
+    if (!scrolls) return;
+    const float track = bar->transform().RectSize().y;
+    const float y = std::clamp(page->transform().anchoredPosition().y, 0.0f, height - view);
+    const float thumbHeight = track * view / height;
+    thumb->transform().SetSizeDelta({kBarWidth, thumbHeight});
+    thumb->transform().SetAnchoredPosition({0, -(track - thumbHeight) * y / (height - view)});
+    more->SetActive(y < height - view - 0.5f);
+  }
+};
+
 }  // namespace
 
 eng::GameObject* BuildGuideDialog(eng::GameObject* parent) {
@@ -181,6 +214,23 @@ eng::GameObject* BuildGuideDialog(eng::GameObject* parent) {
   holder->SetActive(true);
   pages->SetMaxPageNum(static_cast<int32_t>(Pages().size()));
   pages->SetVerticalItemsVisible();
+
+  // The scroll hint, over the view's right edge and under its bottom.
+  auto* hint = holder->AddComponent<ScrollHint>();
+  hint->pages = pages;
+  eng::GameObject* bar = widgets::RectChild(
+      holder, "ScrollBar",
+      {{0.5f, 0.5f}, {1, 0.5f}, {kBarWidth, kView.y - 2 * kBarInset}, {kView.x / 2 - kBarInset, kViewCentreY}});
+  widgets::AddImage(bar, eng::Shape::RoundedRect, theme::kFieldBorder, kBarWidth / 2);
+  eng::GameObject* thumb = widgets::RectChild(bar, "Thumb", {{0.5f, 1}, {0.5f, 1}, {kBarWidth, 0}, {0, 0}});
+  widgets::AddImage(thumb, eng::Shape::RoundedRect, theme::kAccent, kBarWidth / 2);
+  eng::GameObject* more = widgets::RectChild(
+      holder, "More", {{0.5f, 0.5f}, {0.5f, 0.5f}, kMoreArrow, {0, kViewCentreY - kView.y / 2 - kMoreArrow.y * 0.75f}});
+  more->transform().SetLocalRotation(180);  // the triangle points down
+  widgets::AddImage(more, eng::Shape::Triangle, theme::kAccent.WithAlpha(0.8f));
+  hint->bar = bar;
+  hint->thumb = thumb;
+  hint->more = more;
 
   dialogkit::MakeClickButton(p.panel, "OK", dialogkit::Row(kButtonY, {theme::kButtonWidth, theme::kButtonHeight}),
                              theme::kButtonPrimary, "Got It", dialogkit::CloseDialog(guide));

@@ -124,6 +124,25 @@ void UIScrollRectController::OnEndDrag(const eng::PointerEventData& data) {
   beginDragPosition = currentDragPosition = {};
 }
 
+void UIScrollRectController::OnScroll(eng::Vec2 notches) {
+  if (isReady) return;  // a drag holds the view
+  if (notches.x != 0 && horizontalScrollPage) {
+    const int32_t target = notches.x > 0 ? currentPageIndex + 1 : currentPageIndex - 1;
+    if (mScrollRect) mScrollRect->decelerationRate = 0;
+    LocateTargetHorizontalItem(target, 0, true, false);
+    return;
+  }
+  eng::GameObject* page = CurrentPage();
+  if (notches.y == 0 || !page || !mScrollRect) return;
+  // Back to the list only when the page row stands on a page (not mid-move between two).
+  if (moveCoroutine_.IsRunning()) return;
+  MakeVertical();
+  const float pitch = verticalItemHeight + verticalitemHeightSpacing;
+  const float step = pitch > 0 ? pitch : mScrollRect->scrollSensitivity;
+  mScrollRect->SetContentPosition(page->transform().anchoredPosition() - eng::Vec2{0, notches.y * step});
+  SetVerticalItemsVisible();
+}
+
 // ---- Moves ---------------------------------------------------------------------------------
 
 void UIScrollRectController::LocateTargetHorizontalItem(int32_t index, int32_t preItemNum, bool playAnim,

@@ -26,7 +26,7 @@ class HorizontalLayoutGroup;
 /// their samples.
 namespace game {
 
-class UIScrollRectController : public eng::Component, public eng::DragHandler {
+class UIScrollRectController : public eng::Component, public eng::DragHandler, public eng::ScrollHandler {
  public:
   eng::Handle<eng::ScrollRect> mScrollRect;
   float decelerationRate = 0.168f;
@@ -78,6 +78,9 @@ class UIScrollRectController : public eng::Component, public eng::DragHandler {
   void OnBeginDrag(const eng::PointerEventData& data) override;
   void OnDrag(const eng::PointerEventData& data) override;
   void OnEndDrag(const eng::PointerEventData& data) override;
+  /// The mouse wheel: up and down it moves the current page's list by whole items, across it
+  /// turns the pages.
+  void OnScroll(eng::Vec2 notches) override;
 
   /// Whether the scroll view now scrolls the page row (else the current page's list).
   [[nodiscard]] bool IsHorizontal() const;

@@ -1,6 +1,7 @@
 #include "ui/UITipNoStars.h"
 
 #include "ads/AdSdk.h"
+#include "save/DataUser.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -12,6 +13,14 @@ void UITipNoStars::WatchAd() {
     control->ShowVideoOpen();
   else
     control->ShowVideoUnavailable();
+}
+
+void UITipNoStars::Update() {
+  UIFloatDialog::Update();
+  // Back on top with enough coins: the purchase under it is what the player came for.
+  if (mPriceWanted > 0 && TakesInput() && LiveFloatSonCount() == 0 &&
+      DataUser::Instance()->GetDataUser().coins >= mPriceWanted)
+    Close(true);
 }
 
 }  // namespace game

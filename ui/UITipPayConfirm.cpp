@@ -3,6 +3,7 @@
 #include "engine/services/Log.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
+#include "ui/UITipNoStars.h"
 
 namespace game {
 
@@ -16,7 +17,11 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 void UITipPayConfirm::PayConfirm() {
   if (mPaid) return;  // confirmed already: it is closing
   if (DataUser::Instance()->GetDataUser().coins < mPrice) {
-    if (UIControl* control = Controller()) control->ShowNoStars();
+    UIControl* control = Controller();
+    if (!control) return;
+    control->ShowNoStars();
+    if (auto* tip = dynamic_cast<UITipNoStars*>(control->uiNoStars.Get()); tip && tip->floatParentDialog.Get() == this)
+      tip->mPriceWanted = mPrice;
     return;
   }
   DataUser::Instance()->ReduceCoins(mPrice);

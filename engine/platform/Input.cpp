@@ -13,6 +13,7 @@ InputState::InputState() { slots_.emplace_back(); }
 void InputState::NewFrame() {
   backPressed_ = false;
   resized_ = false;
+  scrollDelta_ = {};
   for (Slot& slot : slots_) {
     if (slot.active) {
       if (slot.touch.phase == TouchPhase::Ended) {
@@ -120,6 +121,12 @@ void InputState::HandleEvent(const SDL_Event& event) {
                                    : event.type == SDL_FINGERUP ? PointerAction::Up
                                                                 : PointerAction::Move;
       Queue(*slot, action, {event.tfinger.x * frameSize_.x, event.tfinger.y * frameSize_.y});
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+      const float flip = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.0f : 1.0f;
+      scrollDelta_ += Vec2(static_cast<float>(event.wheel.x), static_cast<float>(event.wheel.y)) * flip;
       break;
     }
     case SDL_KEYDOWN:

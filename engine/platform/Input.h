@@ -41,6 +41,12 @@ class InputState {
   void InjectPointer(PointerAction action, Vec2 pixelPosition);
   /// Acts as the phone's back key.
   void InjectBack() { backPressed_ = true; }
+  /// Turns the mouse wheel by `notches` this frame (y > 0: away from the player, x > 0: right),
+  /// over the mouse's position `pixelPosition`.
+  void InjectScroll(Vec2 notches, Vec2 pixelPosition) {
+    scrollDelta_ += notches;
+    mousePosition_ = pixelPosition;
+  }
 
   [[nodiscard]] int TouchCount() const;
   /// The i-th current touch, 0 <= i < TouchCount(); the mouse's comes first.
@@ -50,6 +56,8 @@ class InputState {
   [[nodiscard]] bool GetMouseButtonDown(int button) const;
   [[nodiscard]] bool GetMouseButtonUp(int button) const;
   [[nodiscard]] Vec2 MousePosition() const { return mousePosition_; }
+  /// How far the mouse wheel turned this frame, in notches (y > 0: away from the player).
+  [[nodiscard]] Vec2 ScrollDelta() const { return scrollDelta_; }
 
   /// Escape or the phone's back key was pressed this frame.
   [[nodiscard]] bool BackPressed() const { return backPressed_; }
@@ -82,6 +90,7 @@ class InputState {
 
   std::vector<Slot> slots_;  // slot 0: the mouse (or the first finger)
   Vec2 mousePosition_;
+  Vec2 scrollDelta_;
   float pointsToPixels_ = 1;
   Vec2 frameSize_{540, 960};
   bool backPressed_ = false;

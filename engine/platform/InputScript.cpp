@@ -16,6 +16,7 @@ std::optional<InputScript::Kind> KindNamed(const std::string& word) {
   if (word == "down") return InputScript::Kind::Down;
   if (word == "move") return InputScript::Kind::Move;
   if (word == "up") return InputScript::Kind::Up;
+  if (word == "wheel") return InputScript::Kind::Wheel;
   if (word == "back") return InputScript::Kind::Back;
   return std::nullopt;
 }
@@ -32,6 +33,8 @@ std::optional<InputScript::Event> ParseLine(const std::string& line) {
   if (event.kind != InputScript::Kind::Back &&
       !(in >> event.canvasPosition.x >> event.canvasPosition.y && std::isfinite(event.canvasPosition.x) &&
         std::isfinite(event.canvasPosition.y)))
+    return std::nullopt;
+  if (event.kind == InputScript::Kind::Wheel && !(in >> event.notches && std::isfinite(event.notches)))
     return std::nullopt;
   std::string extra;
   if (in >> extra) return std::nullopt;
@@ -80,6 +83,10 @@ void InputScript::Apply(double seconds, InputState& input) {
       continue;
     }
     const Vec2 pixels = canvasToPixels_ ? canvasToPixels_(event.canvasPosition) : event.canvasPosition;
+    if (event.kind == Kind::Wheel) {
+      input.InjectScroll({0, event.notches}, pixels);
+      continue;
+    }
     const PointerAction action = event.kind == Kind::Down ? PointerAction::Down
                                  : event.kind == Kind::Up ? PointerAction::Up
                                                           : PointerAction::Move;

@@ -10,15 +10,17 @@
 namespace eng {
 
 /// Recorded player input read from text, one event a line: "SECONDS down X Y", "SECONDS move X Y",
-/// "SECONDS up X Y" (X, Y in canvas units) or "SECONDS back"; blank lines and '#' comments are
+/// "SECONDS up X Y" (X, Y in canvas units), "SECONDS wheel X Y NOTCHES" (the mouse wheel turned
+/// over X Y, NOTCHES > 0 away from the player) or "SECONDS back"; blank lines and '#' comments are
 /// allowed, and a malformed line is logged with its number and skipped.
 class InputScript {
  public:
-  enum class Kind { Down, Move, Up, Back };
+  enum class Kind { Down, Move, Up, Wheel, Back };
   struct Event {
     double seconds = 0;
     Kind kind = Kind::Down;
     Vec2 canvasPosition;
+    float notches = 0;  ///< Wheel only
     int line = 0;
   };
   using CanvasToPixels = std::function<Vec2(Vec2 canvasPosition)>;

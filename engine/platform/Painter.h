@@ -115,9 +115,23 @@ class Painter {
     bool operator==(const Record&) const;
     void Clear();
   };
+  /// The software frame's picture after the first `commands` draws of the shown record, and the
+  /// clips, fades and edge style in force there: a frame that differs only after them starts from it.
+  struct Snapshot {
+    std::vector<uint32_t> pixels;
+    size_t commands = 0;  // 0: none
+    std::vector<Rect> clips;
+    std::vector<float> alphas;
+    bool softEdges = true;
+  };
   void Note(Command command) { record_.commands.push_back(command); }
   uint32_t NotePoints(std::span<const Vec2> points);
-  void Replay(const Record& record);
+  /// How many leading draws of `a` and `b` are the same, with their points and discs.
+  static size_t SamePrefix(const Record& a, const Record& b);
+  /// Makes the draws of `record` from `first` on; at `snapshotAt` (when one is asked) it keeps a snapshot.
+  void Replay(const Record& record, size_t first = 0, size_t snapshotAt = 0);
+  void TakeSnapshot(size_t commands);
+  void RestoreSnapshot();
 
   struct DiscTexture {
     SDL_Texture* texture = nullptr;
@@ -165,6 +179,8 @@ class Painter {
   int shownSize_[2] = {-1, -1};
   uint64_t shownTextureChanges_ = 0;
   std::vector<SDL_Texture*> released_;
+  Snapshot snapshot_;
+  size_t lastDivergence_ = 0;  // where the last drawn frame first differed from the one before
 };
 
 }  // namespace eng

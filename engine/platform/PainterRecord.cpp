@@ -1,10 +1,14 @@
 // Kept frames: the draws of a frame are noted, and made only when they differ from those of the
-// picture already on the target, so a frame in which nothing moved costs no drawing at all.
+// picture already on the target, so a frame in which nothing moved costs no drawing at all. On the
+// software frame, a frame that keeps differing from the last one at the same draw (a lone animation
+// over a still screen) starts from a copy of the picture made up to that draw.
 #include "engine/platform/Painter.h"
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstring>
 
 #include "engine/services/Log.h"
 
@@ -25,6 +29,50 @@ void Painter::Record::Clear() {
   commands.clear();
   points.clear();
   discs.clear();
+}
+
+size_t Painter::SamePrefix(const Record& a, const Record& b) {
+  if (!(a.clear == b.clear) || a.softEdges != b.softEdges) return 0;
+  const size_t n = std::min(a.commands.size(), b.commands.size());
+  auto sameDiscs = [](const Disc& x, const Disc& y) {
+    return x.center == y.center && x.radius == y.radius && x.color == y.color;
+  };
+  for (size_t i = 0; i < n; ++i) {
+    const Command& c = a.commands[i];
+    if (!(c == b.commands[i])) return i;
+    if (c.op == Command::Op::FillDiscs &&
+        !std::equal(a.discs.begin() + c.first, a.discs.begin() + c.first + c.count, b.discs.begin() + c.first, sameDiscs))
+      return i;
+    if ((c.op == Command::Op::FillConvexPolygon || c.op == Command::Op::DrawPolyline) &&
+        !std::equal(a.points.begin() + c.first, a.points.begin() + c.first + c.count, b.points.begin() + c.first))
+      return i;
+  }
+  return n;
+}
+
+void Painter::TakeSnapshot(size_t commands) {
+  SDL_RenderFlush(renderer_);
+  const size_t rowWords = static_cast<size_t>(softwareFrame_->w);
+  snapshot_.pixels.resize(rowWords * softwareFrame_->h);
+  for (int y = 0; y < softwareFrame_->h; ++y)
+    std::memcpy(snapshot_.pixels.data() + rowWords * y, static_cast<uint8_t*>(softwareFrame_->pixels) + y * softwareFrame_->pitch,
+                rowWords * 4);
+  snapshot_.commands = commands;
+  snapshot_.clips = clips_;
+  snapshot_.alphas = alphas_;
+  snapshot_.softEdges = softEdges_;
+}
+
+void Painter::RestoreSnapshot() {
+  SDL_RenderFlush(renderer_);
+  const size_t rowWords = static_cast<size_t>(softwareFrame_->w);
+  for (int y = 0; y < softwareFrame_->h; ++y)
+    std::memcpy(static_cast<uint8_t*>(softwareFrame_->pixels) + y * softwareFrame_->pitch, snapshot_.pixels.data() + rowWords * y,
+                rowWords * 4);
+  clips_ = snapshot_.clips;
+  alphas_ = snapshot_.alphas;
+  softEdges_ = snapshot_.softEdges;
+  ApplyClip();
 }
 
 void Painter::NoteTextureChange() { ++gTextureChanges; }
@@ -66,13 +114,26 @@ void Painter::EndFrame() {
   int size[2] = {0, 0};
   SDL_GetRendererOutputSize(renderer_, &size[0], &size[1]);
   const uint64_t changes = gTextureChanges.load();
-  lastFrameDrawn_ = !(target == shownTarget_ && size[0] == shownSize_[0] && size[1] == shownSize_[1] &&
-                      changes == shownTextureChanges_ && record_ == shown_);
+  const bool sameTarget = target == shownTarget_ && size[0] == shownSize_[0] && size[1] == shownSize_[1] &&
+                          changes == shownTextureChanges_;
+  const size_t same = sameTarget ? SamePrefix(record_, shown_) : 0;
+  lastFrameDrawn_ = !(sameTarget && same == record_.commands.size() && same == shown_.commands.size());
   if (lastFrameDrawn_) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, record_.clear.R8(), record_.clear.G8(), record_.clear.B8(), record_.clear.A8());
-    SDL_RenderClear(renderer_);
-    Replay(record_);
+    // The snapshot only serves the software frame, whose pixels it copies.
+    const bool snapshots = softwareFrame_ && !target && softwareFrame_->format->BytesPerPixel == 4;
+    if (!snapshots || same < snapshot_.commands) snapshot_.commands = 0;
+    if (snapshot_.commands > 0) {
+      RestoreSnapshot();
+      Replay(record_, snapshot_.commands);
+    } else {
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(renderer_, record_.clear.R8(), record_.clear.G8(), record_.clear.B8(), record_.clear.A8());
+      SDL_RenderClear(renderer_);
+      // Twice in a row the frame changed from the same draw on: what lies before it is kept next time.
+      const bool steady = snapshots && same > 0 && same == lastDivergence_;
+      Replay(record_, 0, steady ? same : 0);
+    }
+    lastDivergence_ = same;
     ResetState();
     std::swap(record_, shown_);
     shownTarget_ = target;
@@ -83,11 +144,13 @@ void Painter::EndFrame() {
   released_.clear();
 }
 
-void Painter::Replay(const Record& record) {
+void Painter::Replay(const Record& record, size_t first, size_t snapshotAt) {
   using Op = Command::Op;
-  softEdges_ = record.softEdges;
+  if (first == 0) softEdges_ = record.softEdges;
   auto points = [&](const Command& c) { return std::span<const Vec2>(record.points).subspan(c.first, c.count); };
-  for (const Command& c : record.commands) {
+  for (size_t i = first; i < record.commands.size(); ++i) {
+    if (snapshotAt > 0 && i == snapshotAt) TakeSnapshot(i);
+    const Command& c = record.commands[i];
     const float* v = c.v;
     switch (c.op) {
       case Op::FillRect: FillRect({v[0], v[1], v[2], v[3]}, c.color, {{v[4], v[5]}, v[6]}); break;

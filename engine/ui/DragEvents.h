@@ -24,4 +24,14 @@ class DragHandler {
   virtual void OnEndDrag(const PointerEventData& data) = 0;
 };
 
+/// A component that takes the mouse wheel: the event system turns it over the nearest object,
+/// from the graphic under the mouse upwards, that has a scroll handler which accepts it.
+class ScrollHandler {
+ public:
+  virtual ~ScrollHandler() = default;
+  [[nodiscard]] virtual bool AcceptsPointerScroll() const { return true; }
+  /// `notches`: the wheel's turn, y > 0 away from the player (towards the content's start).
+  virtual void OnScroll(Vec2 notches) = 0;
+};
+
 }  // namespace eng

@@ -84,6 +84,17 @@ std::vector<Handle<Component>> DragTargetsOf(const Hit& hit) {
   return targets;
 }
 
+// The scroll handler of the nearest object, from the hit graphic's own upwards, that has one.
+ScrollHandler* ScrollTargetOf(const Hit& hit) {
+  if (!hit.graphic || !hit.interactable) return nullptr;
+  for (GameObject* g = hit.graphic->gameObject(); g; g = g->parent())
+    for (const auto& c : g->components())
+      if (auto* handler = dynamic_cast<ScrollHandler*>(c.get());
+          handler && handler->AcceptsPointerScroll() && c->isActiveAndEnabled() && !c->IsDestroyRequested())
+        return handler;
+  return nullptr;
+}
+
 }  // namespace
 
 Graphic* EventSystem::RaycastTop(GameObject& root, const Canvas& canvas, Vec2 screen) {
@@ -114,6 +125,11 @@ void EventSystem::Update() {
   if (!canvas) canvas = Canvas::Main();
   if (!canvas) return;
   GameObject& root = *gameObject();
+
+  // The wheel turns the scroll view under the mouse, pressed or not.
+  if (const Vec2 notches = Input::mouseScrollDelta(); notches != Vec2{})
+    if (ScrollHandler* target = ScrollTargetOf(RaycastHit(root, *canvas, Input::mousePosition())))
+      target->OnScroll(notches);
 
   if (Input::touchCount() == 0) {
     if (Selectable* s = pressed_.Get()) s->OnPointerExit();

@@ -23,6 +23,7 @@ bool GetMouseButton(int button) { return gState && gState->GetMouseButton(button
 bool GetMouseButtonDown(int button) { return gState && gState->GetMouseButtonDown(button); }
 bool GetMouseButtonUp(int button) { return gState && gState->GetMouseButtonUp(button); }
 Vec2 mousePosition() { return gState ? ToYUp(gState->MousePosition()) : Vec2{}; }
+Vec2 mouseScrollDelta() { return gState ? gState->ScrollDelta() : Vec2{}; }
 int touchCount() { return gState ? gState->TouchCount() : 0; }
 
 Touch GetTouch(int index) {

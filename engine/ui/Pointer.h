@@ -10,6 +10,8 @@ namespace eng::Input {
 [[nodiscard]] bool GetMouseButtonDown(int button);
 [[nodiscard]] bool GetMouseButtonUp(int button);
 [[nodiscard]] Vec2 mousePosition();
+/// The mouse wheel's turn this frame in notches (y > 0: away from the player).
+[[nodiscard]] Vec2 mouseScrollDelta();
 [[nodiscard]] int touchCount();
 /// Touch `index` with its position in screen pixels, y up.
 [[nodiscard]] Touch GetTouch(int index);

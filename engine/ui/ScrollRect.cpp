@@ -97,6 +97,17 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
 
 void ScrollRect::OnEndDrag(const PointerEventData&) { dragging_ = false; }
 
+void ScrollRect::OnScroll(Vec2 notches) {
+  GameObject* c = content.Get();
+  if (!c || dragging_) return;
+  // Away from the player shows what comes before: the content moves down (or right).
+  Vec2 move{};
+  if (vertical) move.y = -notches.y;
+  if (horizontal) move.x = vertical ? -notches.x : -notches.x + notches.y;
+  StopMovement();
+  SetContentPosition(c->transform().anchoredPosition() + move * scrollSensitivity);
+}
+
 void ScrollRect::LateUpdate() {
   GameObject* c = content.Get();
   if (!c) return;

@@ -11,7 +11,7 @@
 /// position, in the units of the content's parent (put the content under the viewport).
 namespace eng {
 
-class ScrollRect : public Component, public DragHandler {
+class ScrollRect : public Component, public DragHandler, public ScrollHandler {
  public:
   Handle<GameObject> content;
   /// The visible area; null: this object.
@@ -21,8 +21,10 @@ class ScrollRect : public Component, public DragHandler {
   bool inertia = true;
   /// Part of the speed left after one second of gliding.
   float decelerationRate = 0.135f;
-  /// Off when another component passes this scroll view its drags.
+  /// Off when another component passes this scroll view its drags (and its wheel).
   bool dragsFromPointer = true;
+  /// Content units one notch of the mouse wheel moves the content.
+  float scrollSensitivity = 120;
   /// Told the content's anchored position whenever the content moves (moved by someone else
   /// too: told at the end of that frame).
   UnityEventLike<Vec2> onValueChanged;
@@ -31,6 +33,9 @@ class ScrollRect : public Component, public DragHandler {
   void OnBeginDrag(const PointerEventData& data) override;
   void OnDrag(const PointerEventData& data) override;
   void OnEndDrag(const PointerEventData& data) override;
+  [[nodiscard]] bool AcceptsPointerScroll() const override { return dragsFromPointer; }
+  /// Moves the content along its axis (a view that only goes across takes the wheel across too).
+  void OnScroll(Vec2 notches) override;
   void LateUpdate() override;
 
   [[nodiscard]] bool dragging() const { return dragging_; }

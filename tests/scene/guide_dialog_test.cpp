@@ -103,3 +103,80 @@ TEST_F(Guide, TheLongPickUpsPageScrollsAndHidesLinesOutOfView) {
 }
 
 }  // namespace
+
+namespace {
+
+eng::Rect RectOf(const eng::GameObject* g) { return eng::BoundsOf(eng::PainterCornersOf(g->transform(), *eng::Canvas::Main())); }
+
+bool Within(const eng::Rect& inner, const eng::Rect& outer) {
+  constexpr float kSlack = 0.5f;
+  return inner.y >= outer.y - kSlack && inner.y + inner.h <= outer.y + outer.h + kSlack;
+}
+bool Apart(const eng::Rect& a, const eng::Rect& b) { return a.y + a.h <= b.y + 0.5f || b.y + b.h <= a.y + 0.5f; }
+
+// Every page shows whole lines at every window shape (a line cut in half by the view's edge read as
+// the end of the page); a longer page says it scrolls, and the wheel takes it to its last line.
+TEST(GuidePages, EveryPageShowsWholeLinesAndALongerOneShowsItScrolls) {
+  for (const Vec2 shape : {Vec2{540, 960}, Vec2{390, 844}, Vec2{1280, 800}, Vec2{1080, 2400}, Vec2{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(static_cast<int>(shape.x)) + " x " + std::to_string(static_cast<int>(shape.y)));
+    AppHarness app(shape);
+    ASSERT_TRUE(app.StartToHome());
+    app.control().ShowGuide();
+    ASSERT_TRUE(app.control().uiGuide);
+    app.Frames(40);
+    eng::GameObject* guide = app.control().uiGuide->gameObject();
+    auto* pages = guide->GetComponentInChildren<UIScrollRectController>();
+    ASSERT_NE(pages, nullptr);
+    eng::Transform* barAt = guide->transform().Find("Panel/Pages/ScrollBar");
+    eng::Transform* moreAt = guide->transform().Find("Panel/Pages/More");
+    // The lines are checked first: a page cut mid-line is a fault whatever the hint.
+    for (int p = 0; p < pages->pageNum; ++p) {
+      pages->LocateTargetHorizontalItem(p, 0, false, false);
+      app.Frames(2);
+      const eng::Rect view = RectOf(pages->viewPort.Get());
+      for (const auto& line : pages->pages[p]->children()) {
+        const eng::Rect r = RectOf(line.get());
+        EXPECT_TRUE(Within(r, view) || Apart(r, view)) << "page " << p << ": " << line->name() << " is cut by the view's edge";
+      }
+    }
+    ASSERT_TRUE(barAt && moreAt) << "the scroll hint";
+    eng::GameObject* bar = &barAt->gameObject();
+    eng::GameObject* more = &moreAt->gameObject();
+    int scrolling = 0;
+    for (int p = 0; p < pages->pageNum; ++p) {
+      SCOPED_TRACE("page " + std::to_string(p));
+      pages->LocateTargetHorizontalItem(p, 0, false, false);
+      app.Frames(2);
+      const eng::Rect view = RectOf(pages->viewPort.Get());
+      eng::GameObject* page = pages->pages[p].Get();
+      std::vector<eng::GameObject*> lines;
+      for (const auto& child : page->children()) lines.push_back(child.get());
+      ASSERT_FALSE(lines.empty());
+      for (eng::GameObject* line : lines) {
+        const eng::Rect r = RectOf(line);
+        EXPECT_TRUE(Within(r, view) || Apart(r, view)) << line->name() << " is cut by the view's edge";
+      }
+      const bool longer = !Within(RectOf(lines.back()), view);
+      EXPECT_EQ(bar->activeInHierarchy(), longer) << "the scroll bar shows on a page that scrolls, only there";
+      EXPECT_EQ(more->activeInHierarchy(), longer) << "and the arrow says more lines wait below";
+      if (!longer) continue;
+      ++scrolling;
+      // The wheel over the view, a notch at a time, as far as it goes.
+      for (int i = 0; i < 10; ++i) app.Wheel(view.Center(), -1);
+      app.Frames(2);
+      EXPECT_TRUE(Within(RectOf(lines.back()), view)) << "the wheel brings the last line into view";
+      for (eng::GameObject* line : lines) {
+        const eng::Rect r = RectOf(line);
+        EXPECT_TRUE(Within(r, view) || Apart(r, view)) << line->name() << " is cut at the end";
+      }
+      EXPECT_FALSE(more->activeInHierarchy()) << "nothing more below";
+      EXPECT_TRUE(bar->activeInHierarchy());
+      for (int i = 0; i < 10; ++i) app.Wheel(view.Center(), 1);
+      app.Frames(2);
+      EXPECT_NEAR(page->transform().anchoredPosition().y, 0, 0.5f) << "and back to the first line";
+    }
+    EXPECT_GE(scrolling, 1) << "the pick-ups do not fit one view";
+  }
+}
+
+}  // namespace

@@ -104,6 +104,13 @@ class AppHarness {
     input_.InjectPointer(eng::PointerAction::Up, to);
     Step();
   }
+  /// The mouse wheel turned `notches` (y > 0: away from the player) over a point of the screen in
+  /// pixels (y down), for one frame.
+  void Wheel(eng::Vec2 pixels, float notches) {
+    input_.NewFrame();
+    input_.InjectScroll({0, notches}, pixels);
+    Step();
+  }
   /// Refits the canvas to a screen of `pixels`, as the host does when the window changes size.
   void Resize(eng::Vec2 pixels) {
     if (eng::Canvas* canvas = eng::Canvas::Main()) canvas->Fit(pixels);

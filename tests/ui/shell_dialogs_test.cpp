@@ -16,6 +16,7 @@
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
+#include "tests/support/TextRuler.h"
 #include "ui/AudioSourcePool.h"
 #include "ui/UIButton.h"
 #include "ui/UIContinue.h"
@@ -435,6 +436,31 @@ INSTANTIATE_TEST_SUITE_P(BestBefore, GameOverStory, testing::Values(0, 41));
 TEST(GameOverStoryLines, OneFloorOrMany) {
   EXPECT_EQ(game::UIContinue::ToBestLine(40, 41), "1 floor short of your best");
   EXPECT_EQ(game::UIContinue::ToBestLine(41, 41), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The Fast volleys switch says in one line, under it, what it does.
+TEST(OptionsDialog, TheFastVolleySwitchSaysWhatItDoesInOneLine) {
+  testsupport::AppHarness app({540, 960});
+  ASSERT_TRUE(app.StartToHome());
+  app.control().ShowOption();
+  ASSERT_TRUE(app.control().uiOption);
+  app.Frames(40);
+  eng::GameObject* panel = &app.control().uiOption->transform().Find("Panel")->gameObject();
+  eng::Transform* noteAt = panel->transform().Find("FastVolleysNote");
+  ASSERT_NE(noteAt, nullptr);
+  const auto* note = noteAt->gameObject().GetComponent<eng::Text>();
+  ASSERT_NE(note, nullptr);
+  EXPECT_NE(note->text.find("bursts"), std::string::npos);
+  EXPECT_NE(note->text.find("speed-up"), std::string::npos);
+  EXPECT_FALSE(note->wrap) << "one line";
+  const eng::Rect sw = testsupport::PainterRectOf(&panel->transform().Find("FastVolleys/Switch")->gameObject());
+  const eng::Rect n = testsupport::PainterRectOf(&noteAt->gameObject());
+  EXPECT_GE(n.y, sw.y + sw.h - 0.5f) << "under the switch";
+  EXPECT_LT(n.y - (sw.y + sw.h), 40) << "close under it";
 }
 
 }  // namespace

@@ -240,26 +240,29 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
 }
 
 // A kept frame whose draws are the last one's leaves the picture as it is; any change to a draw,
-// to the clear colour or to a texture drawn makes the whole frame again.
+// to the clear colour or to a texture drawn makes the frame again, on the software frame from a
+// copy of what lies before a draw that keeps changing, and the picture is always the one its
+// draws make from scratch.
 TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
   const Color white = Color::FromHex("#FFFFFF"), red = Color::FromHex("#FF0000");
   const eng::Disc volley[] = {{{60, 60}, 6, white}, {{70, 64}, 6, red}};
-  auto scene = [&](Color plate, Vec2 ball) {
-    painter->PushClip({0, 0, 200, 160});
-    painter->PushAlpha(0.9f);
-    painter->FillRoundedRect({10, 10, 80, 40}, 8, plate);
-    painter->PopAlpha();
-    painter->FillDiscs(volley);
-    painter->FillCircle(ball, 5, white);
-    painter->PopClip();
+  auto scene = [&](Painter& p, Color plate, Vec2 ball) {
+    p.PushClip({0, 0, 200, 160});
+    p.PushAlpha(0.9f);
+    p.FillRoundedRect({10, 10, 80, 40}, 8, plate);
+    p.PopAlpha();
+    p.FillDiscs(volley);
+    p.PushClip({100, 60, 90, 90});
+    p.SetSoftEdges(false);
+    p.FillCircle(ball, 5, white);
+    p.SetSoftEdges(true);
+    p.PopClip();
+    p.FillCircle({20, 140}, 9, red);
+    p.PopClip();
   };
-  auto frame = [&](Color clear, Color plate, Vec2 ball) {
-    display.BeginKeptFrame();
-    painter->BeginFrame(clear);
-    scene(plate, ball);
-    painter->EndFrame();
-    return painter->LastFrameDrawn();
-  };
+  Display reference;
+  ASSERT_TRUE(reference.Open({.width = 200, .height = 160, .headless = true}));
+  Painter referencePainter(reference.Renderer());
   struct Step {
     const char* what;
     Color clear, plate;
@@ -271,27 +274,38 @@ TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
       {"the first frame", kBackground, red, {150, 100}},
       {"the same draws", kBackground, red, {150, 100}, false, false},
       {"a ball moved", kBackground, red, {151, 100}},
-      {"a plate changed colour", kBackground, white, {151, 100}},
-      {"the same again", kBackground, white, {151, 100}, false, false},
-      {"a texture gone", kBackground, white, {151, 100}, true},
-      {"another clear colour", eng::colors::kBlack, white, {151, 100}},
+      {"the ball moved again", kBackground, red, {153, 102}},
+      {"and again", kBackground, red, {156, 105}},
+      {"and once more", kBackground, red, {160, 110}},
+      {"a plate changed colour", kBackground, white, {160, 110}},
+      {"the same again", kBackground, white, {160, 110}, false, false},
+      {"the ball moved after it", kBackground, white, {161, 111}},
+      {"a texture gone", kBackground, white, {161, 111}, true},
+      {"another clear colour", eng::colors::kBlack, white, {161, 111}},
+      {"the ball moved on the new colour", eng::colors::kBlack, white, {150, 100}},
   };
-  for (const Step& step : steps) {
-    if (step.textureGone) Painter::NoteTextureChange();
-    EXPECT_EQ(frame(step.clear, step.plate, step.ball), step.drawn) << step.what;
-    // The picture is that of the step's draws, whether made now or kept.
-    const PngImage kept = Shoot();
-    display.BeginFrame(step.clear);
-    scene(step.plate, step.ball);
-    const PngImage made = Shoot();
-    int different = 0;
-    for (int y = 0; y < made.Height(); ++y)
-      for (int x = 0; x < made.Width(); ++x) different += !Near(kept.At(x, y), made.At(x, y), 0);
-    EXPECT_EQ(different, 0) << step.what;
-    // Drawing straight onto the frame spoils the kept picture for the check of the next step,
-    // so the kept frame that follows starts from a picture it did not draw: say so.
-    Painter::NoteTextureChange();
-    EXPECT_TRUE(frame(step.clear, step.plate, step.ball)) << step.what;
+  for (bool straight : {false, true}) {
+    Painter kept(display.Renderer(), straight ? display.SoftwareFrame() : nullptr);
+    for (const Step& step : steps) {
+      const std::string what = std::string(step.what) + (straight ? ", straight into the frame" : "");
+      if (step.textureGone) Painter::NoteTextureChange();
+      display.BeginKeptFrame();
+      kept.BeginFrame(step.clear);
+      scene(kept, step.plate, step.ball);
+      kept.EndFrame();
+      EXPECT_EQ(kept.LastFrameDrawn(), step.drawn) << what;
+      const PngImage picture = Shoot();
+      reference.BeginFrame(step.clear);
+      scene(referencePainter, step.plate, step.ball);
+      reference.EndFrame();
+      const auto path = dir / "reference.png";
+      ASSERT_TRUE(reference.SaveScreenshot(path.string()));
+      const PngImage made(path);
+      int different = 0;
+      for (int y = 0; y < made.Height(); ++y)
+        for (int x = 0; x < made.Width(); ++x) different += !Near(picture.At(x, y), made.At(x, y), straight ? 4 : 0);
+      EXPECT_EQ(different, 0) << what;
+    }
   }
 }
 

@@ -236,6 +236,28 @@ TEST(InputScript, MissingFileGivesAnEmptyScriptAndALogLine) {
 
 }  // namespace
 
+namespace {
+
+TEST(InputScript, WheelLinesTurnTheWheelOverTheirPointForOneFrame) {
+  eng::LogCapture capture;
+  InputScript script = eng::InputScript::Parse("0.1 wheel 100 200 -2\n0.2 wheel 100 200\n0.3 wheel 1 2 up\n", "w.txt");
+  ASSERT_EQ(script.Events().size(), 1u);
+  EXPECT_EQ(script.Events()[0].kind, InputScript::Kind::Wheel);
+  EXPECT_EQ(script.Events()[0].notches, -2);
+  EXPECT_EQ(capture.CountAt(eng::LogLevel::Warning), 2u);
+  eng::InputState input;
+  input.NewFrame();
+  script.Apply(0.1, input);
+  EXPECT_EQ(input.ScrollDelta(), (Vec2{0, -2}));
+  EXPECT_EQ(input.MousePosition(), (Vec2{100, 200}));
+  input.NewFrame();
+  EXPECT_EQ(input.ScrollDelta(), (Vec2{0, 0})) << "one frame's turn";
+}
+
+}  // namespace
+
+namespace {
+
 // A second finger that comes and goes while the first one drags never takes the first one's place:
 // the first finger's lift is the release, whichever finger lifts first and whether the two lifts
 // come in one frame or two.
@@ -271,3 +293,5 @@ TEST(InputState, TheFirstFingersLiftIsTheReleaseWhateverTheSecondFingerDoes) {
     EXPECT_TRUE(released);
   }
 }
+
+}  // namespace

@@ -158,3 +158,39 @@ TEST(HorizontalLayoutGroup, LaysActiveChildrenOutInCellsFromTheLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+// The mouse wheel turns the scroll view under the mouse, a notch at a time, within its edges.
+TEST_F(ScrollScene, TheWheelMovesTheListUnderTheMouseWithinItsEdges) {
+  eng::ScrollRect* list = MakeList();
+  struct Turn {
+    const char* name;
+    Vec2 at;  // canvas units from the centre
+    float notches;
+    float contentY;  // after the turn
+  };
+  const Turn turns[] = {
+      {"towards the player: on down the list", {0, 0}, -1, 120},
+      {"two notches more", {100, 50}, -2, 360},
+      {"beside the view: nothing", {400, 0}, -1, 360},
+      {"away from the player: back up", {0, 0}, 1, 240},
+      {"past the end", {0, 0}, -20, 700},
+      {"past the start", {0, 0}, 20, 0},
+  };
+  for (const Turn& t : turns) {
+    SCOPED_TRACE(t.name);
+    input.NewFrame();
+    input.InjectScroll({0, t.notches}, {540 + t.at.x, 960 - t.at.y});
+    ui.Frame();
+    EXPECT_NEAR(ContentY(), t.contentY, 0.01f);
+  }
+  // A view whose drags another component steers leaves the wheel to it too.
+  list->dragsFromPointer = false;
+  input.NewFrame();
+  input.InjectScroll({0, -1}, {540, 960});
+  ui.Frame();
+  EXPECT_NEAR(ContentY(), 0, 0.01f);
+}
+
+}  // namespace
