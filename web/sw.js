@@ -1,12 +1,13 @@
 'use strict';
-// The offline copy: every file of the build in one cache named after the build, filled at install,
+// The offline copy: every file of the build in one cache named after the build, filled at install
+// (revalidated against the browser's own cache, so a first visit does not download them twice),
 // served first; a new build's worker replaces the old cache once it has the new files.
 const BUILD = '__BUILD__';
 const FILES = __FILES__;
 const CACHE = 'brickvolley-' + BUILD;
 
 self.addEventListener('install', event => {
-  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES.map(f => new Request(f, {cache: 'reload'}))))
+  event.waitUntil(caches.open(CACHE).then(cache => cache.addAll(FILES.map(f => new Request(f, {cache: 'no-cache'}))))
     .then(() => self.skipWaiting()));
 });
 

@@ -126,9 +126,10 @@ test('a touch screen drives the same game, one finger at a time', async () => {
   await startClassic(page, input);
   await playTurn(page, input);
   await closePopUps(page, input);
-  // A second finger on the screen while the first aims changes nothing: the first one fires.
+  // A second finger on the screen (on the empty strip below the props) while the first aims changes
+  // nothing: the first one fires.
   await playTurn(page, input, () => input.dragWithSecondFinger(spots.aimFrom, {x: spots.aimFrom.x - 40, y: spots.aimFrom.y - 110},
-                                                               {x: 60, y: 700}));
+                                                               {x: 195, y: 805}));
   const size = await page.evaluate(() => [canvas.width, canvas.height, innerWidth, innerHeight,
                                           document.scrollingElement.scrollHeight]);
   assert.deepEqual(size, [phone.width * 3, phone.height * 3, phone.width, phone.height, phone.height],

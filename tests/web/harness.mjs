@@ -215,7 +215,7 @@ export async function touchInput(page) {
       await page.waitForTimeout(150);
       await touch('touchEnd', []);
     },
-    // A second finger pressed while the first drags and lifted after it: the game follows the first alone.
+    // A second finger pressed while the first drags, lifted before it: the game follows the first alone.
     async dragWithSecondFinger(from, to, other, steps = 12) {
       await touch('touchStart', [{x: from.x, y: from.y, id: 0}]);
       await touch('touchStart', [{x: from.x, y: from.y, id: 0}, {x: other.x, y: other.y, id: 1}]);
@@ -225,7 +225,7 @@ export async function touchInput(page) {
         await page.waitForTimeout(20);
       }
       await page.waitForTimeout(150);
-      await touch('touchEnd', [{x: to.x, y: to.y, id: 0}]);
+      await touch('touchEnd', [{x: other.x, y: other.y, id: 1}]);  // the second finger lifts first
       await page.waitForTimeout(100);
       await touch('touchEnd', []);
     },
