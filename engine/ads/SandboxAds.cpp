@@ -10,6 +10,7 @@
 #include "engine/services/Log.h"
 #include "engine/services/TimedScheduler.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Pointer.h"
 #include "engine/ui/Text.h"
@@ -460,6 +461,15 @@ bool FullScreenAdShowing() {
   if (!overlay) return false;
   for (const auto& card : overlay->gameObject().children())
     if (card->name() == kSandboxCardName && card->activeInHierarchy() && !card->IsDestroyRequested()) return true;
+  return false;
+}
+
+bool AdUnder(Vec2 screen) {
+  Canvas* canvas = Canvas::Main();
+  if (!canvas) return false;
+  Graphic* top = EventSystem::RaycastTop(*canvas->gameObject(), *canvas, screen);
+  for (Transform* t = top ? &top->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject().name() == kOverlayName) return true;
   return false;
 }
 

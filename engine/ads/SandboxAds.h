@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/ads/AdsPlugin.h"
+#include "engine/core/Math.h"
 
 /// A sandbox ad network of our own, so that ads can be seen working without a real network: every load
 /// takes `loadSeconds` of the timed-call scheduler's clock and fills at `fillPercent`; its ads are drawn
@@ -50,5 +51,8 @@ inline constexpr const char* kSandboxCloseName = "Close";
 
 /// Whether a full-screen sandbox ad (an interstitial or a rewarded card) is up on the main canvas.
 [[nodiscard]] bool FullScreenAdShowing();
+/// Whether the top-most touch target at a screen point (pixels, y up) is an ad's (a banner or a card):
+/// a touch that begins there is the ad's, not the game's.
+[[nodiscard]] bool AdUnder(Vec2 screen);
 
 }  // namespace eng::ads

@@ -157,4 +157,40 @@ TEST_F(BannerStrip, ATapOnTheBannerReachesNothingUnderIt) {
   }
 }
 
+// A drag that begins on the banner is the banner's: the launcher neither turns nor fires, though the
+// finger then moves up over the field and lifts there. The same drag begun in the field aims and fires.
+TEST_F(BannerStrip, ADragFromTheBannerNeitherAimsNorFires) {
+  for (const Vec2 window : {Vec2{540, 960}, Vec2{1280, 800}}) {
+    AppHarness app(window, SeasonedPlayer);
+    Rect strip;
+    ASSERT_TRUE(StartWithBanner(app, &strip));
+    game::UIGame& game = *app.control().uiGame;
+    game::Player& player = *game.mPlayer;
+    struct Case {
+      const char* name;
+      float startY;  // pixels, y down
+      bool shoots;
+    };
+    const float fieldMiddle = window.y / 2;
+    const Case cases[] = {
+        {"from the banner's middle", strip.y + strip.h / 2, false},
+        {"from the banner's upper edge", strip.y + 2, false},
+        {"from the field", fieldMiddle, true},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::to_string(int(window.x)) + "x" + std::to_string(int(window.y)) + ", " + c.name);
+      ASSERT_TRUE(app.RunUntil([&] { return game.floatSonDialog.empty() && !player.InputLocked(); }, 1200))
+          << "the game waits for a shot";
+      player.mGun->transform().SetLocalRotation(0);
+      const Vec2 from{window.x / 2, c.startY};
+      // Up and to the right, far past the aiming threshold, ending over the field.
+      const Vec2 to{window.x / 2 + window.x * 0.2f, fieldMiddle - window.y * 0.2f};
+      app.DragPixels(from, to, 8);
+      EXPECT_EQ(player.mGun->transform().localRotation() != 0, c.shoots) << "the launcher turned";
+      app.Frames(2);
+      EXPECT_EQ(player.InputLocked(), c.shoots) << "a volley is under way";
+    }
+  }
+}
+
 }  // namespace
