@@ -179,6 +179,7 @@ class OffscreenFrame {
  public:
   explicit OffscreenFrame(eng::Vec2 pixels = {540, 960}) : pixels_(pixels), offscreen_(pixels) {}
   [[nodiscard]] bool Ready() const { return offscreen_.Opened(); }
+  bool Save(const std::string& path) { return offscreen_.display().SaveScreenshot(path); }
   void Render(eng::Scene& scene) {
     offscreen_.display().BeginKeptFrame();
     offscreen_.painter().BeginFrame(eng::Color::FromHex("#101522"));

@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -149,6 +150,9 @@ void Frame(benchmark::State& state, FrameMode mode) {
     frame.Render(run.scene);
     storm.Relaunch();
   }
+  // BV_FRAME_SHOTS=DIR keeps a picture of each frame benchmark's field, to look at.
+  if (const char* dir = std::getenv("BV_FRAME_SHOTS"); dir && mode == FrameMode::UpdateAndRender)
+    frame.Save(std::string(dir) + "/frame-" + std::to_string(balls) + "-" + std::to_string(width) + ".png");
   double totalMs = 0;
   for (auto _ : state) {
     const auto start = Clock::now();

@@ -180,6 +180,7 @@ class Painter {
   uint64_t shownTextureChanges_ = 0;
   std::vector<SDL_Texture*> released_;
   Snapshot snapshot_;
+  std::vector<Disc> runDiscs_;  // a run of circles drawn as one batch
   size_t lastDivergence_ = 0;  // where the last drawn frame first differed from the one before
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstring>
+#include <optional>
 
 #include "engine/services/Log.h"
 
@@ -148,9 +149,27 @@ void Painter::Replay(const Record& record, size_t first, size_t snapshotAt) {
   using Op = Command::Op;
   if (first == 0) softEdges_ = record.softEdges;
   auto points = [&](const Command& c) { return std::span<const Vec2>(record.points).subspan(c.first, c.count); };
-  for (size_t i = first; i < record.commands.size(); ++i) {
+  auto maskedDisc = [&](const Command& c) {
+    const Disc disc{{c.v[0], c.v[1]}, c.v[2], c.color};
+    return c.op == Op::FillCircle && FromMask(disc) ? std::optional<Disc>(disc) : std::nullopt;
+  };
+  const size_t count = record.commands.size();
+  for (size_t i = first; i < count; ++i) {
     if (snapshotAt > 0 && i == snapshotAt) TakeSnapshot(i);
     const Command& c = record.commands[i];
+    if (std::optional<Disc> disc = maskedDisc(c)) {
+      // Small circles one after another (balls drawn an object at a time) go out as one batch.
+      runDiscs_.assign(1, *disc);
+      while (i + 1 < count && i + 1 != snapshotAt)
+        if (std::optional<Disc> next = maskedDisc(record.commands[i + 1])) {
+          runDiscs_.push_back(*next);
+          ++i;
+        } else {
+          break;
+        }
+      if (renderer_ && !ClipIsEmpty()) FillMaskedDiscs(runDiscs_);
+      continue;
+    }
     const float* v = c.v;
     switch (c.op) {
       case Op::FillRect: FillRect({v[0], v[1], v[2], v[3]}, c.color, {{v[4], v[5]}, v[6]}); break;

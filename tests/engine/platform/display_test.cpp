@@ -258,6 +258,8 @@ TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
     p.SetSoftEdges(true);
     p.PopClip();
     p.FillCircle({20, 140}, 9, red);
+    for (int k = 0; k < 6; ++k)  // overlapping balls, an object at a time
+      p.FillCircle({30.0f + 4.5f * k, 100.25f}, k % 3 ? 5.0f : 5.5f, k % 2 ? white : red.WithAlpha(0.5f));
     p.PopClip();
   };
   Display reference;
