@@ -17,9 +17,7 @@ NewBall* NewBall::Creat() { return eng::Prefabs::Instantiate<NewBall>("Prefabs/N
 
 eng::Vec2 NewBall::velocity() const { return mRigibody ? mRigibody->velocity() : eng::Vec2{}; }
 
-void NewBall::ShowMarker(bool on) {
-  if (mDoubleLife) mDoubleLife->SetActive(on);
-}
+void NewBall::ShowMarker(bool on) { showsDoubleLife_ = on; }
 
 void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb) {
   fallTween_.Kill();

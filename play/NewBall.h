@@ -7,7 +7,6 @@
 #include "engine/core/Object.h"
 #include "engine/physics2d/Rigidbody2D.h"
 #include "engine/tween/Tween.h"
-#include "engine/ui/Graphic.h"
 
 /// One ball of a volley: flies by physics, bounces off walls and bricks, passes through items,
 /// dies on the bottom border (unless it holds an extra life) and reports its landing through a
@@ -24,8 +23,6 @@ class NewBall : public eng::Component {
   static constexpr float kSpeedUpFactor = 1.8f;
 
   eng::Handle<eng::Rigidbody2D> mRigibody;
-  eng::Handle<eng::SpriteRenderer> mFace;
-  eng::Handle<eng::GameObject> mDoubleLife;
   bool isDoubleLife = false;
   bool isFaker = false;
   bool isRecycled = false;
@@ -52,6 +49,8 @@ class NewBall : public eng::Component {
   /// The wall rule: after a wall contact the vertical speed stays at least 0.5 away from zero.
   [[nodiscard]] static eng::Vec2 ApplyWallRule(eng::Vec2 velocity);
   [[nodiscard]] eng::Vec2 velocity() const;
+  /// Whether its extra life shows as a ring around it (drawn with the volley by the launcher).
+  [[nodiscard]] bool ShowsDoubleLife() const { return showsDoubleLife_; }
 
   void OnCollisionEnter2D(const eng::Collision2D& collision) override;
   /// A pooled ball forgets every tween still moving it (recall, rotation, gathering).
@@ -63,6 +62,7 @@ class NewBall : public eng::Component {
   void ShowMarker(bool on);
   eng::TweenHandle fallTween_;
   eng::TweenHandle rotateTween_;
+  bool showsDoubleLife_ = false;
 };
 
 }  // namespace game

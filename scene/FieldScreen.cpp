@@ -1,5 +1,6 @@
 #include "scene/FieldScreen.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/physics2d/Collider2D.h"
@@ -15,7 +16,9 @@
 #include "scene/DialogKit.h"
 #include "scene/FieldFeedback.h"
 #include "scene/PhysicsLayers.h"
+#include "scene/PieceParts.h"
 #include "scene/Theme.h"
+#include "scene/VolleyPainter.h"
 #include "scene/Widgets.h"
 #include "ui/AimGuide.h"
 
@@ -34,7 +37,9 @@ constexpr float kButtonGap = 40;
 constexpr float kOffScreenDrop = 700;  // how far the bottom buttons travel out, below the tallest screens
 constexpr float kButtonSlideSeconds = 0.3f;
 constexpr float kScoreWidth = 420;
-constexpr float kDragTextGap = 4;  // between the resting ball and the drag hint's words
+constexpr float kDragTextGap = 4;
+constexpr float kCountBelowBall = -46;  // the ball count's centre under the resting ball
+constexpr Vec2 kFingerSize{34, 76};  // the drag hint's finger  // between the resting ball and the drag hint's words
 
 // A solid (or trigger) box of the field, `centre`/`size` in field units.
 eng::GameObject* FieldBox(eng::GameObject* field, std::string name, Vec2 centre, Vec2 size, int layer,
@@ -55,6 +60,26 @@ eng::TweenClip* SlideClip(eng::GameObject* object, Vec2 from, Vec2 to, eng::Twee
   clip->AddTrack({eng::TweenTrack::Kind::AnchoredPosition, from, to, 0, kButtonSlideSeconds, eng::Ease::OutQuad});
   return clip;
 }
+
+// Keeps the ball count under the resting ball inside the field: near a wall it slides inwards, so
+// a count like "x104" is never cut at the field's (and the screen's) edge.
+class CountInField : public eng::Component {
+ public:
+  eng::Handle<eng::Text> count;
+  float halfField = 0;  // the launcher stands in the middle of the field
+  float y = 0;          // under the ball
+
+  void LateUpdate() override {
+    eng::GameObject* ball = gameObject()->parent();
+    if (!ball || !count) return;
+    const float ballX = ball->transform().localPosition().x;
+    // The words' half width, as wide as a bold digit is at most.
+    const float half = std::min(transform().RectSize().x / 2,
+                                0.32f * count->fontSize * static_cast<float>(count->text.size()) + 4);
+    const float x = std::clamp(0.0f, -halfField + half - ballX, halfField - half - ballX);
+    transform().SetAnchoredPosition({x, y});
+  }
+};
 
 }  // namespace
 
@@ -150,6 +175,10 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
   guide->ballRadius = kFieldBallRadius * play_layout::kWorldUnitsPerFieldUnit;
   guide->layerMask = eng::LayerMask({layers::kUI, layers::kBrick});
   parts.aim->SetActive(false);
+  // Every ball in use is a child of the gun, drawn by this one painter.
+  auto* volley = parts.gun->AddChild("Volley")->AddComponent<VolleyPainter>();
+  volley->ballRadius = kFieldBallRadius;
+  volley->ringColor = pieces::kLifeGreen;
 
   // The ball resting at the launcher between turns, with the ball count under it.
   parts.ball = launcher->AddChild("RestingBall");
@@ -158,18 +187,23 @@ LauncherParts BuildLauncher(eng::GameObject* field, const FieldLayout& layout) {
   face->size = {2 * kFieldBallRadius, 2 * kFieldBallRadius};
   face->color = theme::kAccent;
   eng::GameObject* countObject =
-      widgets::RectChild(parts.ball, "BallCount", {{0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, -46}});
+      widgets::RectChild(parts.ball, "BallCount", {{0.5f, 0.5f}, {0.5f, 0.5f}, {200, 56}, {0, kCountBelowBall}});
   parts.count = widgets::AddText(countObject, "", theme::kFontSmall + 8, theme::kText, true);
   parts.count->shrinkToFit = true;
+  auto* inField = countObject->AddComponent<CountInField>();
+  inField->count = parts.count;
+  inField->halfField = layout.Width() / 2;
+  inField->y = kCountBelowBall;
   return parts;
 }
 
 eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layout) {
   eng::GameObject* hint = widgets::RectChild(screen, "DragGuide", {{0.5f, 0.5f}, {0.5f, 0}, {0, 190}, {0, 0}});
-  eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, {64, 64}, {0, -40}});
-  auto* fingertip = widgets::AddImage(hand, eng::Shape::Circle, theme::kText.WithAlpha(0.85f));
-  fingertip->outlineColor = theme::kAccent;
-  fingertip->outlineWidth = 6;
+  // A finger, not a ball: the resting ball alone marks where the volley leaves from.
+  eng::GameObject* hand = widgets::RectChild(hint, "Hand", {{0.5f, 1}, {0.5f, 1}, kFingerSize, {0, -40}});
+  auto* fingertip = widgets::AddImage(hand, eng::Shape::RoundedRect, theme::kText.WithAlpha(0.35f), kFingerSize.x / 2);
+  fingertip->outlineColor = theme::kAccent.WithAlpha(0.8f);
+  fingertip->outlineWidth = 4;
   eng::GameObject* arrow = widgets::RectChild(hand, "Arrow", {{0.5f, 1}, {0.5f, 0}, {40, 32}, {0, 6}});
   widgets::AddImage(arrow, eng::Shape::Triangle, theme::kAccent);
   auto* sway = hand->AddComponent<eng::TweenClip>();
@@ -192,6 +226,15 @@ eng::GameObject* BuildDragGuide(eng::GameObject* screen, const FieldLayout& layo
   return hint;
 }
 
+// A HUD label whose words follow the layout's HUD text scale (a landscape window enlarges them).
+void FollowHudText(eng::GameObject* screen, eng::Text* label) {
+  eng::Handle<eng::Text> held = label;
+  const float fontSize = label->fontSize;
+  play_layout::ViewOf(screen).Follow([held, fontSize](const play_layout::Placement& p) {
+    if (held) held->fontSize = fontSize * p.hudTextScale;
+  });
+}
+
 eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::GameObject** bar,
                        const FieldButtons& buttons) {
   eng::GameObject* top =
@@ -201,6 +244,9 @@ eng::Text* BuildTopBar(eng::GameObject* screen, const FieldLayout& layout, eng::
                              theme::kButton, "II", buttons.pause, theme::kFontHeading);
   eng::Text* coin = dialogkit::MakeCoinBadge(top, {{1, 1}, {1, 1}, dialogkit::kCoinBadgeSize, {0, -30}});
   coin->gameObject()->AddComponent<LabelPop>()->label = coin;
+  FollowHudText(screen, coin);
+  if (eng::Text* pause = top->transform().Find("PauseButton")->gameObject().GetComponentInChildren<eng::Text>())
+    FollowHudText(screen, pause);
   return coin;
 }
 
@@ -209,13 +255,16 @@ eng::Text* AddTopBarTitle(eng::GameObject* bar, const std::string& text) {
   eng::GameObject* object = widgets::RectChild(bar, "Score", {{0.5f, 1}, {0.5f, 1}, {kScoreWidth, 130}, {0, -16}});
   eng::Text* score = widgets::AddText(object, text, theme::kFontTitle + 20, theme::kText, true);
   score->shrinkToFit = true;  // the highest floors stay clear of the pause button and the coins
+  FollowHudText(bar->parent(), score);
   return score;
 }
 
 eng::Text* AddTopBarSubtitle(eng::GameObject* bar, const char* name, const std::string& text, eng::Color color,
                              float width) {
   eng::GameObject* object = widgets::RectChild(bar, name, {{0.5f, 1}, {0.5f, 1}, {width, 56}, {0, -146}});
-  return widgets::AddText(object, text, theme::kFontSmall, color);
+  eng::Text* label = widgets::AddText(object, text, theme::kFontSmall, color);
+  FollowHudText(bar->parent(), label);
+  return label;
 }
 
 Player& BuildBottomBarAndShooter(eng::GameObject* screen, const FieldLayout& layout, const LauncherParts& launcher,

@@ -18,6 +18,7 @@ Placement Place(const FieldSize& field, Room room) {
   const float blockCentre = (room.top + room.bottom) / 2;
   p.blockTop = blockCentre + blockHeight / 2;
   p.blockBottom = blockCentre - blockHeight / 2;
+  p.hudTextScale = room.hudTextScale;
   const float roomBottom = p.blockBottom + kButtonBarHeight;
   const float roomHeight = std::max(0.0f, blockHeight - kHudHeight - kButtonBarHeight);
   const float zoom = std::min((kBlockSize.x - 2 * kSideMargin) / field.FrameWidth(), roomHeight / field.FrameHeight());
@@ -33,10 +34,17 @@ Room RoomOf(eng::Vec2 canvasSize, Reserve reserve) {
   return {-half + reserve.bottom, half - reserve.top};
 }
 
+float HudTextScale(eng::Vec2 screenPixels, float pixelsPerUnit) {
+  if (screenPixels.x <= screenPixels.y || !(pixelsPerUnit > 0)) return 1;
+  return std::max(1.0f, kPhonePixelsPerUnit / pixelsPerUnit);
+}
+
 Room FieldView::CurrentRoom() const {
   const eng::Canvas* canvas = eng::Canvas::Main();
   if (!canvas) return {};
-  return RoomOf(canvas->canvasSize(), reserve ? reserve() : Reserve{});
+  Room room = RoomOf(canvas->canvasSize(), reserve ? reserve() : Reserve{});
+  room.hudTextScale = HudTextScale(canvas->screenSize(), canvas->scaleFactor());
+  return room;
 }
 
 Placement FieldView::Current() const { return Place(field, CurrentRoom()); }

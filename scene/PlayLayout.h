@@ -47,6 +47,8 @@ struct FieldSize {
 struct Room {
   float bottom = kBlockBottom;
   float top = kBlockTop;
+  /// How much the HUD's words are enlarged (see HudTextScale).
+  float hudTextScale = 1;
   [[nodiscard]] constexpr float Height() const { return top - bottom; }
   friend constexpr bool operator==(const Room&, const Room&) = default;
 };
@@ -58,6 +60,7 @@ struct Placement {
   eng::Vec2 frameSize;     ///< the frame in canvas units
   float blockTop = kBlockTop;        ///< where the HUD hangs from (canvas y from the centre)
   float blockBottom = kBlockBottom;  ///< where the button bar stands
+  float hudTextScale = 1;            ///< the HUD's font sizes are this many times their own
 
   [[nodiscard]] eng::Vec2 FieldToCanvas(eng::Vec2 fieldPoint) const { return fieldOrigin + fieldPoint * zoom; }
   /// The world point the canvas centre must show for the field to land here.
@@ -75,6 +78,12 @@ struct Reserve {
   float bottom = 0;
   float top = 0;
 };
+/// Screen pixels per canvas unit on a 540 × 960 phone: the HUD's words are never smaller on screen.
+inline constexpr float kPhonePixelsPerUnit = 540.0f / 1080.0f;
+/// In a landscape window the canvas is shown smaller than on a phone: the HUD's words are enlarged
+/// to read as large as there. 1 in portrait.
+[[nodiscard]] float HudTextScale(eng::Vec2 screenPixels, float pixelsPerUnit);
+
 /// The room of a canvas of `canvasSize` less `reserve`.
 [[nodiscard]] Room RoomOf(eng::Vec2 canvasSize, Reserve reserve);
 

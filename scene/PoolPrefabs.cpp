@@ -53,21 +53,11 @@ class BurstPlayer : public eng::Component {
 GameObject* MakeBall(GameObject* parent) {
   GameObject* g = parent->AddChild("NewBall");
   g->SetLayer(layers::kBall);
-  auto* face = g->AddComponent<eng::SpriteRenderer>();
-  face->shape = eng::Shape::Circle;
-  face->size = {2 * kBallRadius, 2 * kBallRadius};
+  // No renderer: the launcher draws the whole volley (VolleyPainter).
   g->AddComponent<eng::CircleCollider2D>()->radius = kBallRadius;
   auto* body = g->AddComponent<eng::Rigidbody2D>();
-  GameObject* marker = g->AddChild("DoubleLife");
-  auto* ring = marker->AddComponent<eng::SpriteRenderer>();
-  ring->shape = eng::Shape::Ring;
-  ring->size = {3.4f * kBallRadius, 3.4f * kBallRadius};
-  ring->color = kLifeGreen;
-  marker->SetActive(false);
   auto* ball = g->AddComponent<NewBall>();
   ball->mRigibody = body;
-  ball->mFace = face;
-  ball->mDoubleLife = marker;
   return g;
 }
 

@@ -19,6 +19,7 @@ using widgets::Place;
 constexpr float kTitleDropSeconds = 0.3f;
 constexpr float kButtonsPopSeconds = 0.2f;
 constexpr float kTitleY = 520;
+constexpr float kBestFloorY = 340;  // between the title and the checkpoint line
 constexpr float kCalendarInset = 110;  // the daily challenge button's calendar badge and its margin
 constexpr float kMenuGap = 30;
 
@@ -53,6 +54,11 @@ UIHome* BuildHomeScreen(eng::GameObject* canvas) {
   pop->AddTrack({eng::TweenTrack::Kind::Scale, {0.6f, 0.6f}, {1, 1}, 0, kButtonsPopSeconds, eng::Ease::OutBack});
   pop->GotoStart();
   home->anims = {drop, pop};
+
+  // The player's progress: the best floor under the title, the coins in the top corner.
+  eng::GameObject* best = widgets::RectChild(screen, "BestFloor", {{0.5f, 0.5f}, {0.5f, 0.5f}, {900, 70}, {0, kBestFloorY}});
+  home->mBestFloor = widgets::AddText(best, "", theme::kFontBody, theme::kGold, true);
+  home->mCoin = dialogkit::MakeCoinBadge(screen, {{1, 1}, {1, 1}, dialogkit::kCoinBadgeSize, {-30, -30}});
 
   eng::GameObject* checkpoint = widgets::RectChild(menu, "Checkpoint", dialogkit::Row(380, {900, 90}));
   home->mCheckpointText = widgets::AddText(checkpoint, "", theme::kFontBody, theme::kSuccess, true);

@@ -296,6 +296,7 @@ eng::Task UIControl::ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& ti
 void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
 
 void UIControl::UpdateCionsState() {
+  if (uiHome) uiHome->UpdateDataState();
   if (uiGame) uiGame->UpdateDataState();
   if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
   if (PlayScreen* challenge = ChallengePlayScreen()) challenge->UpdateDataState();

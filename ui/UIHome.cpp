@@ -23,6 +23,16 @@ void UIHome::BeforeShow() {
   if (mCheckpointText) mCheckpointText->SetText(CheckpointLine(DataUser::Instance()->GetCheckPoint()));
   if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
   if (mDailyChallengeDate) mDailyChallengeDate->SetText(std::to_string(eng::LocalClock::Today().day));
+  if (mBestFloor) mBestFloor->SetText(BestFloorLine(DataUser::Instance()->GetDataUser().bestScore));
+  UpdateDataState();
+}
+
+void UIHome::UpdateDataState() {
+  if (mCoin) mCoin->SetText(std::to_string(DataUser::Instance()->GetDataUser().coins));
+}
+
+std::string UIHome::BestFloorLine(int32_t bestScore) {
+  return bestScore > 0 ? "Best floor  " + std::to_string(bestScore) : "";
 }
 
 void UIHome::OnBackKey() {

@@ -12,8 +12,15 @@ class UIHome : public UIDialog {
   eng::Handle<eng::Text> mCheckpointText;
   eng::Handle<eng::Text> mDailyChallengeDate;
   eng::Handle<eng::GameObject> mDailyChallengeTip;
+  /// The player's progress: the best floor reached and the coins.
+  eng::Handle<eng::Text> mBestFloor;
+  eng::Handle<eng::Text> mCoin;
 
   void BeforeShow() override;
+  /// The coin label from the stored coins.
+  void UpdateDataState();
+  /// "Best floor  N" once a floor has been reached, else empty.
+  [[nodiscard]] static std::string BestFloorLine(int32_t bestScore);
   /// With nothing floating above, the app goes to the background.
   void OnBackKey() override;
 

@@ -126,7 +126,7 @@ TEST_F(Pieces, DoubleLifeOncePerBallAndGoneAfterTheNextSlide) {
   life->DoubleLifeHit(second);
   EXPECT_EQ(first->mRank, 2);
   EXPECT_EQ(second->mRank, 2);
-  EXPECT_TRUE(first->mDoubleLife->activeSelf());
+  EXPECT_TRUE(first->ShowsDoubleLife());
   NewBall* split = game::WidgetPool::Instance()->PopBall();
   split->InitForFaker(player->mGun.Get(), {1, 1, 1}, {0, 8}, nullptr);
   life->DoubleLifeHit(split);
@@ -215,7 +215,7 @@ TEST_F(Pieces, DoubleLifeBallBouncesOnceFromTheLauncherLine) {
   ball->CheckDead();
   EXPECT_EQ(ball->velocity(), (eng::Vec2{3, 7}));
   EXPECT_FLOAT_EQ(ball->transform().position().y, player->mGun->transform().position().y);
-  EXPECT_FALSE(ball->mDoubleLife->activeSelf());
+  EXPECT_FALSE(ball->ShowsDoubleLife());
   EXPECT_FALSE(ball->isRecycled);
   ball->CheckDead();
   EXPECT_TRUE(ball->isRecycled);

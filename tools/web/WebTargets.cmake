@@ -5,7 +5,9 @@
 set(WEB_DIR ${CMAKE_SOURCE_DIR}/web)
 # C++20 coroutines resume one another by tail calls (symmetric transfer): wasm tail calls carry them.
 set(BRICKVOLLEY_WEB_CODE_OPTIONS -fexceptions -mtail-call)
-add_compile_options(${BRICKVOLLEY_WEB_CODE_OPTIONS})
+# The coroutine types come from <experimental/coroutine> here (see engine/core/StdCoroutine.h).
+set(BRICKVOLLEY_WEB_QUIET -Wno-deprecated-experimental-coroutine)
+add_compile_options(${BRICKVOLLEY_WEB_CODE_OPTIONS} ${BRICKVOLLEY_WEB_QUIET})
 add_link_options(${BRICKVOLLEY_WEB_CODE_OPTIONS})
 
 find_package(SDL2 REQUIRED CONFIG)
@@ -87,7 +89,7 @@ add_dependencies(brickvolley level_db)
 target_link_options(brickvolley PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS -sEXPORTED_FUNCTIONS=_main
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency -sEXPORTED_FUNCTIONS=_main,_brickvolley_back,_brickvolley_frames
   -sMODULARIZE=0 -sEXIT_RUNTIME=0
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/sdl_audio_library.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=brickvolley_audio_helpers
   ${WEB_PACKAGED})

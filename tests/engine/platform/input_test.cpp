@@ -255,3 +255,43 @@ TEST(InputScript, WheelLinesTurnTheWheelOverTheirPointForOneFrame) {
 }
 
 }  // namespace
+
+namespace {
+
+// A second finger that comes and goes while the first one drags never takes the first one's place:
+// the first finger's lift is the release, whichever finger lifts first and whether the two lifts
+// come in one frame or two.
+TEST(InputState, TheFirstFingersLiftIsTheReleaseWhateverTheSecondFingerDoes) {
+  struct Case {
+    bool secondLiftsFirst;
+    bool liftsInOneFrame;
+  };
+  for (const Case c : {Case{true, false}, Case{true, true}, Case{false, false}, Case{false, true}}) {
+    SCOPED_TRACE(::testing::Message() << "second lifts first " << c.secondLiftsFirst << ", one frame "
+                                      << c.liftsInOneFrame);
+    InputState input;
+    input.NewFrame();
+    input.SetPixelMapping(1, {540, 960});
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 0, 0.5f, 0.5f));
+    input.NewFrame();
+    input.HandleEvent(Finger(SDL_FINGERDOWN, 1, 0.1f, 0.9f));
+    input.NewFrame();
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 0, 0.6f, 0.3f));
+    input.HandleEvent(Finger(SDL_FINGERMOTION, 1, 0.12f, 0.9f));
+    ASSERT_EQ(input.GetTouch(0).position, (Vec2{324, 288}));
+    bool released = false;
+    const SDL_FingerID order[2] = {c.secondLiftsFirst ? 1 : 0, c.secondLiftsFirst ? 0 : 1};
+    for (SDL_FingerID finger : order) {
+      if (!c.liftsInOneFrame) input.NewFrame();
+      input.HandleEvent(Finger(SDL_FINGERUP, finger, finger == 0 ? 0.6f : 0.12f, finger == 0 ? 0.3f : 0.9f));
+      released = released || input.GetMouseButtonUp(0);
+    }
+    for (int frame = 0; frame < 3 && !released; ++frame) {
+      input.NewFrame();
+      released = input.GetMouseButtonUp(0);
+    }
+    EXPECT_TRUE(released);
+  }
+}
+
+}  // namespace

@@ -1,7 +1,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-// What the page tells the game, called from its script.
+// What the page's script asks of the game and tells it.
 extern "C" {
 
 // The browser's back gesture or button: the phone's back key.
