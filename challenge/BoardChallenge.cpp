@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "challenge/ChallengeLinks.h"
 #include "challenge/PlayerChallenge.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"

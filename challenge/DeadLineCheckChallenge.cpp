@@ -1,5 +1,6 @@
 #include "challenge/DeadLineCheckChallenge.h"
 
+#include "challenge/ChallengeLinks.h"
 #include "challenge/UIGameChallenge.h"
 #include "play/DeadLineCheck.h"
 #include "play/FieldLinks.h"

@@ -1,6 +1,7 @@
 #include "challenge/PlayerChallenge.h"
 
 #include "challenge/BoardChallenge.h"
+#include "challenge/ChallengeLinks.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"
 #include "play/DragInput.h"

@@ -4,12 +4,13 @@
 
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
-#include "challenge/UIGameChallenge.h"
 #include "levels/DailyRewardOwed.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
 #include "levels/UIDailyChallengeCalendarMonthItem.h"
+#include "play/FieldLinks.h"
 #include "save/DataUser.h"
+#include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -119,7 +120,7 @@ void UIDailyChallenge::PlayDailyChallenge(int32_t calendarPageIndex, int32_t mon
   control->mDailyChallengeDate = date;
   control->mDailyChallengeId = id;
   control->mChallengeLevel = std::move(level->level);
-  UIGameChallenge* game = control->uiGameChallenge.Get();
+  PlayScreen* game = ChallengePlayScreen();
   if (!game) {
     eng::Log::Error("The daily challenge cannot start: there is no challenge game screen");
     return;

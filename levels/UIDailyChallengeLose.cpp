@@ -1,8 +1,8 @@
 #include "levels/UIDailyChallengeLose.h"
 
-#include "challenge/UIGameChallenge.h"
-#include "play/FieldLinks.h"
 #include "levels/UIDailyChallenge.h"
+#include "play/FieldLinks.h"
+#include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -10,10 +10,7 @@ namespace game {
 void UIDailyChallengeLose::Retry() {
   if (IsClosing()) return;
   afterCloseCallback = [] {
-    UIGameChallenge* game = ChallengeScreen();
-    if (!game) return;
-    game->GameGiveUp();
-    game->startNewGame();
+    if (PlayScreen* game = ChallengePlayScreen()) game->GameRetry();
   };
   Close(true);
 }
@@ -22,7 +19,7 @@ void UIDailyChallengeLose::Quit() {
   UIControl* control = Controller();
   if (!control || IsClosing()) return;
   afterJumpToCallback = [] {
-    if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
+    if (PlayScreen* game = ChallengePlayScreen()) game->LeaveGame(false);
   };
   JumpTo(control->uiDailyChallenge.Get());
 }

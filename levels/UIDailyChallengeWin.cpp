@@ -3,11 +3,11 @@
 #include <string>
 
 #include "ads/AdSdk.h"
-#include "challenge/UIGameChallenge.h"
-#include "play/FieldLinks.h"
 #include "levels/DailyRewardOwed.h"
 #include "levels/UIDailyChallenge.h"
+#include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
+#include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -58,7 +58,7 @@ void UIDailyChallengeWin::GetReward() {
     AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
     daily_reward::Pay(reward);
     if (UIControl* c = controlHandle.Get()) c->UpdateCionsState();
-    if (UIGameChallenge* game = ChallengeScreen()) game->GameGiveUp();
+    if (PlayScreen* game = ChallengePlayScreen()) game->LeaveGame(false);
   };
   JumpTo(control->uiDailyChallenge.Get());
 }

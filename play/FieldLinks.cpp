@@ -2,9 +2,6 @@
 
 #include <string>
 
-#include "challenge/BoardChallenge.h"
-#include "challenge/PlayerChallenge.h"
-#include "challenge/UIGameChallenge.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "play/Board.h"
@@ -26,28 +23,21 @@ Player* ClassicPlayer() {
   return screen ? screen->mPlayer.Get() : nullptr;
 }
 
-UIGameChallenge* ChallengeScreen() {
-  return UIControl::gUIControl ? UIControl::gUIControl->uiGameChallenge.Get() : nullptr;
-}
+namespace {
+ChallengeLinks gChallengeLinks;
+}  // namespace
 
-BoardChallenge* ChallengeBoard() {
-  UIGameChallenge* screen = ChallengeScreen();
-  return screen ? screen->mBoard.Get() : nullptr;
-}
-
-PlayerChallenge* ChallengePlayer() {
-  UIGameChallenge* screen = ChallengeScreen();
-  return screen ? screen->mPlayer.Get() : nullptr;
-}
+void InstallChallengeLinks(ChallengeLinks links) { gChallengeLinks = links; }
 
 PlayScreen* PlayScreenOf(int32_t type) {
   return type == kClassicType ? static_cast<PlayScreen*>(ClassicScreen()) : ChallengePlayScreen();
 }
 
-PlayScreen* ChallengePlayScreen() { return ChallengeScreen(); }
+PlayScreen* ChallengePlayScreen() { return gChallengeLinks.screen ? gChallengeLinks.screen() : nullptr; }
 
 PlayField* FieldOf(int32_t type, const char* who) {
-  PlayField* field = type == kClassicType ? static_cast<PlayField*>(ClassicBoard()) : ChallengeBoard();
+  PlayField* field = type == kClassicType ? static_cast<PlayField*>(ClassicBoard())
+                                          : (gChallengeLinks.board ? gChallengeLinks.board() : nullptr);
   if (!field) eng::Log::Warning(std::string(who) + ": no field to report to");
   return field;
 }

@@ -8,18 +8,17 @@ class GameObject;
 }
 
 /// How the shared pieces (bricks, items, balls) reach the screens of their mode: the classic
-/// screen and the daily challenge's screen, each with its board and shooter, read through the
-/// app controller's handles (null before the controller exists or while a screen is missing).
-/// The pieces themselves report to their board through PlayField (see FieldOf).
+/// screen with its board and shooter, read through the app controller's handles (null before the
+/// controller exists or while a screen is missing), and the daily challenge's board and screen as a
+/// play field and a play screen, through lookups its folder (a layer above) installs. The pieces
+/// themselves report to their board through PlayField (see FieldOf).
 namespace game {
 
 class Board;
 class Player;
 class UIGame;
-class BoardChallenge;
-class PlayerChallenge;
-class UIGameChallenge;
 class PlayScreen;
+class PlayField;
 
 /// Parents a brick or item under `parent` at scale one and stands it on cell (row, column) of
 /// the grid its type belongs to.
@@ -29,14 +28,17 @@ void PlaceOnCell(eng::GameObject& piece, eng::GameObject* parent, int32_t row, i
 [[nodiscard]] Board* ClassicBoard();
 [[nodiscard]] Player* ClassicPlayer();
 
-[[nodiscard]] UIGameChallenge* ChallengeScreen();
-
 /// The game screen of mode `type` (kClassicType: the classic screen; any other: the daily
 /// challenge's), as the dialogs opened over a game reach it; null while there is none.
 [[nodiscard]] PlayScreen* PlayScreenOf(int32_t type);
 /// The daily challenge's screen as a play screen (null while there is none).
 [[nodiscard]] PlayScreen* ChallengePlayScreen();
-[[nodiscard]] BoardChallenge* ChallengeBoard();
-[[nodiscard]] PlayerChallenge* ChallengePlayer();
+
+/// The daily challenge's board and screen, as its folder finds them (see challenge/ChallengeLinks.h).
+struct ChallengeLinks {
+  PlayField* (*board)() = nullptr;
+  PlayScreen* (*screen)() = nullptr;
+};
+void InstallChallengeLinks(ChallengeLinks links);
 
 }  // namespace game

@@ -38,7 +38,8 @@ class PlayScreen : public UIDialog {
   // What the dialogs over the game ask of it.
   virtual void GameContinue() = 0;
   virtual void GameRetry() = 0;
-  /// Leaves the game from the pause: kept for later when `saveProgress` (a mode that keeps games).
+  /// Leaves the game (from the pause or a result dialog): kept for later when `saveProgress`, in a
+  /// mode that keeps games.
   virtual void LeaveGame(bool saveProgress) = 0;
   /// Where leaving the game from the pause goes: the home screen.
   [[nodiscard]] virtual UIDialog* LeaveTarget(bool saveProgress) const;

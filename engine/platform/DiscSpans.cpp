@@ -115,4 +115,59 @@ void DiscSpans::Fill(SDL_Surface* frame, const int clip[4], std::span<const Disc
   if (locked) SDL_UnlockSurface(frame);
 }
 
+void DiscSpans::FillRoundedRect(SDL_Surface* frame, const int clip[4], Rect rect, float radius, Color color,
+                                float alpha, bool soft) {
+  if (!frame || frame->format->BytesPerPixel != 4 || rect.w <= 0 || rect.h <= 0) return;
+  const uint32_t a8 = color.WithAlpha(color.a * alpha).A8();
+  if (a8 == 0) return;
+  const float hx = rect.w / 2, hy = rect.h / 2, cx = rect.x + hx, cy = rect.y + hy;
+  const float r = std::clamp(radius, 0.0f, std::min(hx, hy));
+  const float reach = soft ? kFeatherPixels / 2 : 0.0f;  // how far past the outline coverage goes
+  const int x0 = std::max({clip[0], 0, static_cast<int>(std::floor(rect.x - reach))});
+  const int x1 = std::min({clip[0] + clip[2], frame->w, static_cast<int>(std::ceil(rect.x + rect.w + reach))});
+  const int y0 = std::max({clip[1], 0, static_cast<int>(std::floor(rect.y - reach))});
+  const int y1 = std::min({clip[1] + clip[3], frame->h, static_cast<int>(std::ceil(rect.y + rect.h + reach))});
+  if (x0 >= x1 || y0 >= y1) return;
+  const uint32_t solid = 0xFF000000u | (static_cast<uint32_t>(color.R8()) << 16) |
+                         (static_cast<uint32_t>(color.G8()) << 8) | color.B8();
+  const uint64_t source = Spread(solid);
+  // Signed distance from a pixel centre to the outline (below 0 inside), and its coverage.
+  auto coverage = [&](float px, float py) {
+    const float qx = std::fabs(px - cx) - (hx - r), qy = std::fabs(py - cy) - (hy - r);
+    const float outside = std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f));
+    const float d = outside + std::min(std::max(qx, qy), 0.0f) - r;
+    return soft ? Clamp01(reach - d) : (d <= 0 ? 1.0f : 0.0f);
+  };
+  // Pixels whose centre lies a half pixel inside the outline are wholly covered.
+  const float ihx = hx - 0.5f, ihy = hy - 0.5f, ir = std::max(r - 0.5f, 0.0f);
+  const bool locked = SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) == 0;
+  for (int y = y0; y < y1; ++y) {
+    auto* line = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(frame->pixels) + static_cast<ptrdiff_t>(y) * frame->pitch);
+    const float py = static_cast<float>(y) + 0.5f, dy = std::fabs(py - cy);
+    int fullBegin = x1, fullEnd = x1;  // the wholly covered run of this row, if any
+    if (ihx > 0 && dy <= ihy) {
+      const float qy = dy - (ihy - ir);
+      const float half = qy <= 0 ? ihx : (ihx - ir) + std::sqrt(std::max(ir * ir - qy * qy, 0.0f));
+      fullBegin = std::clamp(static_cast<int>(std::ceil(cx - half - 0.5f)), x0, x1);
+      fullEnd = std::clamp(static_cast<int>(std::floor(cx + half - 0.5f)) + 1, fullBegin, x1);
+    }
+    auto edge = [&](int from, int to) {
+      for (int x = from; x < to; ++x) {
+        const auto level = static_cast<uint32_t>(std::lround(coverage(static_cast<float>(x) + 0.5f, py) * 255));
+        if (level == 0) continue;
+        const uint32_t a = Div255(level * a8);
+        line[x] = a >= 255 ? solid : Blend(line[x], source, a);
+      }
+    };
+    edge(x0, fullBegin);
+    if (a8 == 255) {
+      std::fill(line + fullBegin, line + fullEnd, solid);
+    } else {
+      for (int x = fullBegin; x < fullEnd; ++x) line[x] = Blend(line[x], source, a8);
+    }
+    edge(fullEnd, x1);
+  }
+  if (locked) SDL_UnlockSurface(frame);
+}
+
 }  // namespace eng

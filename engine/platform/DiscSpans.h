@@ -49,6 +49,10 @@ class DiscSpans {
   /// Fills `discs` (radius in (0, kMaxRadius]; others are skipped) into `frame` inside `clip`
   /// (x, y, w, h in pixels), each colour's alpha times `alpha`.
   void Fill(SDL_Surface* frame, const int clip[4], std::span<const Disc> discs, float alpha);
+  /// Fills an upright rounded rect (the radius at most half its shorter side) into `frame` inside
+  /// `clip`: a soft edge a pixel wide when `soft`, else hard; its colour's alpha times `alpha`.
+  static void FillRoundedRect(SDL_Surface* frame, const int clip[4], Rect rect, float radius, Color color,
+                              float alpha, bool soft);
 
  private:
   std::map<int, Mask> masks_;  // by radius in quarter pixels

@@ -39,6 +39,16 @@ void Painter::StrokeRect(Rect rect, float thickness, Color color) {
 void Painter::FillRoundedRect(Rect rect, float radius, Color color) {
   if (!Visible(color) || rect.w <= 0 || rect.h <= 0) return;
   if (recording_) return Note({Command::Op::FillRoundedRect, {rect.x, rect.y, rect.w, rect.h, radius}, color});
+  if (DrawsStraight()) {
+    // Straight into the software frame as rows: the renderer's triangles cost their whole bounding
+    // box each, and a see-through one a scratch surface too.
+    SDL_RenderFlush(renderer_);
+    SDL_Rect clip{0, 0, softwareFrame_->w, softwareFrame_->h};
+    if (!clips_.empty()) SDL_RenderGetClipRect(renderer_, &clip);
+    const int box[4] = {clip.x, clip.y, clip.w, clip.h};
+    DiscSpans::FillRoundedRect(softwareFrame_, box, rect, radius, color, GlobalAlpha(), softEdges_);
+    return;
+  }
   path_.clear();
   AppendRoundedRectPath(rect, radius);
   // An opaque plate (the field's back, panels, buttons) is filled as a plain rect inside its

@@ -8,6 +8,8 @@ set(BRICKVOLLEY_WEB_CODE_OPTIONS -fexceptions -mtail-call)
 # The coroutine types come from <experimental/coroutine> here (see engine/core/StdCoroutine.h).
 set(BRICKVOLLEY_WEB_QUIET -Wno-deprecated-experimental-coroutine)
 add_compile_options(${BRICKVOLLEY_WEB_CODE_OPTIONS} ${BRICKVOLLEY_WEB_QUIET})
+# Standard headers this libc++ lacks (<coroutine>), for every file that includes them.
+include_directories(SYSTEM ${CMAKE_SOURCE_DIR}/tools/web/include)
 add_link_options(${BRICKVOLLEY_WEB_CODE_OPTIONS})
 
 find_package(SDL2 REQUIRED CONFIG)

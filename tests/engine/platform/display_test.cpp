@@ -264,7 +264,7 @@ TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
   };
   Display reference;
   ASSERT_TRUE(reference.Open({.width = 200, .height = 160, .headless = true}));
-  Painter referencePainter(reference.Renderer());
+  Painter referencePlain(reference.Renderer()), referenceStraight(reference.Renderer(), reference.SoftwareFrame());
   struct Step {
     const char* what;
     Color clear, plate;
@@ -288,6 +288,7 @@ TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
   };
   for (bool straight : {false, true}) {
     Painter kept(display.Renderer(), straight ? display.SoftwareFrame() : nullptr);
+    Painter& referencePainter = straight ? referenceStraight : referencePlain;
     for (const Step& step : steps) {
       const std::string what = std::string(step.what) + (straight ? ", straight into the frame" : "");
       if (step.textureGone) Painter::NoteTextureChange();
@@ -305,7 +306,7 @@ TEST_F(HeadlessFrame, AKeptFrameIsDrawnOnlyWhenItsDrawsChange) {
       const PngImage made(path);
       int different = 0;
       for (int y = 0; y < made.Height(); ++y)
-        for (int x = 0; x < made.Width(); ++x) different += !Near(picture.At(x, y), made.At(x, y), straight ? 4 : 0);
+        for (int x = 0; x < made.Width(); ++x) different += !Near(picture.At(x, y), made.At(x, y), 0);
       EXPECT_EQ(different, 0) << what;
     }
   }
@@ -329,6 +330,68 @@ TEST_F(HeadlessFrame, AKeptFrameDrawsTextRunsTheCacheDroppedMeanwhile) {
   };
   EXPECT_GT(inked(10, 90), 50);
   EXPECT_GT(inked(110, 190), 50);
+}
+
+// A rounded plate written straight into the software frame covers what the renderer's triangles
+// cover, the same colour inside and outside its outline, and its edge is the exact coverage of a
+// pixel-wide soft rim (the renderer's sits up to half a pixel off, as its triangles snap to pixels).
+TEST_F(HeadlessFrame, StraightPlatesLookLikeTheRenderersOwn) {
+  struct Case {
+    const char* name;
+    Rect plate;
+    float radius;
+    Color color;
+    bool soft = true;
+    Rect clip{};  // none when empty
+    float alpha = 1;
+  };
+  const Color red = Color::FromHex("#E04030"), seeThrough = Color::FromHex("#30C0FF").WithAlpha(0.5f);
+  const Case cases[] = {
+      {"a square brick", {20, 20, 60, 60}, 8, red},
+      {"a wide bar at fractions of a pixel", {10.3f, 90.6f, 170.5f, 30.2f}, 14.7f, red},
+      {"a see-through panel", {15.5f, 12.25f, 150, 120}, 24, seeThrough},
+      {"a faded pill", {30, 60, 140, 40}, 20, red, true, {}, 0.6f},
+      {"a square corner", {40, 30, 90, 70}, 0, red},
+      {"hard edges", {25.4f, 18.8f, 120, 90}, 18, red, false},
+      {"under a clip", {5, 5, 190, 150}, 30, seeThrough, true, {50.5f, 20, 80, 200}},
+  };
+  Painter straight(display.Renderer(), display.SoftwareFrame());
+  auto draw = [&](Painter& p, const Case& c) {
+    display.BeginFrame(kBackground);
+    p.SetSoftEdges(c.soft);
+    if (c.clip.w > 0) p.PushClip(c.clip);
+    p.PushAlpha(c.alpha);
+    p.FillRoundedRect(c.plate, c.radius, c.color);
+    p.PopAlpha();
+    if (c.clip.w > 0) p.PopClip();
+    p.SetSoftEdges(true);
+    return Shoot();
+  };
+  for (const Case& c : cases) {
+    const PngImage theirs = draw(*painter, c), ours = draw(straight, c);
+    const float hx = c.plate.w / 2, hy = c.plate.h / 2;
+    auto distance = [&](float x, float y) {  // to the outline, below 0 inside
+      const float qx = std::fabs(x - c.plate.x - hx) - (hx - c.radius), qy = std::fabs(y - c.plate.y - hy) - (hy - c.radius);
+      return std::hypot(std::max(qx, 0.0f), std::max(qy, 0.0f)) + std::min(std::max(qx, qy), 0.0f) - c.radius;
+    };
+    auto inClip = [&](float x, float y) {  // the clip taken outwards to whole pixels
+      return c.clip.w <= 0 || (x >= std::floor(c.clip.x) && x < std::ceil(c.clip.x + c.clip.w) &&
+                               y >= std::floor(c.clip.y) && y < std::ceil(c.clip.y + c.clip.h));
+    };
+    int wrong = 0;
+    for (int y = 0; y < ours.Height(); ++y)
+      for (int x = 0; x < ours.Width(); ++x) {
+        const float d = distance(x + 0.5f, y + 0.5f);
+        const float covered = !inClip(x + 0.5f, y + 0.5f) ? 0.0f : c.soft ? std::clamp(0.5f - d, 0.0f, 1.0f) : d <= 0;
+        const float a = covered * c.color.a * c.alpha;
+        auto mix = [a](int back, float front) { return static_cast<int>(std::lround(back * (1 - a) + front * 255 * a)); };
+        const Rgba expected{mix(kBackgroundPixel.r, c.color.r), mix(kBackgroundPixel.g, c.color.g),
+                            mix(kBackgroundPixel.b, c.color.b), 255};
+        wrong += !Near(ours.At(x, y), expected, 3);
+        if (std::fabs(d) >= 1.5f) wrong += !Near(ours.At(x, y), theirs.At(x, y), 2);
+      }
+    EXPECT_EQ(wrong, 0) << c.name;
+  }
 }
 
 TEST_F(HeadlessFrame, LinesDashesAndDots) {
