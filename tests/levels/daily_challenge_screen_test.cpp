@@ -271,3 +271,60 @@ TEST_F(DailyChallengeScreenTest, WithoutLevelsTheDayShowsTheLevelUnavailableTip)
 }
 
 }  // namespace
+
+namespace {
+
+/// A state of the calendar, and whether its play panel shows an active button there.
+struct PanelCase {
+  const char* name;
+  std::vector<int> completed;  // days of March completed before the app starts
+  std::vector<int> taps;       // day cells tapped once the screen is up
+  eng::Handle<eng::GameObject> UIDailyChallengeCalendarMonthItem::*mode;
+  bool active;
+};
+
+struct PlayPanelLook : DailyChallengePlayTest, ::testing::WithParamInterface<PanelCase> {};
+
+// The panel's button looks usable exactly when a tap on it starts the day: the greyed look takes no
+// tap, the active one always does.
+TEST_P(PlayPanelLook, TheButtonLooksUsableExactlyWhenATapOnItStartsTheDay) {
+  const PanelCase& c = GetParam();
+  std::vector<CivilDate> days;
+  for (int day : c.completed) days.push_back({2025, 3, day});
+  for (CivilDate d : days) CompleteBeforeStart({d});
+  OpenWithLevels();
+  for (int day : c.taps) {
+    TapDay(day);
+    app->Frames(2);
+  }
+  using M = UIDailyChallengeCalendarMonthItem;
+  const std::pair<eng::Handle<eng::GameObject> M::*, std::pair<eng::Handle<eng::GameObject> M::*, eng::Handle<eng::GameObject> M::*>>
+      modes[] = {{&M::mPlay, {&M::mPlayButton, &M::mPlayButtonMask}},
+                 {&M::mVideoPlay, {&M::mVideoPlayButton, &M::mVideoPlayButtonMask}},
+                 {&M::mReplay, {&M::mReplayButton, &M::mReplayButtonMask}}};
+  for (const auto& [mode, parts] : modes) {
+    ASSERT_EQ(Shown(month().*mode), mode == c.mode);
+    if (mode != c.mode) continue;
+    EXPECT_EQ(Shown(month().*parts.first), c.active) << "the active look";
+    EXPECT_EQ(Shown(month().*parts.second), !c.active) << "the greyed look";
+  }
+  eng::Transform* panel = month().transform().Find("PlayPanel");
+  ASSERT_NE(panel, nullptr);
+  app->Tap(*panel);
+  app->Frames(30);
+  EXPECT_EQ(app->control().mDailyChallengeId != 0, c.active) << "a tap on the panel started the day";
+}
+
+using M = UIDailyChallengeCalendarMonthItem;
+INSTANTIATE_TEST_SUITE_P(
+    Calendar, PlayPanelLook,
+    ::testing::Values(PanelCase{"CompletedTodayAsItOpens", {3}, {}, &M::mReplay, false},
+                      PanelCase{"CompletedTodayTapped", {3}, {3}, &M::mReplay, true},
+                      PanelCase{"CompletedTodayTappedTwice", {3}, {3, 3}, &M::mReplay, false},
+                      PanelCase{"CompletedPastDayTapped", {1}, {1}, &M::mReplay, true},
+                      PanelCase{"TodayAsItOpens", {}, {}, &M::mPlay, true},
+                      PanelCase{"TodayTappedOff", {}, {3}, &M::mPlay, false},
+                      PanelCase{"AFutureDayTappedKeepsToday", {}, {20}, &M::mPlay, true}),
+    [](const ::testing::TestParamInfo<PanelCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
