@@ -1,6 +1,6 @@
 #pragma once
 // The classic screen headless for the benchmarks: a saved field, the app around it, and helpers
-// to tap the speed-up button, to draw offscreen and to keep a storm of balls flying.
+// to tap the speed-up button and to draw offscreen (bench/BallStorm.h keeps a storm of balls flying).
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -19,6 +19,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/UIRenderer.h"
+#include "bench/BallStorm.h"
 #include "play/NewBall.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
@@ -195,56 +196,6 @@ class OffscreenFrame {
  private:
   eng::Vec2 pixels_;
   testsupport::OffscreenDisplay offscreen_;
-};
-
-/// `count` balls taken from the pool and set flying at once over the field; a ball that lands
-/// is sent up again from the open rows, so the count in the air stays the same.
-class BallStorm {
- public:
-  BallStorm(ClassicRun& run, int count) : run_(run) {
-    game::Player& player = run.player();
-    for (int i = 0; i < count; ++i) {
-      game::NewBall* ball = game::WidgetPool::Instance()->PopBall();
-      if (!ball) break;
-      balls_.emplace_back(ball);
-      player.mShootedBalls.emplace_back(ball);  // the shooter sees a turn in progress
-      Launch(*ball);
-    }
-  }
-  [[nodiscard]] int Count() const { return static_cast<int>(balls_.size()); }
-  /// Balls moving right now (the rest have just landed and wait for their relaunch).
-  [[nodiscard]] int Moving() const {
-    int n = 0;
-    for (const auto& ball : balls_) n += ball && !ball->velocity().IsZero() ? 1 : 0;
-    return n;
-  }
-
-  /// Sends the balls that landed since the last call up again.
-  void Relaunch() {
-    auto landed = std::move(landed_);
-    landed_.clear();
-    for (auto& ball : landed)
-      if (ball) Launch(*ball);
-  }
-
- private:
-  void Launch(game::NewBall& ball) {
-    eng::GameObject* gun = run_.player().mGun.Get();
-    std::uniform_real_distribution<float> dx(-3.2f, 3.2f), dy(0.3f, 2.2f), angle(20, 160);
-    const float a = angle(rng_) * eng::kDegToRad;
-    eng::Handle<game::NewBall> self = &ball;
-    ball.InitForNormal(gun, eng::Vec3{1, 1, 1}, eng::Vec2{std::cos(a), std::sin(a)} * 8,
-                       [this, self](game::NewBall*) { landed_.push_back(self); });
-    ball.SetType(game::UIGame::kClassicType);
-    const eng::Vec3 base = gun->transform().position();
-    ball.transform().SetPosition(eng::Vec3{base.x + dx(rng_), base.y + dy(rng_), base.z});
-    ball.Shoot();
-  }
-
-  ClassicRun& run_;
-  std::mt19937 rng_{20240601u};
-  std::vector<eng::Handle<game::NewBall>> balls_;
-  std::vector<eng::Handle<game::NewBall>> landed_;
 };
 
 /// Resident memory of this process right now, in bytes.

@@ -33,7 +33,7 @@ using namespace benchsupport;
 
 constexpr int kMaxTurnFrames = 60 * 2400;  // a turn that has not ended by then is a fault
 constexpr int kStormBalls = 8000;
-constexpr int kFrameBalls[] = {kStormBalls, 32000, 100000};
+constexpr int kFrameBalls[] = {1000, 5000, kStormBalls, 32000, 100000};  // 1,000 and 5,000 beside the browser's
 constexpr int kSmallFrameWidth = 540, kLargeFrameWidth = 1080;  // 540 x 960 and 1080 x 1920
 constexpr int kFrameWidths[] = {kSmallFrameWidth, kLargeFrameWidth};
 constexpr double kFrameGoalMs = 1000.0 / 60;
@@ -143,7 +143,7 @@ void Frame(benchmark::State& state, FrameMode mode) {
   ClassicRun& run = bench.run();
   OffscreenFrame frame({static_cast<float>(width), static_cast<float>(width * 16 / 9)});
   if (!frame.Ready()) return state.SkipWithError("no headless display");
-  BallStorm storm(run, balls);
+  BallStorm storm(run.player(), balls);
   if (storm.Count() < balls) return state.SkipWithError("the pool gave too few balls");
   for (int i = 0; i < 30; ++i) {  // spread out of their launch pattern
     run.Frame();

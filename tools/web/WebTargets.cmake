@@ -91,7 +91,7 @@ add_dependencies(brickvolley level_db)
 target_link_options(brickvolley PRIVATE
   -sENVIRONMENT=web -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2 -sFORCE_FILESYSTEM=1 -lidbfs.js
-  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency -sEXPORTED_FUNCTIONS=_main,_brickvolley_back,_brickvolley_frames
+  -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency -sEXPORTED_FUNCTIONS=_main,_brickvolley_back,_brickvolley_frames,_brickvolley_ball_storm,_brickvolley_ball_storm_relaunch
   -sMODULARIZE=0 -sEXIT_RUNTIME=0
   "SHELL:--js-library ${CMAKE_SOURCE_DIR}/tools/web/sdl_audio_library.js" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=brickvolley_audio_helpers
   ${WEB_PACKAGED})
