@@ -84,7 +84,8 @@ set(WEB_PACKAGED
   "SHELL:--preload-file ${WEB_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
 
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/app/*.cpp)
-add_executable(brickvolley ${APP_SOURCES})
+# The benchmark page's ball storm rides along (only bench.html calls it).
+add_executable(brickvolley ${APP_SOURCES} ${CMAKE_SOURCE_DIR}/bench/BrowserBallStorm.cpp)
 target_compile_options(brickvolley PRIVATE ${BRICKVOLLEY_WARNINGS})
 target_link_libraries(brickvolley PRIVATE game)
 add_dependencies(brickvolley level_db)
