@@ -60,10 +60,7 @@ set(BRICKVOLLEY_LEVEL_DB ${CMAKE_BINARY_DIR}/Level/QuillmoorLevels.db)
 add_executable(level_import ${CMAKE_SOURCE_DIR}/tools/level_import/main.cpp)
 target_link_libraries(level_import PRIVATE game)
 target_link_options(level_import PRIVATE -sNODERAWFS=1 -sENVIRONMENT=node -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1)
-set(LEVEL_CSVS
-  ${CMAKE_SOURCE_DIR}/assets/Level/QuillmoorLevelConfig.csv
-  ${CMAKE_SOURCE_DIR}/assets/Level/QuillmoorLevelType.csv
-  ${CMAKE_SOURCE_DIR}/assets/Level/QuillmoorLevelValue.csv)
+include(${CMAKE_SOURCE_DIR}/tools/level_import/LevelCsvs.cmake)
 add_custom_command(
   OUTPUT ${BRICKVOLLEY_LEVEL_DB}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/Level
