@@ -11,6 +11,7 @@
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
 #include "levels/DataLevel.h"
+#include "levels/GameContext.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
 /// every dialog (each opener does nothing while its dialog is up), places the break effects,
@@ -95,6 +96,9 @@ class UIControl : public eng::Component {
   void ShowAddBallBreakEffect(eng::Vec3 position);
   void ShowAddCoinBreakEffect(eng::Vec3 position);
 
+  /// The managers the controller and every dialog it opens or prepares work with.
+  [[nodiscard]] const GameContext& Context() const { return mContext; }
+
   /// Screen width / height at most 0.5625 matches width (0), otherwise height (1).
   static float CheckCanvasScalerMatch(float width, float height);
 
@@ -110,6 +114,7 @@ class UIControl : public eng::Component {
   void GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed);
   /// Opens a gift tip, already paid, once a dialog can take it.
   eng::Task ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& tipOwed);
+  GameContext mContext;
   eng::ListenerId mRewardedVideoListener = 0;
   bool mGiftAdsOwed = false, mGiftDownloadsOwed = false;
 };
