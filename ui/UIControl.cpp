@@ -129,6 +129,7 @@ eng::Task UIControl::StartUp() {
   if (canvas) mContext.Services()->Init(canvas->transform());
   mContext.Ads()->HideBanner();
   if (UILoadingScene* loading = uiLoadingScene.Get()) {
+    loading->mController = this;
     loading->Loading();
     loading->mLoadingCompleteCallback = [this] { ShowHomeAfterLoading(); };
   }

@@ -66,9 +66,6 @@ class UIControl : public eng::Component {
 
   UIControl();
   ~UIControl() override;
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
 
   // Dialog openers.
   void ShowOption();
@@ -103,6 +100,11 @@ class UIControl : public eng::Component {
   static float CheckCanvasScalerMatch(float width, float height);
 
  private:
+  /// Fits the canvas to the screen.
+  void Awake() override;
+  /// Runs the start-up sequence.
+  void Start() override;
+  void OnDestroy() override;
   eng::Task StartUp();
   /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
   void ReplacePopupsOverTheGame();
