@@ -7,9 +7,9 @@
 #include "engine/services/LocalClock.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/GameContext.h"
-#include "levels/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataUser.h"
+#include "ui/DailyChallengeLinks.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
@@ -49,7 +49,7 @@ void UIHome::ShowGame() {
 
 void UIHome::ShowDailyChallenge() {
   UIControl* control = Controller();
-  UIDialog* daily = control ? control->uiDailyChallenge.Get() : nullptr;
+  UIDialog* daily = control ? DailyChallengeScreen(*control) : nullptr;
   if (!daily) return;
   SetSonDialog(daily);
   Close(true);
