@@ -7,8 +7,8 @@
 #include "engine/services/LocalClock.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/UIDailyChallenge.h"
-#include "play/FieldLinks.h"
 #include "save/DataUser.h"
+#include "ui/ClassicLinks.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
