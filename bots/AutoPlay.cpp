@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "bots/AimRule.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Log.h"
@@ -104,7 +105,7 @@ bool AutoPlay::HandleDialogs(UIGame& game) {
     // that follows is answered with its retry button (pressed once; then its handler, should the
     // press not have reached it).
     if (control) {
-      if (auto* offer = dynamic_cast<UIContinue*>(control->uiContinue.Get()); offer && offer->mDialogButtonClickReady) {
+      if (auto* offer = eng::ComponentCast<UIContinue>(control->uiContinue.Get()); offer && offer->mDialogButtonClickReady) {
         idleSeconds_ += dt;
         if (dialogTaps_ > 0 && idleSeconds_ < kDialogPatienceSeconds) return true;
         idleSeconds_ = 0;
@@ -126,7 +127,7 @@ bool AutoPlay::HandleDialogs(UIGame& game) {
   idleSeconds_ += dt;
   if (idleSeconds_ >= kDialogPatienceSeconds && control && control->mCurrentTopDialog) {
     idleSeconds_ = 0;
-    if (auto* top = dynamic_cast<UIFloatDialog*>(control->mCurrentTopDialog.Get())) {
+    if (auto* top = eng::ComponentCast<UIFloatDialog>(control->mCurrentTopDialog.Get())) {
       const bool tapped = dialogTaps_++ == 0 && (TapButton(top->gameObject(), "OK") || TapButton(top->gameObject(), "Close"));
       if (!tapped) top->Close(true);
     }

@@ -6,6 +6,7 @@
 #include "challenge/BoardChallenge.h"
 #include "challenge/PlayerChallenge.h"
 #include "challenge/UIGameChallenge.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -62,7 +63,7 @@ bool ChallengeBot::WaitForPopUps(UIGameChallenge& screen) {
   popUpSeconds_ += eng::GameTime().unscaledDeltaTime;
   if (popUpSeconds_ >= kPopUpPatienceSeconds && UIControl::gUIControl) {
     popUpSeconds_ = 0;
-    if (auto* top = dynamic_cast<UIFloatDialog*>(UIControl::gUIControl->mCurrentTopDialog.Get())) top->Close(true);
+    if (auto* top = eng::ComponentCast<UIFloatDialog>(UIControl::gUIControl->mCurrentTopDialog.Get())) top->Close(true);
   }
   return true;
 }

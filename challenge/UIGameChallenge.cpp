@@ -11,12 +11,11 @@
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataCsvReader.h"
 #include "levels/DailyRewardOwed.h"
-#include "levels/UIDailyChallenge.h"
-#include "levels/UIDailyChallengeWin.h"
 #include "levels/LevelLayout.h"
 #include "play/PropPrices.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
+#include "ui/DailyChallengeLinks.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -129,7 +128,7 @@ void UIGameChallenge::ShowGameWin() {
   if (UIControl* control = Controller())
     DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
                                                      control->mDailyChallengeDate);
-  daily_reward::Owe(UIDailyChallengeWin::kReward);
+  daily_reward::Owe(daily_reward::kReward);
   mResultWait = StartCoroutine(WaitThen(kWinDelaySeconds, &UIGameChallenge::GameWin));
 }
 
@@ -171,7 +170,7 @@ void UIGameChallenge::GameBackHome() { GameGiveUp(); }
 UIDialog* UIGameChallenge::LeaveTarget(bool saveProgress) const {
   if (saveProgress) return PlayScreen::LeaveTarget(saveProgress);
   const UIControl* control = Controller();
-  return control ? control->uiDailyChallenge.Get() : nullptr;
+  return control ? DailyChallengeScreen(*control) : nullptr;
 }
 
 void UIGameChallenge::ShowLostOffer() {

@@ -4,14 +4,13 @@
 #include <string>
 
 #include "engine/services/Log.h"
-#include "levels/UIDailyChallengeWin.h"
 #include "save/DataUser.h"
 #include "save/GameSaveData.h"
 
 namespace game::daily_reward {
 
 void Owe(int32_t coins) {
-  GameSaveData::Instance()->Save(kSaveName, std::clamp(coins, 0, UIDailyChallengeWin::kDoubledReward));
+  GameSaveData::Instance()->Save(kSaveName, std::clamp(coins, 0, kDoubledReward));
 }
 
 void Pay(int32_t coins) {
@@ -21,7 +20,7 @@ void Pay(int32_t coins) {
 
 void PayLeftover() {
   const int32_t stored = GameSaveData::Instance()->LoadIntOrZero(kSaveName, "Daily reward owed unreadable: ");
-  const int32_t owed = std::clamp(stored, 0, UIDailyChallengeWin::kDoubledReward);
+  const int32_t owed = std::clamp(stored, 0, kDoubledReward);
   if (owed != stored) eng::Log::Warning("Daily reward owed out of range: " + std::to_string(stored));
   if (owed == 0) {
     if (stored != 0) Owe(0);

@@ -7,6 +7,9 @@
 namespace game::daily_reward {
 
 inline constexpr const char* kSaveName = "DailyRewardOwed";
+/// The coins a cleared daily level pays, and what a rewarded video doubles them to.
+inline constexpr int32_t kReward = 25;
+inline constexpr int32_t kDoubledReward = 50;
 
 /// The reward now owed (the win dialog's 25, or 50 once doubled); bounded by the doubled reward.
 void Owe(int32_t coins);

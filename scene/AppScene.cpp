@@ -2,7 +2,7 @@
 
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
-#include "levels/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallenge.h"
 #include "challenge/UIGameChallenge.h"
 #include "scene/ChallengeScreen.h"
 #include "scene/ClassicScreen.h"

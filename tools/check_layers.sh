@@ -4,8 +4,10 @@
 #
 # usage: tools/check_layers.sh [ROOT]   (ROOT defaults to the repository holding this script)
 #
-# The layers, lowest first; folders on one line form one layer and may include each other. The
-# programs around the game (tools/, tests/, bench/, web/) sit on top and are not checked.
+# The layers, lowest first; folders on one line form one layer and may include each other. A folder
+# inside another (levels/screens) may be a layer of its own: a file belongs to the deepest listed
+# folder that holds it. The programs around the game (tools/, tests/, bench/, web/) sit on top and are
+# not checked.
 # tools/layers_pending.txt lists the upward includes that are known and still to be taken out, one
 # "FILE INCLUDED" pair a line; they are reported as pending, not refused. A pending entry that no longer
 # occurs is reported too, so that the list only shrinks.
@@ -23,6 +25,7 @@ layers=(
   "levels"
   "ui"
   "challenge"
+  "levels/screens"
   "bots"
   "scene"
   "app"
@@ -35,9 +38,10 @@ for i in "${!layers[@]}"; do
 done
 for dir in $top; do rank_table+="$dir=top "; done
 
+# The top folders to read (a nested layer is read with the folder that holds it).
 checked=()
 for i in "${!layers[@]}"; do
-  for dir in ${layers[$i]}; do [ -d "$dir" ] && checked+=("$dir"); done
+  for dir in ${layers[$i]}; do [[ "$dir" != */* && -d "$dir" ]] && checked+=("$dir"); done
 done
 
 pending_file="tools/layers_pending.txt"
@@ -56,6 +60,15 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       }
       refused = 0; held = 0
     }
+    # The deepest layer folder holding `path`, or its first folder when no layer holds it.
+    function layer_of(path,    dir, best) {
+      best = ""
+      for (dir in rank)
+        if (index(path, dir "/") == 1 && length(dir) > length(best)) best = dir
+      if (best != "") return best
+      sub(/\/.*/, "", path)
+      return path
+    }
     {
       file = $0; sub(/:.*/, "", file)
       rest = substr($0, length(file) + 2)
@@ -63,8 +76,8 @@ grep -rnE --include='*.h' --include='*.cpp' '^[[:space:]]*#[[:space:]]*include[[
       text = substr(rest, length(lineno) + 2)
       match(text, /"[^"]+"/)
       included = substr(text, RSTART + 1, RLENGTH - 2)
-      from = file; sub(/\/.*/, "", from)
-      to = included; sub(/\/.*/, "", to)
+      from = layer_of(file)
+      to = layer_of(included)
       if (from == to) next
       if (!(to in rank)) {
         if (to == "" || included !~ /\.(h|hpp|inc)$/) next

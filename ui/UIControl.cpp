@@ -10,17 +10,16 @@
 #include "engine/ui/ParticleSystem.h"
 #include "levels/DataLevelManager.h"
 #include "levels/LevelDatabaseFile.h"
-#include "levels/UIDailyChallenge.h"
-#include "levels/UIDailyChallengeLose.h"
-#include "levels/UIDailyChallengeWin.h"
 #include "play/FieldLinks.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "save/DataSetting.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
+#include "ui/DailyChallengeLinks.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIContinue.h"
+#include "ui/UIFloatDialog.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
 #include "ui/UILoadingScene.h"
@@ -144,7 +143,7 @@ eng::Task UIControl::StartUp() {
   co_await eng::NextFrame();
 
   // The screens answer to the controller that prepares them.
-  for (UIDialog* screen : {static_cast<UIDialog*>(uiHome.Get()), static_cast<UIDialog*>(uiDailyChallenge.Get()),
+  for (UIDialog* screen : {static_cast<UIDialog*>(uiHome.Get()), DailyChallengeScreen(*this),
                            static_cast<UIDialog*>(uiGame.Get()), static_cast<UIDialog*>(ChallengePlayScreen())})
     if (screen) screen->mController = this;
 
@@ -155,7 +154,8 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 50;
   co_await eng::NextFrame();
 
-  if (uiDailyChallenge) uiDailyChallenge->InitWidgets();
+  // The calendar screen, a layer above, is reached through the lookups it installs.
+  if (UIDialog* calendar = DailyChallengeScreen(*this)) calendar->InitWidgets();
   mLoadingProgress = 60;
   co_await eng::NextFrame();
 
@@ -222,12 +222,13 @@ void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, 
 void UIControl::ShowChallengeWin(int32_t score) {
   if (uiDailyChallengeWin) return;
   Speaker::Instance()->PlayWin();
-  OpenFloatDialog<UIDailyChallengeWin>(*this, uiDailyChallengeWin, "UIDailyChallengeWin",
-                                       [score](UIDailyChallengeWin& d) { d.SetData(score); });
+  // The result dialogs stand a layer above: they are opened by their resource name.
+  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChallengeWin, "UIDailyChallengeWin",
+                                 [score](UIFloatDialog& d) { SetChallengeWinScore(d, score); });
 }
 
 void UIControl::ShowChallengeLose() {
-  OpenFloatDialog<UIDailyChallengeLose>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
+  OpenFloatDialog<UIFloatDialog>(*this, uiDailyChalengeLose, "UIDailyChallengeLose");
 }
 
 void UIControl::ShowRate() { OpenFloatDialog<UITipRate>(*this, uiRate, "UITipRate"); }
@@ -298,7 +299,7 @@ void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(
 void UIControl::UpdateCionsState() {
   if (uiHome) uiHome->UpdateDataState();
   if (uiGame) uiGame->UpdateDataState();
-  if (uiDailyChallenge) uiDailyChallenge->UpdateCoinsNum();
+  UpdateDailyChallengeCoins(*this);
   if (PlayScreen* challenge = ChallengePlayScreen()) challenge->UpdateDataState();
 }
 

@@ -68,7 +68,7 @@ void UIDialog::Show(bool playAnim) {
   MakeRelationship();
   StartCoroutine(BeforeShowSequence());
   if (playAnim && !anims.empty())
-    OneByOneShowAnim(0);
+    PlayShowAnims();
   else
     StartAfterShow();
 }
@@ -87,23 +87,40 @@ eng::Task UIDialog::AfterShowSequence() {
 
 void UIDialog::StartAfterShow() { StartCoroutine(AfterShowSequence()); }
 
-void UIDialog::OneByOneShowAnim(int currentIndex) {
-  const int count = static_cast<int>(anims.size());
-  for (int i = currentIndex; i < count; ++i) {
-    if (anims[i]) {
-      StartCoroutine(AnimStep(i, true, false));
-      return;
-    }
+bool UIDialog::HasLiveAnim() const {
+  return std::any_of(anims.begin(), anims.end(), [](const eng::Handle<eng::TweenClip>& clip) { return bool(clip); });
+}
+
+void UIDialog::PlayShowAnims() {
+  if (HasLiveAnim())
+    StartCoroutine(ShowAnimSequence());
+  else
+    StartAfterShow();
+}
+
+void UIDialog::PlayCloseAnims(bool toJump) {
+  if (HasLiveAnim())
+    StartCoroutine(CloseAnimSequence(toJump));
+  else
+    FinishClose(toJump);
+}
+
+eng::Task UIDialog::ShowAnimSequence() {
+  for (size_t i = 0; i < anims.size(); ++i) {
+    eng::TweenClip* clip = anims[i].Get();
+    if (!clip) continue;
+    clip->PlayForward();
+    co_await WaitClipDuration(clip->Duration(), clip->unscaledTime);
   }
   StartAfterShow();
 }
 
-void UIDialog::OneByOneCloseAnim(int currentIndex, bool toJump) {
-  for (int i = std::min(currentIndex, static_cast<int>(anims.size()) - 1); i >= 0; --i) {
-    if (anims[i]) {
-      StartCoroutine(AnimStep(i, false, toJump));
-      return;
-    }
+eng::Task UIDialog::CloseAnimSequence(bool toJump) {
+  for (size_t i = anims.size(); i-- > 0;) {
+    eng::TweenClip* clip = anims[i].Get();
+    if (!clip) continue;
+    clip->PlayBackwards();
+    co_await WaitClipDuration(clip->Duration(), clip->unscaledTime);
   }
   FinishClose(toJump);
 }
@@ -113,20 +130,6 @@ void UIDialog::FinishClose(bool toJump) {
     DoCloseToJump();
   else
     DoAfterClose();
-}
-
-eng::Task UIDialog::AnimStep(int index, bool forward, bool toJump) {
-  eng::TweenClip* clip = anims[index].Get();
-  if (forward)
-    clip->PlayForward();
-  else
-    clip->PlayBackwards();
-  co_await WaitClipDuration(clip->Duration(), clip->unscaledTime);
-  // Past either end of the chain these go on to the after-show or the end of the close.
-  if (forward)
-    OneByOneShowAnim(index + 1);
-  else
-    OneByOneCloseAnim(index - 1, toJump);
 }
 
 bool UIDialog::BeginClosing() {
@@ -158,7 +161,7 @@ UIDialog* UIDialog::PopupHost() {
 void UIDialog::Close(bool playAnim) {
   if (!BeginClosing()) return;
   if (playAnim && !anims.empty())
-    OneByOneCloseAnim(static_cast<int>(anims.size()) - 1, false);
+    PlayCloseAnims(false);
   else
     DoAfterClose();
 }
@@ -189,7 +192,7 @@ void UIDialog::DoJumpTo(UIDialog* targetdialog) {
 void UIDialog::CloseToJump(bool playAnim) {
   if (!BeginClosing()) return;
   if (playAnim && !anims.empty())
-    OneByOneCloseAnim(static_cast<int>(anims.size()) - 1, true);
+    PlayCloseAnims(true);
   else
     DoCloseToJump();
 }

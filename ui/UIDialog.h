@@ -92,8 +92,10 @@ class UIDialog : public eng::Component {
   /// Counts the showings; pop-ups also count each return to the top.
   uint32_t mShowing = 0;
 
-  void OneByOneShowAnim(int currentIndex);
-  void OneByOneCloseAnim(int currentIndex, bool toJump);
+  /// The entry animations, one after another: forwards, then the after-show; or backwards from the
+  /// last, then the end of the close. Without a live entry the next step comes at once.
+  void PlayShowAnims();
+  void PlayCloseAnims(bool toJump);
   void StartAfterShow();
   /// The end of a close: DoCloseToJump for a jump, else DoAfterClose.
   void FinishClose(bool toJump);
@@ -102,8 +104,9 @@ class UIDialog : public eng::Component {
   bool mClosing = false;
   eng::Task BeforeShowSequence();
   eng::Task AfterShowSequence();
-  /// Plays entry `index` forwards (showing) or backwards (closing), then goes on with the chain.
-  eng::Task AnimStep(int index, bool forward, bool toJump);
+  [[nodiscard]] bool HasLiveAnim() const;
+  eng::Task ShowAnimSequence();
+  eng::Task CloseAnimSequence(bool toJump);
   eng::Task PlayThenCall(eng::Handle<eng::TweenClip> anim, Callback<> afterPlay);
 };
 

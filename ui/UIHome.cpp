@@ -6,9 +6,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/LocalClock.h"
 #include "levels/DataCalendarChallenge.h"
-#include "levels/UIDailyChallenge.h"
 #include "save/DataUser.h"
 #include "ui/ClassicLinks.h"
+#include "ui/DailyChallengeLinks.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
@@ -48,7 +48,7 @@ void UIHome::ShowGame() {
 
 void UIHome::ShowDailyChallenge() {
   UIControl* control = Controller();
-  UIDialog* daily = control ? control->uiDailyChallenge.Get() : nullptr;
+  UIDialog* daily = control ? DailyChallengeScreen(*control) : nullptr;
   if (!daily) return;
   SetSonDialog(daily);
   Close(true);

@@ -89,7 +89,7 @@ ScrollHandler* ScrollTargetOf(const Hit& hit) {
   if (!hit.graphic || !hit.interactable) return nullptr;
   for (GameObject* g = hit.graphic->gameObject(); g; g = g->parent())
     for (const auto& c : g->components())
-      if (auto* handler = dynamic_cast<ScrollHandler*>(c.get());
+      if (auto* handler = ComponentCast<ScrollHandler>(c.get());
           handler && handler->AcceptsPointerScroll() && c->isActiveAndEnabled() && !c->IsDestroyRequested())
         return handler;
   return nullptr;

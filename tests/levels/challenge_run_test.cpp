@@ -9,7 +9,7 @@
 #include "engine/services/LocalClock.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
-#include "levels/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallenge.h"
 #include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/LevelStoreFile.h"

@@ -8,10 +8,11 @@
 #include "challenge/UIGameChallenge.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
-#include "levels/UIDailyChallenge.h"
-#include "levels/UIDailyChallengeCalendarDateItem.h"
-#include "levels/UIDailyChallengeCalendarMonthItem.h"
-#include "levels/UIDailyChallengeCalendarWeekItem.h"
+#include "levels/screens/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallengeCalendarDateItem.h"
+#include "levels/screens/UIDailyChallengeCalendarMonthItem.h"
+#include "levels/screens/UIDailyChallengeCalendarWeekItem.h"
+#include "save/DataUser.h"
 #include "tests/support/AppHarness.h"
 #include "tests/support/LevelStoreFile.h"
 #include "tests/support/TempDir.h"
@@ -205,6 +206,15 @@ TEST_F(DailyChallengeScreenTest, ACompletedTodayOpensUnselectedWithReplayMasked)
   EXPECT_FALSE(Shown(month().mReplayButton) || Shown(month().mPlay) || Shown(month().mVideoPlay));
   EXPECT_FALSE(Shown(Day(15).mSelected));
   EXPECT_TRUE(Shown(Day(15).mFinishDay));
+}
+
+TEST_F(DailyChallengeScreenTest, CoinsPaidWhileTheCalendarShowsAreShownAtOnce) {
+  Open();
+  const int32_t coins = game::DataUser::Instance()->GetDataUser().coins;
+  ASSERT_EQ(screen()->mCoin->text, std::to_string(coins));
+  game::DataUser::Instance()->AddCoins(10);
+  app->control().UpdateCionsState();
+  EXPECT_EQ(screen()->mCoin->text, std::to_string(coins + 10));
 }
 
 TEST_F(DailyChallengeScreenTest, HomeMarksAnOpenChallengeAndTheBackKeyReturnsHome) {

@@ -11,7 +11,7 @@
 #include "engine/ui/Controls.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
-#include "levels/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallenge.h"
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"

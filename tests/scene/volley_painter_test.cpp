@@ -2,16 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
-#include "engine/ui/UIRenderer.h"
 #include "play/NewBall.h"
 #include "tests/support/CanvasScene.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/PngImage.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -38,12 +32,9 @@ struct BallCase {
 };
 
 TEST(VolleyPainter, DrawsEveryActiveBallOfItsGunWithTheRingsOfThoseHoldingAnExtraLife) {
-  eng::Display display;
-  ASSERT_TRUE(display.Open({.width = 108, .height = 192, .headless = true}));
-  eng::Painter painter(display.Renderer());
-  eng::TextRenderer text(painter);
+  testsupport::HeadlessShot shot{{108, 192}};
+  ASSERT_TRUE(shot.Opened());
   testsupport::CanvasScene ui{{108, 192}};
-  testsupport::TempDir dir;
 
   eng::GameObject* gun = ui.canvasObject->AddChild("Gun");
   auto* volley = gun->AddChild("Volley")->AddComponent<game::VolleyPainter>();
@@ -68,14 +59,8 @@ TEST(VolleyPainter, DrawsEveryActiveBallOfItsGunWithTheRingsOfThoseHoldingAnExtr
   }
   ui.Frame();
 
-  display.BeginFrame(kBackground);
-  painter.ResetState();
-  eng::DrawContext ctx{painter, text, *ui.canvas};
-  eng::RenderTree(ui.scene.root(), ctx);
-  display.EndFrame();
-  const auto path = dir / "volley.png";
-  ASSERT_TRUE(display.SaveScreenshot(path.string()));
-  const PngImage image(path);
+  const PngImage image = shot.ShootTree(ui.scene.root(), *ui.canvas, kBackground, "volley");
+  ASSERT_GT(image.Width(), 0);
 
   for (const BallCase& c : cases) {
     SCOPED_TRACE(c.what);

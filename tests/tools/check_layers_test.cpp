@@ -74,6 +74,35 @@ TEST(LayeringCheck, RefusesEveryIncludeFromAFolderAboveWithItsFileAndLine) {
   EXPECT_NE(result.output.find("layers: 5 includes refused"), std::string::npos) << result.output;
 }
 
+TEST(LayeringCheck, AFolderInsideAnotherIsALayerOfItsOwn) {
+  // The daily challenge's screens (levels/screens/) stand above the controller and the challenge's
+  // screen, while the level store around them (levels/) stands below.
+  const std::vector<IncludeCase> cases{
+      {"levels/screens/Q.cpp",
+       "#include \"ui/UIDialog.h\"\n#include \"challenge/UIGameChallenge.h\"\n#include \"levels/DataLevel.h\"\n", nullptr},
+      {"levels/screens/deeper/R.cpp", "#include \"levels/screens/S.h\"\n", nullptr},
+      {"bots/T.cpp", "#include \"levels/screens/S.h\"\n", nullptr},
+      {"levels/U.cpp", "#include \"levels/DataLevel.h\"\n#include \"levels/screens/S.h\"\n",
+       "levels/U.cpp:2: includes levels/screens/S.h, but levels/screens/ is a layer above levels/"},
+      {"ui/V.cpp", "#include \"levels/screens/S.h\"\n",
+       "ui/V.cpp:1: includes levels/screens/S.h, but levels/screens/ is a layer above ui/"},
+      {"challenge/W.cpp", "#include \"levels/screens/S.h\"\n",
+       "challenge/W.cpp:1: includes levels/screens/S.h, but levels/screens/ is a layer above challenge/"},
+  };
+  testsupport::TempDir tree;
+  for (const IncludeCase& c : cases) WriteSource(tree, c.file, c.text);
+
+  const CheckResult result = RunCheck(tree.Path());
+  EXPECT_EQ(result.status, 1) << result.output;
+  for (const IncludeCase& c : cases) {
+    if (c.refusal)
+      EXPECT_NE(result.output.find(std::string(c.refusal) + "\n"), std::string::npos) << c.file << "\n" << result.output;
+    else
+      EXPECT_EQ(result.output.find(std::string(c.file) + ":"), std::string::npos) << c.file << "\n" << result.output;
+  }
+  EXPECT_NE(result.output.find("layers: 3 includes refused"), std::string::npos) << result.output;
+}
+
 TEST(LayeringCheck, APendingIncludeIsHeldAndAStalePendingEntryIsNamed) {
   testsupport::TempDir tree;
   WriteSource(tree, "play/Board.cpp", "#include \"ui/UIGame.h\"\n");

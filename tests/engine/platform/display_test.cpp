@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "engine/platform/Painter.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/services/LogCapture.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/PngImage.h"
 #include "tests/support/ScopedEnv.h"
 #include "tests/support/TempDir.h"
@@ -40,21 +40,17 @@ const Rgba kBackgroundPixel{0x10, 0x20, 0x30, 255};
 class HeadlessFrame : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(display.Open({.width = 200, .height = 160, .headless = true}));
-    painter = std::make_unique<Painter>(display.Renderer());
+    ASSERT_TRUE(shot.Opened());
+    painter = &shot.painter();
     display.BeginFrame(kBackground);
   }
 
-  PngImage Shoot() {
-    display.EndFrame();
-    const auto path = dir / "frame.png";
-    EXPECT_TRUE(display.SaveScreenshot(path.string()));
-    return PngImage(path);
-  }
+  PngImage Shoot() { return shot.Shoot(); }
 
-  Display display;
-  std::unique_ptr<Painter> painter;
-  testsupport::TempDir dir;
+  testsupport::HeadlessShot shot{{200, 160}};
+  Display& display = shot.display();
+  Painter* painter = nullptr;
+  const testsupport::TempDir& dir = shot.dir();
 };
 
 TEST_F(HeadlessFrame, FilledRectHasCrispEdgesAndRoundedRectCutsItsCorners) {
@@ -211,7 +207,7 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
   enum class Way { OneByOne, Batched, Straight, StraightBatched };
   auto draw = [&](const Case& c, Way way) {
     display.BeginFrame(kBackground);
-    Painter* painter = way == Way::Straight || way == Way::StraightBatched ? &straight : this->painter.get();
+    Painter* painter = way == Way::Straight || way == Way::StraightBatched ? &straight : this->painter;
     const bool batched = way == Way::Batched || way == Way::StraightBatched;
     painter->SetSoftEdges(c.soft);
     if (c.clip.w > 0) painter->PushClip(c.clip);

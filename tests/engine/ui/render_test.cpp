@@ -2,9 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
 
-#include "engine/platform/Display.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/TextRenderer.h"
 #include "engine/ui/Controls.h"
@@ -12,8 +10,8 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "tests/support/CanvasScene.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/PngImage.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -38,21 +36,12 @@ const Rgba kRedPixel{255, 0, 0, 255};
 class UiFrame : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(display.Open({.width = 108, .height = 192, .headless = true}));
-    painter = std::make_unique<eng::Painter>(display.Renderer());
-    text = std::make_unique<eng::TextRenderer>(*painter);
+    ASSERT_TRUE(shot.Opened());
+    painter = &shot.painter();
+    text = &shot.text();
   }
 
-  PngImage Render() {
-    display.BeginFrame(kBackground);
-    painter->ResetState();
-    eng::DrawContext ctx{*painter, *text, *ui.canvas};
-    eng::RenderTree(ui.scene.root(), ctx);
-    display.EndFrame();
-    const auto path = dir / "frame.png";
-    EXPECT_TRUE(display.SaveScreenshot(path.string()));
-    return PngImage(path);
-  }
+  PngImage Render() { return shot.ShootTree(ui.scene.root(), *ui.canvas, kBackground); }
 
   Image* AddImage(const char* name, Vec2 size, Color color, Vec2 position = {}, GameObject* parent = nullptr) {
     auto* image = ui.AddRect(name, size, position, parent)->AddComponent<Image>();
@@ -60,11 +49,10 @@ class UiFrame : public ::testing::Test {
     return image;
   }
 
-  eng::Display display;
-  std::unique_ptr<eng::Painter> painter;
-  std::unique_ptr<eng::TextRenderer> text;
+  testsupport::HeadlessShot shot{{108, 192}};
+  eng::Painter* painter = nullptr;
+  eng::TextRenderer* text = nullptr;
   testsupport::CanvasScene ui{{108, 192}};
-  testsupport::TempDir dir;
 };
 
 TEST_F(UiFrame, ImagePaintsItsRectAndLaterSiblingsAndChildrenDrawOnTop) {

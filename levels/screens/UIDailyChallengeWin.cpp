@@ -1,10 +1,10 @@
-#include "levels/UIDailyChallengeWin.h"
+#include "levels/screens/UIDailyChallengeWin.h"
 
 #include <string>
 
 #include "ads/AdSdk.h"
 #include "levels/DailyRewardOwed.h"
-#include "levels/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
 #include "ui/PlayScreen.h"

@@ -1,4 +1,4 @@
-#include "levels/UIDailyChallengeCalendarWeekItem.h"
+#include "levels/screens/UIDailyChallengeCalendarWeekItem.h"
 
 #include "engine/core/Prefabs.h"
 

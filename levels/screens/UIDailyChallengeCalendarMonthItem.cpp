@@ -1,4 +1,4 @@
-#include "levels/UIDailyChallengeCalendarMonthItem.h"
+#include "levels/screens/UIDailyChallengeCalendarMonthItem.h"
 
 #include "ads/AdSdk.h"
 #include "engine/services/LocalClock.h"
@@ -7,8 +7,8 @@
 #include "levels/DataCalendar.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
-#include "levels/UIDailyChallengeCalendarDateItem.h"
-#include "levels/UIDailyChallengeCalendarWeekItem.h"
+#include "levels/screens/UIDailyChallengeCalendarDateItem.h"
+#include "levels/screens/UIDailyChallengeCalendarWeekItem.h"
 #include "ui/UIControl.h"
 
 namespace game {

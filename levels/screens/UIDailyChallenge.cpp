@@ -1,4 +1,4 @@
-#include "levels/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallenge.h"
 
 #include <algorithm>
 
@@ -7,9 +7,11 @@
 #include "levels/DailyRewardOwed.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataLevelManager.h"
-#include "levels/UIDailyChallengeCalendarMonthItem.h"
+#include "levels/screens/UIDailyChallengeCalendarMonthItem.h"
+#include "levels/screens/UIDailyChallengeWin.h"
 #include "play/FieldLinks.h"
 #include "save/DataUser.h"
+#include "ui/DailyChallengeLinks.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 
@@ -22,6 +24,20 @@ constexpr float kStartedMonthBonus = 0.02f;  // a started month always shows som
 bool PageInRange(const std::vector<int32_t>& pages, int32_t index) {
   return index >= 0 && static_cast<size_t>(index) < pages.size();
 }
+
+// The controller, a layer below, reaches this screen and the win dialog through these. Installed as the
+// library loads, before any scene exists; kept in this file so that every build that has the screen has them.
+const bool kLinksInstalled = (InstallDailyChallengeLinks({
+                                  [](const UIControl& control) -> UIDialog* { return control.uiDailyChallenge.Get(); },
+                                  [](UIControl& control) {
+                                    if (UIDailyChallenge* calendar = control.uiDailyChallenge.Get())
+                                      calendar->UpdateCoinsNum();
+                                  },
+                                  [](UIFloatDialog& dialog, int32_t score) {
+                                    if (auto* win = dynamic_cast<UIDailyChallengeWin*>(&dialog)) win->SetData(score);
+                                  },
+                              }),
+                              true);
 
 }  // namespace
 

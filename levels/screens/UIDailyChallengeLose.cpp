@@ -1,6 +1,6 @@
-#include "levels/UIDailyChallengeLose.h"
+#include "levels/screens/UIDailyChallengeLose.h"
 
-#include "levels/UIDailyChallenge.h"
+#include "levels/screens/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"

@@ -1,4 +1,4 @@
-#include "levels/UIDailyChallengeCalendarDateItem.h"
+#include "levels/screens/UIDailyChallengeCalendarDateItem.h"
 
 #include <string>
 

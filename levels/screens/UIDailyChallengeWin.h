@@ -6,6 +6,7 @@
 #include "engine/core/Object.h"
 #include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "levels/DailyRewardOwed.h"
 #include "ui/UIFloatDialog.h"
 
 /// The pop-up of a cleared daily level: the score, a celebration, and the coin reward counted
@@ -15,8 +16,8 @@ namespace game {
 
 class UIDailyChallengeWin : public UIFloatDialog {
  public:
-  static constexpr int32_t kReward = 25;
-  static constexpr int32_t kDoubledReward = 50;
+  static constexpr int32_t kReward = daily_reward::kReward;
+  static constexpr int32_t kDoubledReward = daily_reward::kDoubledReward;
 
   eng::Handle<eng::Text> mScoreText;
   /// "+  " and the reward counted so far.
