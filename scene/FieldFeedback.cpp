@@ -6,9 +6,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "levels/GameContext.h"
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "save/DataFastVolleys.h"
+#include "ui/UIDialog.h"
 
 namespace game {
 
@@ -71,7 +73,7 @@ void DeadlineAlarm::Update() {
 }
 
 void SpeedUpCaption::OnEnable() {
-  const DataFastVolleys* fast = DataFastVolleys::Instance();
+  const DataFastVolleys* fast = UIDialog::ContextOf(gameObject()).FastVolleys();
   if (eng::Text* text = label.Get()) text->SetText(fast && fast->IsOn() ? kFastVolleysCaption : kCaption);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "levels/GameContext.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
 #include "ui/UIControl.h"
@@ -51,7 +52,7 @@ UIDialog* PlayScreen::LeaveTarget(bool /*saveProgress*/) const {
 }
 
 void PlayScreen::UpdateDataState() {
-  if (mCoin) mCoin->SetText(std::to_string(DataUser::Instance()->GetDataUser().coins));
+  if (mCoin) mCoin->SetText(std::to_string(Context().User()->GetDataUser().coins));
 }
 
 void PlayScreen::ShowDragGuide() {

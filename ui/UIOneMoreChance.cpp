@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ads/AdSdk.h"
+#include "levels/GameContext.h"
 #include "play/FieldLinks.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
@@ -48,7 +49,7 @@ void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatson) {
 void UIOneMoreChance::WatchAd() {
   UIControl* control = Controller();
   if (!control) return;
-  if (!AdSdk::Instance()->IsVideoReady()) {
+  if (!Context().Ads()->IsVideoReady()) {
     control->ShowVideoUnavailable();
     return;
   }
