@@ -57,6 +57,11 @@ const GameContext& UIDialog::ContextOf(eng::GameObject* control) {
   return dialog ? dialog->Context() : GameManagers();
 }
 
+UIControl* UIDialog::ControllerOf(eng::GameObject* control) {
+  const UIDialog* dialog = Of(control);
+  return dialog ? dialog->Controller() : UIControl::gUIControl;
+}
+
 void UIDialog::MakeRelationship() {
   if (UIControl* control = Controller()) control->mCurrentTopDialog = this;
 }
