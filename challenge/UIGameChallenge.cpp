@@ -16,6 +16,7 @@
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/DailyChallengeLinks.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -37,7 +38,7 @@ void SetLabel(const eng::Handle<eng::Text>& label, std::string text) {
 bool DecodeChosenLevel(const UIControl* control, IntGridRows& codes, IntGridRows& values) {
   if (!control) return false;
   const DataLevel& level = control->mChallengeLevel;
-  DataCsvReader* reader = DataCsvReader::Instance();
+  DataCsvReader* reader = control->Context().LevelReader();
   std::optional<LevelFloors> decodedCodes = reader->SplitStrAndChangeToListInt(level.brick_type);
   std::optional<LevelFloors> decodedValues = reader->SplitStrAndChangeToListInt(level.brick_value);
   if (!decodedCodes || !decodedValues) {
@@ -82,7 +83,7 @@ void UIGameChallenge::startNewGame() {
   }
   if (mBoard) mBoard->StartNewGame(codes, values);
   if (mPlayer) mPlayer->StarNewGame();
-  DataStatistics::Instance()->StartGame();
+  Context().Statistics()->StartGame();
 }
 
 void UIGameChallenge::PreSetDataState() {
@@ -126,8 +127,7 @@ void UIGameChallenge::ShowGameWin() {
   mFinishedGame = true;
   // Recorded before the dialog: leaving during the delay keeps the day completed.
   if (UIControl* control = Controller())
-    DataCalendarChallenge::Instance()->CompleteDate(control->mDailyChallengeCalendarPageIndex,
-                                                     control->mDailyChallengeDate);
+    Context().Calendar()->CompleteDate(control->mDailyChallengeCalendarPageIndex, control->mDailyChallengeDate);
   daily_reward::Owe(daily_reward::kReward);
   mResultWait = StartCoroutine(WaitThen(kWinDelaySeconds, &UIGameChallenge::GameWin));
 }

@@ -10,6 +10,7 @@
 #include "scene/PiecePrefabs.h"
 #include "scene/Theme.h"
 #include "services/GameRate.h"
+#include "ui/GameContext.h"
 #include "ui/UITipGetGift.h"
 #include "ui/UITipNoStars.h"
 #include "ui/UITipPayConfirm.h"
@@ -84,8 +85,8 @@ eng::GameObject* BuildRate(eng::GameObject* parent) {
   for (int i = 0; i < static_cast<int>(UITipRate::kStarCount); ++i) {
     eng::Toggle* star = MakeStar(p.panel, i + 1, (static_cast<float>(i) - 2) * 150);
     // The stars rate the game: the rated state and, above three stars, the store page.
-    star->onValueChanged.AddListener([stars = i + 1](bool isOn) {
-      if (isOn) GameRate::Instance()->Rate(stars);
+    star->onValueChanged.AddListener([stars = i + 1, dialog = eng::Handle<UITipRate>(rate)](bool isOn) {
+      if (isOn && dialog) dialog->Context().Rating()->Rate(stars);
     });
     rate->mStars.push_back(star);
   }

@@ -9,6 +9,8 @@
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "save/DataFastVolleys.h"
+#include "ui/GameContext.h"
+#include "ui/UIDialog.h"
 
 namespace game {
 
@@ -71,7 +73,7 @@ void DeadlineAlarm::Update() {
 }
 
 void SpeedUpCaption::OnEnable() {
-  const DataFastVolleys* fast = DataFastVolleys::Instance();
+  const DataFastVolleys* fast = UIDialog::ContextOf(gameObject()).FastVolleys();
   if (eng::Text* text = label.Get()) text->SetText(fast && fast->IsOn() ? kFastVolleysCaption : kCaption);
 }
 

@@ -32,7 +32,7 @@ std::array<PickupGuides::Kind, 3> PickupGuides::Kinds() {
 }
 
 bool PickupGuides::Quiet(UIGame& screen) const {
-  UIControl* control = UIControl::gUIControl;
+  const UIControl* control = screen.Controller();
   const Player* player = screen.mPlayer.Get();
   return control && player && screen.IsShow() && !screen.IsClosing() && screen.gameOverFloorIndex == -1 &&
          !player->InputLocked() && screen.LiveFloatSonCount() == 0 && control->mCurrentTopDialog.Get() == &screen &&
@@ -47,7 +47,7 @@ void PickupGuides::Update() {
     if (kind.asked || !OnField(*board, kind.cellCode)) continue;
     kind.asked = true;
     if (kind.firstTime(*board)) {
-      UIControl::gUIControl->ShowPropsGuide(kind.page);
+      if (UIControl* control = screen->Controller()) control->ShowPropsGuide(kind.page);
       return;  // one guide at a time; the next waits for the next quiet moment
     }
   }

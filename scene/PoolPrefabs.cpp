@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ParticleSystem.h"
 #include "play/LayerManager.h"
-#include "play/NewBall.h"
+#include "play/BallSystem.h"
 #include "scene/PieceParts.h"
 
 /// The pool's templates: the ball and the four bursts of breaking bricks and pick-ups.
@@ -57,17 +57,6 @@ class BurstPlayer : public eng::Component {
   std::vector<eng::Handle<eng::ParticleSystem>> systems_;
   std::vector<eng::Handle<eng::TweenClip>> clips_;
 };
-
-GameObject* MakeBall(GameObject* parent) {
-  GameObject* g = parent->AddChild("NewBall");
-  g->SetLayer(layers::kBall);
-  // No renderer: the launcher draws the whole volley (VolleyPainter).
-  g->AddComponent<eng::CircleCollider2D>()->radius = kBallRadius;
-  auto* body = g->AddComponent<eng::Rigidbody2D>();
-  auto* ball = g->AddComponent<NewBall>();
-  ball->mRigibody = body;
-  return g;
-}
 
 struct BurstLook {
   eng::Shape shape = eng::Shape::Rect;
@@ -136,7 +125,8 @@ BurstLook BrickBreakLook() {
 }  // namespace
 
 void RegisterPoolPrefabs() {
-  eng::Prefabs::Register("Prefabs/NewBall", MakeBall);
+  // Balls are records of the ball system (drawn by their launcher's VolleyPainter), made from this.
+  BallSystem::RegisterTemplate({kBallRadius, layers::kBall});
 
   eng::Prefabs::Register("Prefabs/ef_hit_blockbreak", [](GameObject* parent) {
     return MakeBurst(parent, "ef_hit_blockbreak", BrickBreakLook());

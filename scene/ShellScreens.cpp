@@ -6,7 +6,6 @@
 #include "engine/ui/Text.h"
 #include "scene/DialogKit.h"
 #include "scene/Theme.h"
-#include "ui/UIControl.h"
 #include "ui/UIHome.h"
 #include "ui/UILoadingScene.h"
 
@@ -28,10 +27,6 @@ eng::Text* Title(eng::GameObject* parent, float y) {
   eng::Text* text = widgets::AddText(title, kGameTitle, theme::kFontTitle * 1.4f, theme::kText, true);
   text->shadowOffset = {0, -6};
   return text;
-}
-
-void OpenRate() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowRate();
 }
 
 }  // namespace
@@ -91,7 +86,7 @@ UIHome* BuildHomeScreen(eng::GameObject* canvas) {
   dialogkit::MakeClickButton(menu, "Options", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {-(half.x + kMenuGap) / 2, smallY}},
                              theme::kButtonSecondary, "Options", dialogkit::OnDialog(home, &UIHome::ShowOption));
   dialogkit::MakeClickButton(menu, "Rate", {{0.5f, 0.5f}, {0.5f, 0.5f}, half, {(half.x + kMenuGap) / 2, smallY}},
-                             theme::kButtonSecondary, "Rate Us", OpenRate);
+                             theme::kButtonSecondary, "Rate Us", dialogkit::OnDialog(home, &UIHome::ShowRate));
   return home;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIHome.h"
 
@@ -51,7 +52,7 @@ UIDialog* PlayScreen::LeaveTarget(bool /*saveProgress*/) const {
 }
 
 void PlayScreen::UpdateDataState() {
-  if (mCoin) mCoin->SetText(std::to_string(DataUser::Instance()->GetDataUser().coins));
+  if (mCoin) mCoin->SetText(std::to_string(Context().User()->GetDataUser().coins));
 }
 
 void PlayScreen::ShowDragGuide() {

@@ -7,6 +7,7 @@
 #include "play/FieldLinks.h"
 #include "play/Speaker.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 #include "ui/UIHome.h"
@@ -33,7 +34,7 @@ void UIContinue::SetStory(int32_t floor, int32_t best, bool newBest) {
 
 void UIContinue::Show(bool playAnim) {
   if (UIGame* game = ClassicScreen())
-    SetStory(game->mCurrentScore, DataUser::Instance()->GetDataUser().bestScore, game->IsNewBest());
+    SetStory(game->mCurrentScore, Context().User()->GetDataUser().bestScore, game->IsNewBest());
   UIFloatDialog::Show(playAnim);
 }
 
@@ -44,7 +45,7 @@ void UIContinue::AfterShow() {
   std::vector<eng::ParticleSystem*> confetti;
   mNewBest->GetComponentsInChildren(confetti);
   for (eng::ParticleSystem* burst : confetti) burst->Play();
-  Speaker::Instance()->PlayWin();
+  Context().Sound()->PlayWin();
 }
 
 void UIContinue::Continue() {
@@ -64,8 +65,8 @@ void UIContinue::Continue() {
 void UIContinue::Retry() {
   if (!mDialogButtonClickReady) return;
   mDialogButtonClickReady = false;
-  afterCloseCallback += [] {
-    OfferInterstitial();
+  afterCloseCallback += [context = Context()] {
+    OfferInterstitial(context);
     if (UIGame* game = ClassicScreen()) game->GameRetry();
   };
   Close(true);
@@ -75,8 +76,8 @@ void UIContinue::BackHome() {
   UIControl* control = Controller();
   if (!mDialogButtonClickReady || !control) return;
   mDialogButtonClickReady = false;
-  afterJumpToCallback = [] {
-    OfferInterstitial();
+  afterJumpToCallback = [context = Context()] {
+    OfferInterstitial(context);
     if (UIGame* game = ClassicScreen()) game->GameBackHome(false);
   };
   DoJumpTo(control->uiHome.Get());

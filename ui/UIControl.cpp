@@ -71,7 +71,7 @@ T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const 
 
 /// The win sound and the coin gift tip in `field`; false when no dialog could take it.
 bool OpenGiftTipDialog(UIControl& control, eng::Handle<UIFloatDialog>& field) {
-  Speaker::Instance()->PlayWin();
+  control.Context().Sound()->PlayWin();
   return OpenFloatDialog<UITipGetGift>(control, field, "UITipGetGift",
                                        [](UITipGetGift& d) { d.SetGiftText(kGiftCoins); }) != nullptr;
 }
@@ -125,9 +125,10 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 0;
   co_await eng::NextFrame();
 
-  if (canvas) AdLogicManager::Instance()->Init(canvas->transform());
-  AdSdk::Instance()->HideBanner();
+  if (canvas) mContext.Services()->Init(canvas->transform());
+  mContext.Ads()->HideBanner();
   if (UILoadingScene* loading = uiLoadingScene.Get()) {
+    loading->mController = this;
     loading->Loading();
     loading->mLoadingCompleteCallback = [this] { ShowHomeAfterLoading(); };
   }
@@ -138,7 +139,7 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 20;
   co_await eng::NextFrame();
 
-  WidgetPool::Instance()->Init();
+  mContext.Pool()->Init();
   mLoadingProgress = 30;
   co_await eng::NextFrame();
 
@@ -179,20 +180,22 @@ eng::Task UIControl::StartUp() {
   mLoadingProgress = 100;
   co_await eng::NextFrame();
 
-  DataStatistics::Instance()->OpenApp();
+  mContext.Statistics()->OpenApp();
 }
 
 void UIControl::InitLevelData() {
   if (!dbLevelManager) dbLevelManager = OpenInstalledLevelDatabase();
-  if (DataLevelManager* levels = DataLevelManager::Instance()) levels->Init(std::move(dbLevelManager));
+  if (DataLevelManager* levels = mContext.Levels()) levels->Init(std::move(dbLevelManager));
 }
 
 void UIControl::ShowHomeAfterLoading() {
   if (UIHome* home = uiHome.Get()) {
-    home->afterShowCallback = [] { AdSdk::Instance()->ShowBanner(); };
+    home->afterShowCallback = [shown = eng::Handle<UIHome>(home)] {
+      if (shown) shown->Context().Ads()->ShowBanner();
+    };
     home->Show(true);
   }
-  ControlGameMusic(DataSetting::Instance()->GetGameMusic());
+  ControlGameMusic(mContext.Settings()->GetGameMusic());
 }
 
 void UIControl::ShowOption() { OpenFloatDialog<UIOption>(*this, uiOption, "UIOption"); }
@@ -221,7 +224,7 @@ void UIControl::ShowContinue() { OpenFloatDialog<UIContinue>(*this, uiContinue, 
 
 void UIControl::ShowChallengeWin(int32_t score) {
   if (uiDailyChallengeWin) return;
-  Speaker::Instance()->PlayWin();
+  mContext.Sound()->PlayWin();
   // The result dialogs stand a layer above: they are opened by their resource name.
   OpenFloatDialog<UIFloatDialog>(*this, uiDailyChallengeWin, "UIDailyChallengeWin",
                                  [score](UIFloatDialog& d) { SetChallengeWinScore(d, score); });
@@ -248,7 +251,7 @@ void UIControl::ShowPropsGuide(const std::string& type) {
 
 void UIControl::ShowVideoOpen() {
   if (OpenFloatDialog<UITipVideoOpen>(*this, uiVideoOpen, "UITipVideoOpen"))
-    AdSdk::Instance()->ShowRewardedVideo(nullptr);
+    mContext.Ads()->ShowRewardedVideo(nullptr);
 }
 
 void UIControl::ShowVideoUnavailable() {
@@ -266,7 +269,7 @@ void UIControl::ShowVideoToPay(Callback<> videoFinishedCallback) {
     if (videoFinishedCallback) videoFinishedCallback();
   };
   if (OpenFloatDialog<UITipVideoOpen>(*this, uiVideoOpen, "UITipVideoOpen"))
-    AdSdk::Instance()->ShowRewardedVideo(finish);
+    mContext.Ads()->ShowRewardedVideo(finish);
 }
 
 void UIControl::ShowAdsGetGift() {
@@ -281,11 +284,11 @@ void UIControl::GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
   if (mCurrentTopDialog && !UIDialog::PopupHost()) {
     // A screen is closing: what the player earned is paid now, its tip waits for the next screen.
     tipOwed = true;
-    DataUser::Instance()->AddCoins(kGiftCoins);
+    mContext.User()->AddCoins(kGiftCoins);
     StartCoroutine(ShowOwedGiftTip(field, tipOwed));
     return;
   }
-  if (OpenGiftTipDialog(*this, field)) DataUser::Instance()->AddCoins(kGiftCoins);
+  if (OpenGiftTipDialog(*this, field)) mContext.User()->AddCoins(kGiftCoins);
 }
 
 eng::Task UIControl::ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
@@ -294,7 +297,7 @@ eng::Task UIControl::ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& ti
   if (!field) OpenGiftTipDialog(*this, field);
 }
 
-void UIControl::ControlGameMusic(bool isOn) { Speaker::Instance()->SetGameMusic(isOn); }
+void UIControl::ControlGameMusic(bool isOn) { mContext.Sound()->SetGameMusic(isOn); }
 
 void UIControl::UpdateCionsState() {
   if (uiHome) uiHome->UpdateDataState();
@@ -304,23 +307,23 @@ void UIControl::UpdateCionsState() {
 }
 
 void UIControl::ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) {
-  eng::GameObject* effect = WidgetPool::Instance()->PopBrickBreakEffect();
+  eng::GameObject* effect = mContext.Pool()->PopBrickBreakEffect();
   PlaceBurst(effect, position);
   TintBurst(effect, color);
 }
 
 void UIControl::ShowBrickBreakChallengeEffect(eng::Vec3 position, eng::Color color) {
-  eng::GameObject* effect = WidgetPool::Instance()->PopBrickBreakChallengeEffect();
+  eng::GameObject* effect = mContext.Pool()->PopBrickBreakChallengeEffect();
   PlaceBurst(effect, position);
   TintBurst(effect, color);
 }
 
 void UIControl::ShowAddBallBreakEffect(eng::Vec3 position) {
-  PlaceBurst(WidgetPool::Instance()->PopAddBallBreakEffect(), position);
+  PlaceBurst(mContext.Pool()->PopAddBallBreakEffect(), position);
 }
 
 void UIControl::ShowAddCoinBreakEffect(eng::Vec3 position) {
-  PlaceBurst(WidgetPool::Instance()->PopAddCoinBreakEffect(), position);
+  PlaceBurst(mContext.Pool()->PopAddCoinBreakEffect(), position);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
 #include "levels/DataLevel.h"
+#include "ui/GameContext.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
 /// every dialog (each opener does nothing while its dialog is up), places the break effects,
@@ -65,9 +66,6 @@ class UIControl : public eng::Component {
 
   UIControl();
   ~UIControl() override;
-  void Awake() override;
-  void Start() override;
-  void OnDestroy() override;
 
   // Dialog openers.
   void ShowOption();
@@ -95,10 +93,18 @@ class UIControl : public eng::Component {
   void ShowAddBallBreakEffect(eng::Vec3 position);
   void ShowAddCoinBreakEffect(eng::Vec3 position);
 
+  /// The managers the controller and every dialog it opens or prepares work with.
+  [[nodiscard]] const GameContext& Context() const { return mContext; }
+
   /// Screen width / height at most 0.5625 matches width (0), otherwise height (1).
   static float CheckCanvasScalerMatch(float width, float height);
 
  private:
+  /// Fits the canvas to the screen.
+  void Awake() override;
+  /// Runs the start-up sequence.
+  void Start() override;
+  void OnDestroy() override;
   eng::Task StartUp();
   /// A lost game's offer replaces every pop-up still open over the screen on top, closing or not.
   void ReplacePopupsOverTheGame();
@@ -110,6 +116,7 @@ class UIControl : public eng::Component {
   void GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed);
   /// Opens a gift tip, already paid, once a dialog can take it.
   eng::Task ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& tipOwed);
+  GameContext mContext;
   eng::ListenerId mRewardedVideoListener = 0;
   bool mGiftAdsOwed = false, mGiftDownloadsOwed = false;
 };

@@ -39,6 +39,30 @@ UIControl* UIDialog::Controller() const {
   return UIControl::gUIControl;
 }
 
+namespace {
+
+const GameContext& GameManagers() {
+  static const GameContext kGameManagers;
+  return kGameManagers;
+}
+
+}  // namespace
+
+const GameContext& UIDialog::Context() const {
+  if (const UIControl* control = Controller()) return control->Context();
+  return GameManagers();
+}
+
+const GameContext& UIDialog::ContextOf(eng::GameObject* control) {
+  const UIDialog* dialog = Of(control);
+  return dialog ? dialog->Context() : GameManagers();
+}
+
+UIControl* UIDialog::ControllerOf(eng::GameObject* control) {
+  const UIDialog* dialog = Of(control);
+  return dialog ? dialog->Controller() : UIControl::gUIControl;
+}
+
 void UIDialog::MakeRelationship() {
   if (UIControl* control = Controller()) control->mCurrentTopDialog = this;
 }

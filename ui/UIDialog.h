@@ -18,6 +18,7 @@ namespace game {
 
 class UIFloatDialog;
 class UIControl;
+struct GameContext;
 
 class UIDialog : public eng::Component {
  public:
@@ -37,6 +38,12 @@ class UIDialog : public eng::Component {
 
   /// The controller the dialog answers to: the one that opened or prepared it, else the run's one.
   [[nodiscard]] UIControl* Controller() const;
+  /// The managers the dialog works with: its controller's, else the game's own.
+  [[nodiscard]] const GameContext& Context() const;
+  /// The managers of the dialog a control belongs to (see Of), else the game's own.
+  [[nodiscard]] static const GameContext& ContextOf(eng::GameObject* control);
+  /// The controller of the dialog a control belongs to, else the run's one.
+  [[nodiscard]] static UIControl* ControllerOf(eng::GameObject* control);
 
   virtual void SignInFloatSonDialog(UIFloatDialog* floatson);
   virtual void SignOutFloatSonDialog(UIFloatDialog* floatson);

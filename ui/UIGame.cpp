@@ -11,6 +11,7 @@
 #include "play/Speaker.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIFloatDialog.h"
 
@@ -37,7 +38,7 @@ void UIGame::BeforeShow() {
 void UIGame::AfterShow() {
   startNewGame();
   UIControl* control = Controller();
-  if (DataStatistics::Instance()->playTimes() == 1 && control) control->ShowGuide();
+  if (Context().Statistics()->playTimes() == 1 && control) control->ShowGuide();
 }
 
 void UIGame::AfterClose() {
@@ -60,20 +61,20 @@ void UIGame::ResetDataState() {
 
 void UIGame::UpdateState(int32_t currentFloor) {
   mCurrentScore = currentFloor + 1;
-  DataUser* user = DataUser::Instance();
+  DataUser* user = Context().User();
   user->SetBestScore(mCurrentScore);
   SetLabel(mScore, std::to_string(mCurrentScore));
   SetLabel(mBestScore, kBestPrefix + std::to_string(user->GetDataUser().bestScore));
 }
 
 void UIGame::startNewGame() {
-  mBestBeforeGame = DataUser::Instance()->GetDataUser().bestScore;
+  mBestBeforeGame = Context().User()->GetDataUser().bestScore;
   mCurrentScore = 0;
   UpdateState(0);
   UpdateDataState();
   gameOverFloorIndex = -1;
 
-  DataUser* user = DataUser::Instance();
+  DataUser* user = Context().User();
   const IntGrid savedBoard = user->GetDataUser().boardList;
   const IntGrid savedValues = user->GetBoardValueList();
   eng::Log::Info("Last time boardList.Count = " + std::to_string(savedBoard.size()));
@@ -96,12 +97,12 @@ void UIGame::startNewGame() {
     if (mBoard) mBoard->StartNewGame(savedBoard, savedValues);
     if (mPlayer) mPlayer->StarNewGame();
   }
-  DataStatistics::Instance()->StartGame();
+  Context().Statistics()->StartGame();
 }
 
 void UIGame::ShowCheckPoint() {
   if (!mBoard || !mBoard->ShowCheckPoint()) return;
-  if (Speaker* speaker = Speaker::Instance()) speaker->PlayNewCheckPoint();
+  if (Speaker* speaker = Context().Sound()) speaker->PlayNewCheckPoint();
   PlayBannerOf(kCheckpointBanner, mCheckpointAnim);
 }
 
@@ -118,7 +119,7 @@ void UIGame::ShowStartCheckpoint(int32_t checkpoint) {
 void UIGame::GameOver(int32_t overFloorIndex) {
   gameOverFloorIndex = overFloorIndex;
   if (UIControl* control = Controller()) control->ShowOneMoreChance(kClassicType);
-  DataUser::Instance()->ClearData();
+  Context().User()->ClearData();
   eng::Log::Info("GameOver!");
 }
 
@@ -144,7 +145,7 @@ void UIGame::GameGiveUp() {
 }
 
 void UIGame::GameRetry() {
-  DataUser::Instance()->ClearData();
+  Context().User()->ClearData();
   GameGiveUp();
   startNewGame();
 }
@@ -153,7 +154,7 @@ void UIGame::GameBackHome(bool saveProgress) {
   if (saveProgress) {
     if (mBoard) mBoard->SaveProgress();
   } else {
-    DataUser::Instance()->ClearData();
+    Context().User()->ClearData();
   }
   GameGiveUp();
 }

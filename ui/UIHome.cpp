@@ -9,6 +9,7 @@
 #include "play/FieldLinks.h"
 #include "save/DataUser.h"
 #include "ui/DailyChallengeLinks.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 
@@ -20,15 +21,15 @@ std::string UIHome::CheckpointLine(int32_t checkpoint) {
 }
 
 void UIHome::BeforeShow() {
-  if (mCheckpointText) mCheckpointText->SetText(CheckpointLine(DataUser::Instance()->GetCheckPoint()));
-  if (mDailyChallengeTip) mDailyChallengeTip->SetActive(DataCalendarChallenge::Instance()->GetTodayChallenge());
+  if (mCheckpointText) mCheckpointText->SetText(CheckpointLine(Context().User()->GetCheckPoint()));
+  if (mDailyChallengeTip) mDailyChallengeTip->SetActive(Context().Calendar()->GetTodayChallenge());
   if (mDailyChallengeDate) mDailyChallengeDate->SetText(std::to_string(eng::LocalClock::Today().day));
-  if (mBestFloor) mBestFloor->SetText(BestFloorLine(DataUser::Instance()->GetDataUser().bestScore));
+  if (mBestFloor) mBestFloor->SetText(BestFloorLine(Context().User()->GetDataUser().bestScore));
   UpdateDataState();
 }
 
 void UIHome::UpdateDataState() {
-  if (mCoin) mCoin->SetText(std::to_string(DataUser::Instance()->GetDataUser().coins));
+  if (mCoin) mCoin->SetText(std::to_string(Context().User()->GetDataUser().coins));
 }
 
 std::string UIHome::BestFloorLine(int32_t bestScore) {
@@ -36,7 +37,7 @@ std::string UIHome::BestFloorLine(int32_t bestScore) {
 }
 
 void UIHome::OnBackKey() {
-  if (LiveFloatSonCount() == 0) AdSdk::Instance()->SentToBack();
+  if (LiveFloatSonCount() == 0) Context().Ads()->SentToBack();
 }
 
 void UIHome::ShowGame() {
@@ -56,6 +57,10 @@ void UIHome::ShowDailyChallenge() {
 
 void UIHome::ShowOption() {
   if (UIControl* control = Controller()) control->ShowOption();
+}
+
+void UIHome::ShowRate() {
+  if (UIControl* control = Controller()) control->ShowRate();
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ class UIHome : public UIDialog {
   void ShowGame();
   void ShowDailyChallenge();
   void ShowOption();
+  /// The rating pop-up (the home screen's "Rate Us" button).
+  void ShowRate();
 
   /// "Level   N   Checkpoint" for a checkpoint of 2 or more, else empty.
   [[nodiscard]] static std::string CheckpointLine(int32_t checkpoint);

@@ -18,7 +18,7 @@ void UILoadingScene::Loading() {
 
 eng::Task UILoadingScene::RunProgress() {
   while (mProgress < kComplete) {
-    if (UIControl::gUIControl && mProgress < UIControl::gUIControl->mLoadingProgress) ++mProgress;
+    if (const UIControl* control = mController.Get(); control && mProgress < control->mLoadingProgress) ++mProgress;
     if (uiLoadingProgress) uiLoadingProgress->SetText(std::to_string(mProgress) + "%");
     if (mProgressBar) mProgressBar->SetFillAmount(static_cast<float>(mProgress) / 100.0f);
     co_await eng::NextFixedStep();

@@ -9,6 +9,8 @@
 /// towards the start-up's progress, and at 100 % hands over and hides itself.
 namespace game {
 
+class UIControl;
+
 class UILoadingScene : public eng::Component {
  public:
   eng::Handle<eng::Text> uiLoadingProgress;
@@ -16,6 +18,8 @@ class UILoadingScene : public eng::Component {
   eng::Handle<eng::Image> mProgressBar;
   int32_t mProgress = 0;
   Callback<> mLoadingCompleteCallback;
+  /// The controller whose start-up progress the screen climbs towards; set by it before Loading.
+  eng::Handle<UIControl> mController;
 
   /// Shows the loading screen and starts the climb.
   void Loading();

@@ -4,6 +4,7 @@
 
 #include "ads/AdSdk.h"
 #include "play/FieldLinks.h"
+#include "ui/GameContext.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 
@@ -48,7 +49,7 @@ void UIOneMoreChance::SignOutFloatSonDialog(UIFloatDialog* floatson) {
 void UIOneMoreChance::WatchAd() {
   UIControl* control = Controller();
   if (!control) return;
-  if (!AdSdk::Instance()->IsVideoReady()) {
+  if (!Context().Ads()->IsVideoReady()) {
     control->ShowVideoUnavailable();
     return;
   }

@@ -3,6 +3,7 @@
 #include "ads/AdSdk.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
+#include "ui/GameContext.h"
 #include "ui/PlayScreen.h"
 #include "ui/SoundToggles.h"
 #include "ui/UIControl.h"
@@ -10,16 +11,18 @@
 
 namespace game {
 
-void OfferInterstitial() { AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes()); }
+void OfferInterstitial(const GameContext& context) {
+  context.Ads()->ShowSmartInterstitial(context.Statistics()->playTimes());
+}
 
-void UIPause::Start() { InstallSoundToggles(ToggleSound, ToggleMusic); }
+void UIPause::Start() { InstallSoundToggles(*this, ToggleSound, ToggleMusic); }
 
 void UIPause::ContinueGame() { Close(true); }
 
 void UIPause::Retry() {
   const int32_t type = mType;
-  afterCloseCallback += [type] {
-    OfferInterstitial();
+  afterCloseCallback += [type, context = Context()] {
+    OfferInterstitial(context);
     if (PlayScreen* screen = PlayScreenOf(type)) screen->GameRetry();
   };
   Close(true);
@@ -31,8 +34,8 @@ void UIPause::Quit() { LeaveGame(false); }
 
 void UIPause::LeaveGame(bool saveProgress) {
   const int32_t type = mType;
-  afterJumpToCallback = [type, saveProgress] {
-    OfferInterstitial();
+  afterJumpToCallback = [type, saveProgress, context = Context()] {
+    OfferInterstitial(context);
     if (PlayScreen* screen = PlayScreenOf(type)) screen->LeaveGame(saveProgress);
   };
   UIControl* control = Controller();

@@ -8,6 +8,8 @@
 /// is dropped), how to play, and the sound and music switches. `mType` is the mode code.
 namespace game {
 
+struct GameContext;
+
 class UIPause : public UIFloatDialog {
  public:
   eng::Handle<eng::Toggle> ToggleSound, ToggleMusic;
@@ -29,6 +31,6 @@ class UIPause : public UIFloatDialog {
 };
 
 /// Offers an interstitial paced by the number of games played.
-void OfferInterstitial();
+void OfferInterstitial(const GameContext& context);
 
 }  // namespace game

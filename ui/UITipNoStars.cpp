@@ -2,6 +2,7 @@
 
 #include "ads/AdSdk.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 
 namespace game {
@@ -9,7 +10,7 @@ namespace game {
 void UITipNoStars::WatchAd() {
   UIControl* control = Controller();
   if (!control) return;
-  if (AdSdk::Instance()->IsVideoReady())
+  if (Context().Ads()->IsVideoReady())
     control->ShowVideoOpen();
   else
     control->ShowVideoUnavailable();
@@ -19,7 +20,7 @@ void UITipNoStars::Update() {
   UIFloatDialog::Update();
   // Back on top with enough coins: the purchase under it is what the player came for.
   if (mPriceWanted > 0 && TakesInput() && LiveFloatSonCount() == 0 &&
-      DataUser::Instance()->GetDataUser().coins >= mPriceWanted)
+      Context().User()->GetDataUser().coins >= mPriceWanted)
     Close(true);
 }
 

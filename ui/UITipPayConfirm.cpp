@@ -2,6 +2,7 @@
 
 #include "engine/services/Log.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UITipNoStars.h"
 
@@ -16,7 +17,7 @@ void UITipPayConfirm::SetData(const std::string& desc, int32_t price, Callback<>
 
 void UITipPayConfirm::PayConfirm() {
   if (mPaid) return;  // confirmed already: it is closing
-  if (DataUser::Instance()->GetDataUser().coins < mPrice) {
+  if (Context().User()->GetDataUser().coins < mPrice) {
     UIControl* control = Controller();
     if (!control) return;
     control->ShowNoStars();
@@ -24,7 +25,7 @@ void UITipPayConfirm::PayConfirm() {
       tip->mPriceWanted = mPrice;
     return;
   }
-  DataUser::Instance()->ReduceCoins(mPrice);
+  Context().User()->ReduceCoins(mPrice);
   mPaid = true;
   eng::Handle<UITipPayConfirm> self = this;
   afterCloseCallback = [self, bought = mConfirmCallback] {
@@ -39,7 +40,7 @@ void UITipPayConfirm::AfterClose() {
   UIFloatDialog::AfterClose();
   if (!mPaid || mDelivered) return;
   mDelivered = true;
-  DataUser::Instance()->AddCoins(mPrice);
+  Context().User()->AddCoins(mPrice);
   eng::Log::Warning("UITipPayConfirm: the purchase was taken away before it was made; " + std::to_string(mPrice) +
                     " coins given back");
 }

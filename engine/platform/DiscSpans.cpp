@@ -5,38 +5,40 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/platform/PixelBlend.h"
+
 namespace eng {
+using blend::Blend;
+using blend::Div255;
+using blend::Spread;
 namespace {
 constexpr size_t kMaxMasks = 64;
 
-// x / 255 rounded down, exact for x up to 255 * 255.
-inline uint32_t Div255(uint32_t x) { return (x + (x >> 8) + 1) >> 8; }
-
-// A pixel's four channels spread into the four 16-bit lanes of a word, so that one multiply
-// scales them all (each lane holds up to 255 * 255), and back.
-inline uint64_t Spread(uint32_t pixel) {
-  uint64_t x = pixel;
-  x = (x | (x << 16)) & 0x0000FFFF0000FFFFull;
-  return (x | (x << 8)) & 0x00FF00FF00FF00FFull;
-}
-inline uint32_t Gather(uint64_t x) {
-  x &= 0x00FF00FF00FF00FFull;
-  x = (x | (x >> 8)) & 0x0000FFFF0000FFFFull;
-  return static_cast<uint32_t>(x | (x >> 16));
-}
-
-// An opaque colour (`source` spread) over a destination pixel with coverage `a` (0..255), as the
-// renderer blends a tinted texture: each channel source * a + destination * (255 - a), over 255.
-inline uint32_t Blend(uint32_t dst, uint64_t source, uint32_t a) {
-  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
-  const uint64_t sum = source * a + Spread(dst) * (255 - a);
-  return Gather((sum + ((sum >> 8) & kLanes) + kOnes) >> 8);
+// The rim of `mask` in pairs, padded with its middle pixel (wholly covered, so blending it gives
+// the colour the solid fill writes there anyway).
+void ListRim(DiscSpans::Mask& mask) {
+  const int size = mask.size;
+  auto add = [&](int x, int y) {
+    const uint16_t level = mask.coverage[static_cast<size_t>(y) * size + x];
+    mask.rimX.push_back(static_cast<int16_t>(x));
+    mask.rimY.push_back(static_cast<int16_t>(y));
+    mask.rimLevels.insert(mask.rimLevels.end(), 4, level);
+    mask.rimRest.insert(mask.rimRest.end(), 4, static_cast<uint16_t>(255 - level));
+  };
+  for (int y = mask.firstRow; y < mask.endRow; ++y) {
+    const DiscSpans::Row& row = mask.rows[y];
+    for (int x = row.begin; x < row.solidBegin; ++x) add(x, y);
+    for (int x = row.solidEnd; x < row.end; ++x) add(x, y);
+  }
+  if (mask.rimX.size() % 2 != 0) add(size / 2, size / 2);
 }
 }  // namespace
 
 int DiscSpans::KeyOf(float radius) { return static_cast<int>(std::lround(radius * kRadiusSteps)); }
 
-const DiscSpans::Mask& DiscSpans::MaskFor(float radius) {
+const DiscSpans::Mask& DiscSpans::MaskFor(float radius) { return MaskOf(radius); }
+
+DiscSpans::Mask& DiscSpans::MaskOf(float radius) {
   const int key = KeyOf(radius);
   if (auto found = masks_.find(key); found != masks_.end()) return found->second;
   if (masks_.size() >= kMaxMasks) masks_.clear();
@@ -65,7 +67,15 @@ const DiscSpans::Mask& DiscSpans::MaskFor(float radius) {
     }
     if (row.end == 0) row.begin = 0;
     if (row.solidEnd == 0) row.solidBegin = row.solidEnd = row.begin;
+    if (row.end > 0) {
+      if (mask.endRow == 0) mask.firstRow = y;
+      mask.endRow = y + 1;
+    }
+    mask.hasSolid = mask.hasSolid || row.solidEnd > row.solidBegin;
   }
+  // The middle pixel pads the rim's pairs; a disc without one is drawn row by row.
+  mask.hasSolid = mask.hasSolid && mask.coverage[static_cast<size_t>(size / 2) * size + size / 2] == 255;
+  if (mask.hasSolid) ListRim(mask);
   return masks_.emplace(key, std::move(mask)).first->second;
 }
 
@@ -74,33 +84,66 @@ Vec2 DiscSpans::Placement(Vec2 center, int size) {
   return {std::floor(center.x - half + 0.5f), std::floor(center.y - half + 0.5f)};
 }
 
+void DiscSpans::FillInside(uint32_t* topLeft, int pitch, Mask& mask, uint32_t solid) {
+  if (mask.rimPitch != pitch) {
+    mask.rimOffsets.resize(mask.rimX.size());
+    for (size_t i = 0; i < mask.rimX.size(); ++i) mask.rimOffsets[i] = mask.rimY[i] * pitch + mask.rimX[i];
+    mask.rimPitch = pitch;
+  }
+  blend::BlendScattered(topLeft, mask.rimOffsets.data(), mask.rimLevels.data(), mask.rimRest.data(),
+                        mask.rimOffsets.size() / 2, blend::PairOf(solid));
+  uint32_t* line = topLeft + static_cast<ptrdiff_t>(mask.firstRow) * pitch;
+  for (int y = mask.firstRow; y < mask.endRow; ++y, line += pitch) {
+    const Row& row = mask.rows[y];
+    std::fill(line + row.solidBegin, line + row.solidEnd, solid);
+  }
+}
+
 void DiscSpans::Fill(SDL_Surface* frame, const int clip[4], std::span<const Disc> discs, float alpha) {
-  if (!frame || frame->format->BytesPerPixel != 4) return;
+  if (!frame || frame->format->BytesPerPixel != 4 || frame->pitch % 4 != 0) return;
   const int clipLeft = std::max(clip[0], 0), clipTop = std::max(clip[1], 0);
   const int clipRight = std::min(clip[0] + clip[2], frame->w), clipBottom = std::min(clip[1] + clip[3], frame->h);
   if (clipLeft >= clipRight || clipTop >= clipBottom) return;
   const bool locked = SDL_MUSTLOCK(frame) && SDL_LockSurface(frame) == 0;
-  auto* pixels = static_cast<uint8_t*>(frame->pixels);
+  auto* pixels = static_cast<uint32_t*>(frame->pixels);
+  const int pitch = frame->pitch / 4;
+  // A volley is mostly discs of one size and colour: the mask and colour are looked up once a run.
+  Mask* mask = nullptr;
+  int maskKey = -1;
+  Color color = colors::kClear;
+  uint32_t a8 = 0, solid = 0;
+  uint64_t source = 0;
   for (const Disc& disc : discs) {
     if (!(disc.radius > 0) || disc.radius > kMaxRadius) continue;
-    const Color c = disc.color;
-    const uint32_t a8 = c.WithAlpha(c.a * alpha).A8();
+    if (!(disc.color == color) || !mask) {
+      color = disc.color;
+      a8 = color.WithAlpha(color.a * alpha).A8();
+      solid = 0xFF000000u | (static_cast<uint32_t>(color.R8()) << 16) | (static_cast<uint32_t>(color.G8()) << 8) |
+              color.B8();
+      source = Spread(solid);
+    }
     if (a8 == 0) continue;
-    const Mask& mask = MaskFor(disc.radius);
-    const Vec2 at = Placement(disc.center, mask.size);
+    if (const int key = KeyOf(disc.radius); key != maskKey) {
+      mask = &MaskOf(disc.radius);
+      maskKey = key;
+    }
+    const Vec2 at = Placement(disc.center, mask->size);
     const int left = static_cast<int>(at.x), top = static_cast<int>(at.y);
-    if (left >= clipRight || top >= clipBottom || left + mask.size <= clipLeft || top + mask.size <= clipTop) continue;
-    const uint32_t solid = 0xFF000000u | (static_cast<uint32_t>(c.R8()) << 16) | (static_cast<uint32_t>(c.G8()) << 8) | c.B8();
-    const uint64_t source = Spread(solid);
-    const int y0 = std::max(top, clipTop), y1 = std::min(top + mask.size, clipBottom);
-    const int x0 = std::max(left, clipLeft) - left, x1 = std::min(left + mask.size, clipRight) - left;
+    if (left >= clipRight || top >= clipBottom || left + mask->size <= clipLeft || top + mask->size <= clipTop) continue;
+    if (a8 == 255 && mask->hasSolid && left >= clipLeft && top >= clipTop && left + mask->size <= clipRight &&
+        top + mask->size <= clipBottom) {
+      FillInside(pixels + static_cast<ptrdiff_t>(top) * pitch + left, pitch, *mask, solid);
+      continue;
+    }
+    const int y0 = std::max(top, clipTop), y1 = std::min(top + mask->size, clipBottom);
+    const int x0 = std::max(left, clipLeft) - left, x1 = std::min(left + mask->size, clipRight) - left;
     for (int y = y0; y < y1; ++y) {
       const int my = y - top;
-      const Row& row = mask.rows[my];
+      const Row& row = mask->rows[my];
       const int begin = std::max<int>(row.begin, x0), end = std::min<int>(row.end, x1);
       if (begin >= end) continue;
-      auto* line = reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(y) * frame->pitch) + left;
-      const uint8_t* levels = mask.coverage.data() + static_cast<size_t>(my) * mask.size;
+      uint32_t* line = pixels + static_cast<ptrdiff_t>(y) * pitch + left;
+      const uint8_t* levels = mask->coverage.data() + static_cast<size_t>(my) * mask->size;
       if (a8 < 255) {  // a see-through disc blends everywhere
         for (int x = begin; x < end; ++x) line[x] = Blend(line[x], source, Div255(levels[x] * a8));
         continue;

@@ -36,6 +36,15 @@ class DiscSpans {
     int size = 0;  // square side in pixels, the disc centred in it
     std::vector<uint8_t> coverage;  // size * size, row by row
     std::vector<Row> rows;
+    int firstRow = 0, endRow = 0;  // the rows that hold any coverage
+    // The partly covered pixels (the rim) in pairs, padded with a wholly covered one: where they
+    // lie in the frame from the square's top-left pixel (for frames of `rimPitch` pixels a row),
+    // and their coverage and its complement, repeated for the four channels.
+    std::vector<int16_t> rimX, rimY;
+    std::vector<int32_t> rimOffsets;
+    std::vector<uint16_t> rimLevels, rimRest;
+    int rimPitch = 0;
+    bool hasSolid = false;
   };
 
   /// The radius in steps under which a disc's mask (and texture) is kept.
@@ -55,6 +64,10 @@ class DiscSpans {
                               float alpha, bool soft);
 
  private:
+  Mask& MaskOf(float radius);
+  /// An opaque disc whose square lies wholly inside the frame, from its top-left pixel.
+  static void FillInside(uint32_t* topLeft, int pitch, Mask& mask, uint32_t solid);
+
   std::map<int, Mask> masks_;  // by radius in quarter pixels
 };
 

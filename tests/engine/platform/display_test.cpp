@@ -235,6 +235,36 @@ TEST_F(HeadlessFrame, DiscBatchesLookLikeOneCircleAtATime) {
   }
 }
 
+// An opaque disc whose mask square lies wholly inside the clip takes a faster way into the software
+// frame than one the clip cuts; a clip that cuts only the square's empty margin takes the slower
+// way, and the two pictures agree to the bit, whatever the size and wherever the centre.
+TEST_F(HeadlessFrame, StraightDiscsInsideTheClipLookLikeClippedOnes) {
+  using eng::Disc;
+  const Color white = Color::FromHex("#FFFFFF"), red = Color::FromHex("#E04030");
+  std::vector<Disc> discs;  // overlapping, fractional centres, across the cached radii
+  const float radii[] = {0.4f, 1.0f, 1.3f, 2.6f, 5.5f, 9.0f, 9.25f, 12.0f, 18.75f, 30.0f, 47.9f};
+  for (int i = 0; i < 33; ++i)
+    discs.push_back({{24.3f + 4.6f * i, 50.55f + 2.35f * (i % 5)}, radii[i % std::size(radii)], i % 2 ? white : red});
+  Painter straight(display.Renderer(), display.SoftwareFrame());
+  eng::DiscSpans spans;
+  auto draw = [&](bool cutMargins) {
+    display.BeginFrame(kBackground);
+    for (const Disc& disc : discs) {
+      const int size = spans.MaskFor(disc.radius).size;
+      const Vec2 at = eng::DiscSpans::Placement(disc.center, size);
+      if (cutMargins) straight.PushClip({at.x + 1, at.y + 1, static_cast<float>(size - 2), static_cast<float>(size - 2)});
+      straight.FillDiscs({&disc, 1});
+      if (cutMargins) straight.PopClip();
+    }
+    return Shoot();
+  };
+  const PngImage whole = draw(false), cut = draw(true);
+  int different = 0;
+  for (int y = 0; y < whole.Height(); ++y)
+    for (int x = 0; x < whole.Width(); ++x) different += !Near(cut.At(x, y), whole.At(x, y), 0);
+  EXPECT_EQ(different, 0);
+}
+
 // A kept frame whose draws are the last one's leaves the picture as it is; any change to a draw,
 // to the clear colour or to a texture drawn makes the frame again, on the software frame from a
 // copy of what lies before a draw that keeps changing, and the picture is always the one its
