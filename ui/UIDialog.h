@@ -42,6 +42,8 @@ class UIDialog : public eng::Component {
   [[nodiscard]] const GameContext& Context() const;
   /// The managers of the dialog a control belongs to (see Of), else the game's own.
   [[nodiscard]] static const GameContext& ContextOf(eng::GameObject* control);
+  /// The controller of the dialog a control belongs to, else the run's one.
+  [[nodiscard]] static UIControl* ControllerOf(eng::GameObject* control);
 
   virtual void SignInFloatSonDialog(UIFloatDialog* floatson);
   virtual void SignOutFloatSonDialog(UIFloatDialog* floatson);
