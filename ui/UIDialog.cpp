@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
@@ -175,7 +176,7 @@ UIDialog* UIDialog::Of(eng::GameObject* control) {
 UIDialog* UIDialog::PopupHost(const UIControl* control) {
   UIDialog* host = control ? control->mCurrentTopDialog.Get() : nullptr;
   while (host && !host->TakesInput()) {
-    auto* popup = dynamic_cast<UIFloatDialog*>(host);
+    auto* popup = eng::ComponentCast<UIFloatDialog>(host);
     host = popup ? popup->floatParentDialog.Get() : nullptr;
   }
   return host;
