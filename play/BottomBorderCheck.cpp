@@ -10,8 +10,7 @@ namespace game {
 void BottomBorderCheck::OnCollisionEnter2D(const eng::Collision2D& collision) {
   const LayerManager& layers = *LayerManager::Instance();
   if (collision.otherLayer != layers.LayerBall && collision.otherLayer != layers.LayerFallingBall) return;
-  if (!collision.gameObject) return;
-  if (auto* ball = collision.gameObject->GetComponent<NewBall>()) ball->CheckDead();
+  if (NewBall* ball = NewBall::Of(collision.ball)) ball->CheckDead();
 }
 
 }  // namespace game

@@ -21,9 +21,10 @@ void ItemPiece::Init(eng::GameObject* parent, int32_t row, int32_t column) {
   OnPlaced();
 }
 
-void ItemPiece::OnTriggerEnter2D(eng::Collider2D* other) {
-  if (!other || other->gameObject()->layer() != LayerManager::Instance()->LayerBall) return;
-  if (auto* ball = other->gameObject()->GetComponent<NewBall>()) OnBallEnter(ball);
+void ItemPiece::OnBallTriggerEnter2D(const eng::SystemBall2D& touch) {
+  NewBall* ball = NewBall::Of(touch);
+  if (!ball || ball->layer() != LayerManager::Instance()->LayerBall) return;
+  OnBallEnter(ball);
 }
 
 void ItemPiece::RemoveFromField() {

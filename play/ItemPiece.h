@@ -26,7 +26,7 @@ class ItemPiece : public eng::Component {
   void Init(eng::GameObject* parent, int32_t row, int32_t column);
   [[nodiscard]] bool IsClassic() const;
 
-  void OnTriggerEnter2D(eng::Collider2D* other) override;
+  void OnBallTriggerEnter2D(const eng::SystemBall2D& ball) override;
 
  protected:
   /// Instantiates `path` and sets the type code; null (logged by the templates) when missing.

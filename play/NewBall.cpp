@@ -1,28 +1,53 @@
 #include "play/NewBall.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/GameObject.h"
-#include "engine/core/Prefabs.h"
 #include "engine/core/Scene.h"
+#include "engine/physics2d/Collider2D.h"
+#include "play/BallSystem.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/PlayField.h"
-#include "engine/physics2d/Collider2D.h"
 
 namespace game {
 namespace {
 constexpr float kRecoverRotationSeconds = 0.3f;
 }  // namespace
 
-NewBall* NewBall::Creat() { return eng::Prefabs::Instantiate<NewBall>("Prefabs/NewBall"); }
+NewBall::NewBall(BallSystem& system, uint32_t key) : system_(&system), key_(key) {}
+NewBall::~NewBall() = default;
+
+NewBall* NewBall::Creat() { return BallSystem::Current().Make(); }
+
+NewBall* NewBall::Of(const eng::SystemBall2D& ball) {
+  if (!ball.IsSet()) return nullptr;
+  NewBall* found = BallSystem::Current().Find(ball.key);
+  return found && found->id_ == ball.id ? found : nullptr;
+}
 
 eng::Vec2 NewBall::velocity() const { return mRigibody ? mRigibody->velocity() : eng::Vec2{}; }
 
-void NewBall::ShowMarker(bool on) { showsDoubleLife_ = on; }
+void NewBall::SetActive(bool active) { system_->SetActive(*this, active); }
+
+void NewBall::SetLayer(int layer) {
+  if (layer == layer_) return;
+  system_->Touch(*this);
+  layer_ = static_cast<int8_t>(layer);
+}
+
+eng::GameObject* NewBall::parent() const { return system_->parents_[parent_].object.Get(); }
+
+float NewBall::radius() const {
+  const eng::Vec2 s = system_->LocalToWorld(*this).Scale();
+  return system_->CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
+}
 
 void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb) {
   fallTween_.Kill();
   rotateTween_.Kill();
-  gameObject()->SetParent(parent);
+  system_->SetParent(*this, parent);
   transform().SetLocalScale(scale);
   transform().SetLocalPosition(eng::Vec3{0, 0, 0});
   transform().SetLocalRotation(0);
@@ -31,7 +56,7 @@ void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 veloci
   mVelocity = velocity;
   mDeadCallback = std::move(cb);
   ShowMarker(false);
-  gameObject()->SetLayer(LayerManager::Instance()->LayerBall);
+  SetLayer(LayerManager::Instance()->LayerBall);
   if (mRigibody) {
     mRigibody->SetVelocity({});
     mRigibody->SetAngularVelocity(0);
@@ -49,7 +74,7 @@ void NewBall::InitForFaker(eng::GameObject* parent, eng::Vec3, eng::Vec2 velocit
 }
 
 void NewBall::Shoot() {
-  gameObject()->SetActive(true);
+  SetActive(true);
   if (!mRigibody) return;
   mRigibody->SetVelocity(mVelocity);
   mRigibody->SetAngularVelocity(kSpinDegreesPerSecond);
@@ -98,7 +123,11 @@ void NewBall::CheckDead() {
   if (mRigibody) mRigibody->SetVelocity({});
   MoveToLauncherLine();
   if (mRigibody) mRigibody->SetAngularVelocity(0);
-  rotateTween_ = eng::tween::Rotate(gameObject(), 0, kRecoverRotationSeconds);
+  eng::Handle<NewBall> self = this;
+  rotateTween_ = eng::tween::Float(system_->gameObject(), transform().localRotation(), 0, kRecoverRotationSeconds,
+                                   [self](float degrees) {
+                                     if (self) self->transform().SetLocalRotation(degrees);
+                                   });
   if (mDeadCallback) mDeadCallback(this);
 }
 
@@ -117,20 +146,95 @@ void NewBall::CreateFaker() {
 void NewBall::FallDown() {
   if (isRecycled || isFallingDown) return;
   isFallingDown = true;
-  gameObject()->SetLayer(LayerManager::Instance()->LayerFallingBall);
+  SetLayer(LayerManager::Instance()->LayerFallingBall);
   mRank = 1;
   if (mRigibody) mRigibody->SetVelocity({});
   eng::Transform* launcher = transform().parent();
   float lineY = launcher ? launcher->position().y : transform().position().y;
   eng::Handle<NewBall> self = this;
-  fallTween_ = eng::tween::MoveY(gameObject(), lineY, kFallSeconds, eng::kDefaultEase, [self] {
-    if (self) self->CheckDead();
-  });
+  fallTween_ = eng::tween::Float(
+      system_->gameObject(), transform().position().y, lineY, kFallSeconds,
+      [self](float y) {
+        if (!self) return;
+        const eng::Vec3 p = self->transform().position();
+        self->transform().SetPosition(eng::Vec3{p.x, y, p.z});
+      },
+      eng::kDefaultEase,
+      [self] {
+        if (self) self->CheckDead();
+      });
+}
+
+void NewBall::MoveX(float worldX, float seconds, std::function<void()> done) {
+  eng::Handle<NewBall> self = this;
+  gatherTween_ = eng::tween::Float(
+      system_->gameObject(), transform().position().x, worldX, seconds,
+      [self](float x) {
+        if (!self) return;
+        const eng::Vec3 p = self->transform().position();
+        self->transform().SetPosition(eng::Vec3{x, p.y, p.z});
+      },
+      eng::kDefaultEase, std::move(done));
 }
 
 void NewBall::OnDisable() {
   // Also the shooter's gathering slide: a pooled ball must not be moved by a stale tween.
-  scene().tweens().KillTweensOf(gameObject());
+  fallTween_.Kill();
+  rotateTween_.Kill();
+  gatherTween_.Kill();
+}
+
+// ---- Body and placement --------------------------------------------------------------------
+
+BallBody::operator bool() const { return ball_ && !ball_->id_.IsNull(); }
+eng::BallId BallBody::id() const { return ball_->id_; }
+eng::Vec2 BallBody::velocity() const { return ball_->system_->world().GetBallVelocity(ball_->id_); }
+void BallBody::SetVelocity(eng::Vec2 v) { ball_->system_->world().SetBallVelocity(ball_->id_, v); }
+float BallBody::angularVelocity() const { return ball_->system_->world().GetBallAngularVelocity(ball_->id_); }
+void BallBody::SetAngularVelocity(float d) { ball_->system_->world().SetBallAngularVelocity(ball_->id_, d); }
+
+eng::Vec3 BallTransform::position() const {
+  return eng::Vec3{ball_.system_->LocalToWorld(ball_).Apply({0, 0}), 0};
+}
+
+void BallTransform::SetPosition(eng::Vec3 world) {
+  BallSystem& system = *ball_.system_;
+  system.Touch(ball_);
+  ball_.local_ = system.PlacementOf(ball_.parent_).world.Inverse().Apply(world.xy());
+}
+
+eng::Vec3 BallTransform::localPosition() const {
+  ball_.system_->Materialise(ball_);
+  return eng::Vec3{ball_.local_, 0};
+}
+
+void BallTransform::SetLocalPosition(eng::Vec3 local) {
+  ball_.system_->Touch(ball_);
+  ball_.local_ = local.xy();
+}
+
+eng::Vec3 BallTransform::localScale() const { return eng::Vec3{ball_.scale_.x, ball_.scale_.y, ball_.scale_.x}; }
+
+void BallTransform::SetLocalScale(eng::Vec3 scale) {
+  ball_.system_->Touch(ball_);
+  ball_.scale_ = scale.xy();
+}
+
+eng::Vec2 BallTransform::lossyScale() const { return ball_.system_->LocalToWorld(ball_).Scale(); }
+
+float BallTransform::localRotation() const {
+  ball_.system_->Materialise(ball_);
+  return ball_.localRotation_;
+}
+
+void BallTransform::SetLocalRotation(float degrees) {
+  ball_.system_->Touch(ball_);
+  ball_.localRotation_ = degrees;
+}
+
+eng::Transform* BallTransform::parent() const {
+  eng::GameObject* launcher = ball_.parent();
+  return launcher ? &launcher->transform() : nullptr;
 }
 
 }  // namespace game

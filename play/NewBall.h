@@ -1,20 +1,72 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 
 #include "base/Callback.h"
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
-#include "engine/physics2d/Rigidbody2D.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tween.h"
 
 /// One ball of a volley: flies by physics, bounces off walls and bricks, passes through items,
 /// dies on the bottom border (unless it holds an extra life) and reports its landing through a
-/// callback. Pooled by the WidgetPool, parented under the launcher while in use; never destroyed
-/// during play.
+/// callback. Pooled by the WidgetPool, held by the launcher while in use; never destroyed during
+/// play. A ball is a record of the scene's BallSystem (no scene object of its own): its place is
+/// read and written as a child of its launcher, its body is its slot in the physics world.
+namespace eng {
+class GameObject;
+class Transform;
+struct Collision2D;
+struct SystemBall2D;
+}  // namespace eng
+
 namespace game {
 
-class NewBall : public eng::Component {
+class BallSystem;
+class NewBall;
+
+/// The physics body of a ball: its slot in the scene's physics world.
+class BallBody {
+ public:
+  explicit BallBody(NewBall* ball) : ball_(ball) {}
+  BallBody* operator->() { return this; }
+  const BallBody* operator->() const { return this; }
+  [[nodiscard]] explicit operator bool() const;
+  [[nodiscard]] eng::Vec2 velocity() const;
+  void SetVelocity(eng::Vec2 v);
+  /// Degrees per second.
+  [[nodiscard]] float angularVelocity() const;
+  void SetAngularVelocity(float degreesPerSecond);
+  [[nodiscard]] eng::BallId id() const;
+
+ private:
+  NewBall* ball_;
+};
+
+/// Where a ball is: the placement a child object of its launcher would have (a world position
+/// goes through the launcher's placement both ways, exactly as an object's transform does).
+class BallTransform {
+ public:
+  explicit BallTransform(NewBall& ball) : ball_(ball) {}
+  [[nodiscard]] eng::Vec3 position() const;
+  void SetPosition(eng::Vec3 world);
+  void SetPosition(eng::Vec2 world) { SetPosition(eng::Vec3{world, 0}); }
+  [[nodiscard]] eng::Vec3 localPosition() const;
+  void SetLocalPosition(eng::Vec3 local);
+  [[nodiscard]] eng::Vec3 localScale() const;
+  void SetLocalScale(eng::Vec3 scale);
+  void SetLocalScale(float s) { SetLocalScale(eng::Vec3{s, s, s}); }
+  [[nodiscard]] eng::Vec2 lossyScale() const;
+  [[nodiscard]] float localRotation() const;
+  void SetLocalRotation(float degrees);
+  /// The launcher's transform (the ball system's object's until the ball is first prepared).
+  [[nodiscard]] eng::Transform* parent() const;
+
+ private:
+  NewBall& ball_;
+};
+
+class NewBall : public eng::Object {
  public:
   static constexpr float kFakerScale = 0.7f;
   static constexpr float kMinVerticalSpeed = 0.5f;  // world units per second, after a wall contact
@@ -22,7 +74,7 @@ class NewBall : public eng::Component {
   static constexpr float kFallSeconds = 0.4f;
   static constexpr float kSpeedUpFactor = 1.8f;
 
-  eng::Handle<eng::Rigidbody2D> mRigibody;
+  BallBody mRigibody{this};
   bool isDoubleLife = false;
   bool isFaker = false;
   bool isRecycled = false;
@@ -33,8 +85,14 @@ class NewBall : public eng::Component {
   int32_t mType = 1000;
   int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
-  /// Builds "Prefabs/NewBall" (the pool's only way to make balls).
+  NewBall(BallSystem& system, uint32_t key);
+  ~NewBall() override;
+
+  /// Makes a ball from "Prefabs/NewBall" in the current scene's ball system (the pool's only way to make balls).
   static NewBall* Creat();
+  /// The ball a contact names, or null.
+  [[nodiscard]] static NewBall* Of(const eng::SystemBall2D& ball);
+
   void SetType(int32_t type) { mType = type; }
   void InitForNormal(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb);
   void InitForFaker(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb);
@@ -52,16 +110,54 @@ class NewBall : public eng::Component {
   /// Whether its extra life shows as a ring around it (drawn with the volley by the launcher).
   [[nodiscard]] bool ShowsDoubleLife() const { return showsDoubleLife_; }
 
-  void OnCollisionEnter2D(const eng::Collision2D& collision) override;
+  /// A collision began (the ball's own side of it).
+  void OnCollisionEnter2D(const eng::Collision2D& collision);
   /// A pooled ball forgets every tween still moving it (recall, rotation, gathering).
-  void OnDisable() override;
+  void OnDisable();
+
+  // What an object of the ball would say: in use or pooled, its layer, its placement.
+  [[nodiscard]] bool activeSelf() const { return active_; }
+  void SetActive(bool active);
+  [[nodiscard]] int layer() const { return layer_; }
+  void SetLayer(int layer);
+  [[nodiscard]] BallTransform transform() { return BallTransform(*this); }
+  /// The launcher holding the ball (the ball system's object until it is first prepared).
+  [[nodiscard]] eng::GameObject* parent() const;
+  /// The world radius of its circle.
+  [[nodiscard]] float radius() const;
+  /// Slides the ball to world x (the shooter's gathering); forgotten with its other tweens when pooled.
+  void MoveX(float worldX, float seconds, std::function<void()> done);
+  [[nodiscard]] BallSystem& system() const { return *system_; }
+  [[nodiscard]] uint32_t key() const { return key_; }
 
  private:
+  friend class BallSystem;
+  friend class BallTransform;
+  friend class BallBody;
   void Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb);
   void MoveToLauncherLine();
-  void ShowMarker(bool on);
+  void ShowMarker(bool on) { showsDoubleLife_ = on; }
+
+  BallSystem* system_;
+  uint32_t key_;
+  eng::BallId id_;
   eng::TweenHandle fallTween_;
   eng::TweenHandle rotateTween_;
+  eng::TweenHandle gatherTween_;
+  // The placement as an object's transform and body would hold it (see BallSystem): local values
+  // written by the game, what the world was last given, and since when they stand.
+  eng::Vec2 local_{};
+  eng::Vec2 scale_{1, 1};
+  eng::Vec2 written_{};
+  float localRotation_ = 0;
+  float writtenAngle_ = 0;
+  float writtenRadius_ = 0;
+  uint32_t storedStep_ = 0;
+  int32_t enabledSlot_ = -1;  // its place in the system's list of balls taking part in the physics
+  uint16_t parent_ = 0;       // the system's parent entry (0: none, the pool)
+  int8_t layer_ = 0;
+  int8_t writtenLayer_ = 0;
+  bool active_ = true;
   bool showsDoubleLife_ = false;
 };
 

@@ -263,13 +263,12 @@ void Player::GoNextFloor(NewBall* ball) {
   eng::Handle<NewBall> landed = ball;
   eng::Handle<Player> self = this;
   const uint32_t serial = mTurnSerial;
-  eng::tween::MoveX(ball->gameObject(), target->transform().position().x, kGatherSeconds, eng::kDefaultEase,
-                    [self, landed, target, serial] {
-                      if (!self || self->mTurnSerial != serial || !landed) return;
-                      self->mShootedBalls.Erase(landed.Get());
-                      if (!(landed == target)) WidgetPool::Instance()->RecycleBall(landed.Get());
-                      if (self->mShootedBalls.empty() && self->mBalls.empty()) self->EndTurn(target);
-                    });
+  ball->MoveX(target->transform().position().x, kGatherSeconds, [self, landed, target, serial] {
+    if (!self || self->mTurnSerial != serial || !landed) return;
+    self->mShootedBalls.Erase(landed.Get());
+    if (!(landed == target)) WidgetPool::Instance()->RecycleBall(landed.Get());
+    if (self->mShootedBalls.empty() && self->mBalls.empty()) self->EndTurn(target);
+  });
 }
 
 void Player::EndTurn(eng::Handle<NewBall> target) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Prefabs.h"
+#include "play/BallSystem.h"
 #include "play/NewBall.h"
 
 namespace game {
@@ -22,9 +23,8 @@ void Fill(std::deque<eng::Handle<eng::GameObject>>& list, const char* path, int 
 }  // namespace
 
 NewBall* WidgetPool::MakeBall() {
-  NewBall* ball = NewBall::Creat();
-  if (ball) ball->gameObject()->SetParent(gameObject());
-  return ball;
+  BallSystem::On(*gameObject());  // made where the pool is, as its balls always were
+  return NewBall::Creat();
 }
 
 void WidgetPool::AddFreeBall(NewBall* ball) {
@@ -43,7 +43,7 @@ void WidgetPool::Init() {
 
 void WidgetPool::InactiveAllObj() {
   for (auto& ball : balls)
-    if (ball) ball->gameObject()->SetActive(false);
+    if (ball) ball->SetActive(false);
   for (EffectList* list : {&brickBreakEffects, &brickBreakChallengeEffects, &addBallBreakEffects, &addCoinBreakEffects})
     for (auto& effect : *list)
       if (effect) effect->SetActive(false);
@@ -58,14 +58,14 @@ NewBall* WidgetPool::PopBall() {
   if (ball) freeBalls_.erase(Key(ball));
   if (!ball) ball = MakeBall();
   if (!ball) return nullptr;
-  if (!ball->gameObject()->activeSelf()) ball->gameObject()->SetActive(true);
+  if (!ball->activeSelf()) ball->SetActive(true);
   return ball;
 }
 
 void WidgetPool::RecycleBall(NewBall* ball) {
   if (!ball) return;
   AddFreeBall(ball);
-  ball->gameObject()->SetActive(false);
+  ball->SetActive(false);
 }
 
 eng::GameObject* WidgetPool::PopEffect(EffectList& list, const char* path) {

@@ -9,7 +9,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ParticleSystem.h"
 #include "play/LayerManager.h"
-#include "play/NewBall.h"
+#include "play/BallSystem.h"
 #include "scene/PieceParts.h"
 
 /// The pool's templates: the ball and the four bursts of breaking bricks and pick-ups.
@@ -26,40 +26,37 @@ class BurstPlayer : public eng::Component {
   void OnDisable() override {
     pending_ = false;
     FindParts();
-    for (auto* s : systems_) s->Stop();
-    for (auto* c : clips_) c->GotoEnd();
+    for (const auto& s : systems_)
+      if (s) s->Stop();
+    for (const auto& c : clips_)
+      if (c) c->GotoEnd();
   }
   void LateUpdate() override {
     if (!pending_) return;
     pending_ = false;
     FindParts();
-    for (auto* s : systems_) s->Play();
-    for (auto* c : clips_) c->Restart();
+    for (const auto& s : systems_)
+      if (s) s->Play();
+    for (const auto& c : clips_)
+      if (c) c->Restart();
   }
 
  private:
   void FindParts() {
     if (found_) return;
     found_ = true;
-    gameObject()->GetComponentsInChildren(systems_, true);
-    gameObject()->GetComponentsInChildren(clips_, true);
+    std::vector<eng::ParticleSystem*> systems;
+    std::vector<eng::TweenClip*> clips;
+    gameObject()->GetComponentsInChildren(systems, true);
+    gameObject()->GetComponentsInChildren(clips, true);
+    systems_.assign(systems.begin(), systems.end());
+    clips_.assign(clips.begin(), clips.end());
   }
   bool pending_ = false;
   bool found_ = false;
-  std::vector<eng::ParticleSystem*> systems_;  // children of the burst: they live as long as it
-  std::vector<eng::TweenClip*> clips_;
+  std::vector<eng::Handle<eng::ParticleSystem>> systems_;
+  std::vector<eng::Handle<eng::TweenClip>> clips_;
 };
-
-GameObject* MakeBall(GameObject* parent) {
-  GameObject* g = parent->AddChild("NewBall");
-  g->SetLayer(layers::kBall);
-  // No renderer: the launcher draws the whole volley (VolleyPainter).
-  g->AddComponent<eng::CircleCollider2D>()->radius = kBallRadius;
-  auto* body = g->AddComponent<eng::Rigidbody2D>();
-  auto* ball = g->AddComponent<NewBall>();
-  ball->mRigibody = body;
-  return g;
-}
 
 struct BurstLook {
   eng::Shape shape = eng::Shape::Rect;
@@ -128,7 +125,8 @@ BurstLook BrickBreakLook() {
 }  // namespace
 
 void RegisterPoolPrefabs() {
-  eng::Prefabs::Register("Prefabs/NewBall", MakeBall);
+  // Balls are records of the ball system (drawn by their launcher's VolleyPainter), made from this.
+  BallSystem::RegisterTemplate({kBallRadius, layers::kBall});
 
   eng::Prefabs::Register("Prefabs/ef_hit_blockbreak", [](GameObject* parent) {
     return MakeBurst(parent, "ef_hit_blockbreak", BrickBreakLook());

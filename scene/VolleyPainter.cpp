@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/Painter.h"
+#include "play/BallSystem.h"
 #include "play/NewBall.h"
 
 namespace game {
@@ -14,19 +15,17 @@ void VolleyPainter::Draw(eng::DrawContext& ctx) {
   faces_.clear();
   rings_.clear();
   const eng::Vec2 size{2 * ballRadius, 2 * ballRadius};
-  for (const auto& child : gun->children()) {
-    if (!child->activeSelf() || child->IsDestroyRequested()) continue;
-    const NewBall* ball = child->GetComponent<NewBall>();
-    if (!ball) continue;
+  BallSystem& balls = BallSystem::Of(scene());
+  balls.ForEachActiveUnder(gun, [&](const NewBall& ball) {
     // The quad's centre and shorter side: a spinning ball turns its quad, not its disc.
-    const std::array<eng::Vec2, 4> corners = eng::PainterCornersOf(child->transform(), ctx.canvas, size);
+    const std::array<eng::Vec2, 4> corners = eng::PainterCornersOf(balls.LocalToWorld(ball), ctx.canvas, size);
     const float across = (corners[1] - corners[0]).Length(), up = (corners[3] - corners[0]).Length();
     const float radius = std::min(across, up) / 2;
-    if (radius <= 0) continue;
+    if (radius <= 0) return;
     const eng::Vec2 center = (corners[0] + corners[2]) * 0.5f;
     faces_.push_back({center, radius, faceColor});
-    if (ball->ShowsDoubleLife()) rings_.push_back({center, radius * kRingScale});
-  }
+    if (ball.ShowsDoubleLife()) rings_.push_back({center, radius * kRingScale});
+  });
   if (faceColor.a > 0) ctx.painter.FillDiscs(faces_);
   if (ringColor.a <= 0) return;
   for (const Ring& ring : rings_) {

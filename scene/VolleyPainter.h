@@ -4,9 +4,9 @@
 #include "engine/platform/DiscSpans.h"
 #include "engine/ui/Graphic.h"
 
-/// Draws every ball of the volley held by its parent (the launcher's gun) in one go: the balls carry
-/// no renderer of their own. Faces go out as one list of discs in the gun's child order, then the
-/// rings of the balls that still hold an extra life.
+/// Draws every ball of the volley held by its parent (the launcher's gun) in one go, from the scene's
+/// ball system: faces go out as one list of discs in the order the balls came under the gun, then
+/// the rings of the balls that still hold an extra life.
 namespace game {
 
 class VolleyPainter : public eng::Graphic {

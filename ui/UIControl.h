@@ -11,7 +11,7 @@
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
 #include "levels/DataLevel.h"
-#include "levels/GameContext.h"
+#include "ui/GameContext.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
 /// every dialog (each opener does nothing while its dialog is up), places the break effects,

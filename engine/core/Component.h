@@ -15,6 +15,7 @@ class GameObject;
 class Transform;
 class Scene;
 struct Collision2D;
+struct SystemBall2D;
 class Collider2D;
 
 class Component : public Object {
@@ -52,6 +53,8 @@ class Component : public Object {
   /// Another collider began to overlap a trigger of this object, or this object's collider
   /// began to overlap another object's trigger.
   virtual void OnTriggerEnter2D(Collider2D* other) {}
+  /// A ball of a ball system (no object of its own) began to overlap a trigger of this object.
+  virtual void OnBallTriggerEnter2D(const SystemBall2D& ball) {}
 
  private:
   friend class GameObject;

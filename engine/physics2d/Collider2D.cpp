@@ -12,9 +12,11 @@ PhysicsTransform WorldPlacement(const Transform& t) {
 }
 
 
-// The kind in the top two bits, the object's slot in the next thirty, its generation below.
+// The kind in the top two bits, the object's slot in the next thirty, its generation below
+// (a system ball: the system's key in the low bits).
 constexpr uint64_t kColliderKind = uint64_t{1} << 62;
 constexpr uint64_t kBodyKind = uint64_t{2} << 62;
+constexpr uint64_t kSystemBallKind = uint64_t{3} << 62;
 constexpr uint64_t kKindMask = uint64_t{3} << 62;
 constexpr uint32_t kSlotMask = (1u << 30) - 1;
 
@@ -34,6 +36,13 @@ uint64_t PackUserData(const Rigidbody2D* body) { return Pack(body, kBodyKind); }
 // The kind says what the object is: only these two calls make data of that kind.
 Collider2D* ColliderOfUserData(uint64_t data) { return static_cast<Collider2D*>(Unpack(data, kColliderKind)); }
 Rigidbody2D* BodyOfUserData(uint64_t data) { return static_cast<Rigidbody2D*>(Unpack(data, kBodyKind)); }
+uint64_t PackSystemBallUserData(uint32_t key) { return kSystemBallKind | key; }
+
+bool SystemBallOfUserData(uint64_t data, uint32_t* key) {
+  if ((data & kKindMask) != kSystemBallKind) return false;
+  if (key) *key = static_cast<uint32_t>(data & 0xffffffffu);
+  return true;
+}
 
 bool TakesPartInPhysics(const Component& component) {
   return component.isActiveAndEnabled() && !component.IsDestroyRequested();

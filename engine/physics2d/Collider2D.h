@@ -81,13 +81,24 @@ class EdgeCollider2D : public Collider2D {
   [[nodiscard]] ColliderDef Shape() const override;
 };
 
+/// A ball kept by a ball system (it has no object of its own) as the other side of a contact:
+/// its world ball, the system's key for it and its layer at the contact.
+struct SystemBall2D {
+  BallId id;
+  uint32_t key = 0;
+  int layer = 0;
+  [[nodiscard]] bool IsSet() const { return !id.IsNull(); }
+};
+
 /// What a component learns of a collision: the other object and its collider, where and how.
+/// When the other side is a system ball, `gameObject` and `collider` are null and `ball` is set.
 struct Collision2D {
   GameObject* gameObject = nullptr;  // the other object
   Collider2D* collider = nullptr;    // the other collider
   int otherLayer = 0;
   Vec2 point{};
   Vec2 normal{};
+  SystemBall2D ball{};
 };
 
 /// The physics user data of the scene's colliders and bodies: the component's handle with its
@@ -96,6 +107,10 @@ struct Collision2D {
 [[nodiscard]] uint64_t PackUserData(const Rigidbody2D* body);
 [[nodiscard]] Collider2D* ColliderOfUserData(uint64_t data);
 [[nodiscard]] Rigidbody2D* BodyOfUserData(uint64_t data);
+/// The user data of a ball system's ball (a third kind), carrying the system's key for it.
+[[nodiscard]] uint64_t PackSystemBallUserData(uint32_t key);
+/// The key of a ball system's ball, or false when the data is of another kind.
+[[nodiscard]] bool SystemBallOfUserData(uint64_t data, uint32_t* key);
 /// Whether a component takes part in the physics: active, enabled and not being destroyed.
 [[nodiscard]] bool TakesPartInPhysics(const Component& component);
 

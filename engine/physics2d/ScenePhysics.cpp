@@ -62,8 +62,10 @@ void ScenePhysics::Step(float dt) {
   for (Collider2D* c : colliders_)
     if (c) c->Sync();
   for (Rigidbody2D* b : bodies_) b->SyncToWorld();
+  if (ballSystem_) ballSystem_->BeforeWorldStep();
   world_.Step(dt);
   for (Rigidbody2D* b : bodies_) b->SyncFromWorld();
+  if (ballSystem_) ballSystem_->AfterWorldStep();
   // Handlers may change the world and the scene: work on a copy of the events.
   dispatching_.assign(world_.Events().begin(), world_.Events().end());
   for (const ContactEvent& e : dispatching_) Dispatch(e);
@@ -101,6 +103,7 @@ void TellTrigger(GameObject* self, Collider2D* other) {
 }  // namespace
 
 void ScenePhysics::Dispatch(const ContactEvent& e) {
+  if (uint32_t key = 0; SystemBallOfUserData(e.userDataA, &key)) return DispatchSystemBall(e, key);
   Collider2D* b = ColliderOf(e.userDataB);
   Collider2D* a = SideA(e);
   Handle<GameObject> ga = a ? a->gameObject() : nullptr;
@@ -113,6 +116,23 @@ void ScenePhysics::Dispatch(const ContactEvent& e) {
     Handle<Collider2D> hb = b;
     TellTrigger(gb.Get(), a);
     if (ga && hb) TellTrigger(ga.Get(), hb.Get());
+  }
+}
+
+// The same order as for a ball object: a collision tells the ball's side first, a trigger the
+// trigger's object (a system ball has no side of its own to tell of a trigger).
+void ScenePhysics::DispatchSystemBall(const ContactEvent& e, uint32_t key) {
+  Collider2D* b = ColliderOf(e.userDataB);
+  Handle<GameObject> gb = b ? b->gameObject() : nullptr;
+  if (!gb || !ballSystem_ || !ballSystem_->HasBall(key)) return;
+  const SystemBall2D ball{e.ball, key, e.layerA};
+  if (e.kind == ContactKind::Collision) {
+    ballSystem_->OnBallCollision(key, Collision2D{gb.Get(), b, e.layerB, e.point, e.normal});
+    if (!gb) return;
+    Collision2D c{nullptr, nullptr, e.layerA, e.point, e.normal, ball};
+    TellComponents(gb.Get(), [&](Component& comp) { comp.OnCollisionEnter2D(c); });
+  } else {
+    TellComponents(gb.Get(), [&](Component& comp) { comp.OnBallTriggerEnter2D(ball); });
   }
 }
 

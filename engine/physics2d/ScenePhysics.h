@@ -12,6 +12,23 @@ namespace eng {
 
 class Collider2D;
 class Rigidbody2D;
+struct Collision2D;
+
+/// A system keeping balls that have no scene object of their own (their world user data is of the
+/// system-ball kind): it is called around every world step and hears its balls' own side of their
+/// collisions; the objects they meet hear them as a `SystemBall2D`.
+class BallSystemHooks {
+ public:
+  virtual ~BallSystemHooks() = default;
+  /// After the scene's colliders and bodies were pushed into the world, before it steps.
+  virtual void BeforeWorldStep() {}
+  /// Right after the step, before its contacts are handed out.
+  virtual void AfterWorldStep() {}
+  /// Whether the ball of `key` still exists: contacts of a gone ball are dropped.
+  [[nodiscard]] virtual bool HasBall(uint32_t key) const = 0;
+  /// The ball's own side of a collision with a scene collider (told before the collider's object).
+  virtual void OnBallCollision(uint32_t key, const Collision2D& collision) = 0;
+};
 
 /// A hit of a ray or circle cast against the scene's colliders.
 struct RaycastHit2D {
@@ -47,9 +64,13 @@ class ScenePhysics final : public FixedStepSystem {
   void Unregister(Collider2D* c);
   void Register(Rigidbody2D* b);
   void Unregister(Rigidbody2D* b);
+  /// The scene's ball system (one at most; null to leave).
+  void SetBallSystem(BallSystemHooks* system) { ballSystem_ = system; }
+  [[nodiscard]] BallSystemHooks* ballSystem() const { return ballSystem_; }
 
  private:
   void Dispatch(const ContactEvent& e);
+  void DispatchSystemBall(const ContactEvent& e, uint32_t key);
   [[nodiscard]] std::optional<RaycastHit2D> ToHit(const std::optional<CastHit>& hit) const;
 
   Scene& scene_;
@@ -62,6 +83,7 @@ class ScenePhysics final : public FixedStepSystem {
   size_t liveColliders_ = 0;
   // The bodies taking part now, in no order: each one's step is its own.
   std::vector<Rigidbody2D*> bodies_;
+  BallSystemHooks* ballSystem_ = nullptr;
   std::vector<ContactEvent> dispatching_;  ///< The last step's events, kept to reuse their storage.
 };
 

@@ -9,10 +9,8 @@
 
 namespace eng {
 
-std::array<Vec2, 4> PainterCornersOf(const Transform& transform, const Canvas& canvas, Vec2 fallbackSize) {
-  Rect local = transform.isRect() ? transform.LocalRect()
-                                  : Rect{-fallbackSize.x / 2, -fallbackSize.y / 2, fallbackSize.x, fallbackSize.y};
-  const Affine2 toWorld = transform.LocalToWorld();
+namespace {
+std::array<Vec2, 4> CornersOf(const Rect& local, const Affine2& toWorld, const Canvas& canvas) {
   const Vec2 local4[4] = {{local.x, local.y},
                           {local.x + local.w, local.y},
                           {local.x + local.w, local.y + local.h},
@@ -20,6 +18,17 @@ std::array<Vec2, 4> PainterCornersOf(const Transform& transform, const Canvas& c
   std::array<Vec2, 4> out;
   for (int i = 0; i < 4; ++i) out[i] = canvas.WorldToPainter(toWorld.Apply(local4[i]));
   return out;
+}
+}  // namespace
+
+std::array<Vec2, 4> PainterCornersOf(const Transform& transform, const Canvas& canvas, Vec2 fallbackSize) {
+  Rect local = transform.isRect() ? transform.LocalRect()
+                                  : Rect{-fallbackSize.x / 2, -fallbackSize.y / 2, fallbackSize.x, fallbackSize.y};
+  return CornersOf(local, transform.LocalToWorld(), canvas);
+}
+
+std::array<Vec2, 4> PainterCornersOf(const Affine2& toWorld, const Canvas& canvas, Vec2 size) {
+  return CornersOf(Rect{-size.x / 2, -size.y / 2, size.x, size.y}, toWorld, canvas);
 }
 
 Rect BoundsOf(const std::array<Vec2, 4>& corners) {

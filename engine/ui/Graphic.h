@@ -86,6 +86,8 @@ void StrokeShape(Painter& painter, Shape shape, Rect rect, Color color, float co
 /// plain objects use `fallbackSize` local units around their origin.
 [[nodiscard]] std::array<Vec2, 4> PainterCornersOf(const Transform& transform, const Canvas& canvas,
                                                    Vec2 fallbackSize = {});
+/// The same for a plain placement given as its world matrix (`size` local units around its origin).
+[[nodiscard]] std::array<Vec2, 4> PainterCornersOf(const Affine2& toWorld, const Canvas& canvas, Vec2 size);
 /// Axis-aligned bounds of four painter points.
 [[nodiscard]] Rect BoundsOf(const std::array<Vec2, 4>& corners);
 /// A painter quad as the upright rect it was before turning, and the turn (degrees, clockwise on screen).

@@ -228,7 +228,7 @@ TEST_F(Pieces, RecalledBallWithAnExtraLifeDiesAtTheEndOfTheDrop) {
   ball->DoubleLife();
   Frames(20);
   ball->FallDown();
-  EXPECT_EQ(ball->gameObject()->layer(), game::layers::kFallingBall);
+  EXPECT_EQ(ball->layer(), game::layers::kFallingBall);
   ball->FallDown();  // already falling: ignored
   RunSeconds(0.45f);
   EXPECT_TRUE(ball->isRecycled);

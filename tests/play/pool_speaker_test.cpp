@@ -28,11 +28,11 @@ TEST_F(PoolAndSound, BallPoolGrowsOnDemandAndKeepsEachBallOnce) {
   std::vector<game::NewBall*> taken;
   for (int i = 0; i < 51; ++i) taken.push_back(pool.PopBall());
   EXPECT_TRUE(pool.balls.empty());
-  for (auto* ball : taken) EXPECT_TRUE(ball->gameObject()->activeSelf());
+  for (auto* ball : taken) EXPECT_TRUE(ball->activeSelf());
   for (auto* ball : taken) pool.RecycleBall(ball);
   pool.RecycleBall(taken.front());
   EXPECT_EQ(pool.balls.size(), 51u);
-  for (auto* ball : taken) EXPECT_FALSE(ball->gameObject()->activeSelf());
+  for (auto* ball : taken) EXPECT_FALSE(ball->activeSelf());
 }
 
 TEST_F(PoolAndSound, BurstsComeBackAfterFourSecondsOfGameTime) {

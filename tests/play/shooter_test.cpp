@@ -167,7 +167,7 @@ TEST_F(Shooter, BallsRecalledInOneTurnFlyAsFreshBallsInTheNext) {
     EXPECT_FALSE(ball->isFallingDown);
     EXPECT_FALSE(ball->isRecycled);
     EXPECT_EQ(ball->mRank, 1);
-    EXPECT_EQ(ball->gameObject()->layer(), game::LayerManager::Instance()->LayerBall);
+    EXPECT_EQ(ball->layer(), game::LayerManager::Instance()->LayerBall);
     EXPECT_EQ(ball->transform().localScale(), eng::Vec3(1, 1, 1));
     EXPECT_NEAR(Degrees(ball->mVelocity), 110, 1e-3);
   }
@@ -262,7 +262,7 @@ TEST_F(Shooter, EndingTheFieldWhileBallsSlideNeverEndsATurn) {
   EXPECT_TRUE(board->mBoardBrickList.empty());
   EXPECT_FALSE(player->mBall->activeSelf());
   EXPECT_EQ(game::WidgetPool::Instance()->balls.size(), 50u);
-  for (auto& ball : game::WidgetPool::Instance()->balls) EXPECT_FALSE(ball->gameObject()->activeSelf());
+  for (auto& ball : game::WidgetPool::Instance()->balls) EXPECT_FALSE(ball->activeSelf());
 }
 
 // The list of balls in flight keeps the order the balls left in, whatever leaves it and when:

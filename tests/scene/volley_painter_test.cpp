@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "play/BallSystem.h"
 #include "play/NewBall.h"
 #include "tests/support/CanvasScene.h"
 #include "tests/support/HeadlessShot.h"
@@ -49,13 +50,15 @@ TEST(VolleyPainter, DrawsEveryActiveBallOfItsGunWithTheRingsOfThoseHoldingAnExtr
       {"a split ball, drawn smaller", {0, -7}, game::NewBall::kFakerScale, true, false, 4, false},
       {"a pooled (inactive) ball", {0, -3}, 1, false, true, -1, false},
   };
+  game::BallSystem::RegisterTemplate({0.5f, 0});
   for (const BallCase& c : cases) {
-    eng::GameObject* object = gun->AddChild(c.what);
-    auto* ball = object->AddComponent<game::NewBall>();
-    object->transform().SetPosition(c.at);
-    object->transform().SetLocalScale(c.scale);
+    game::NewBall* ball = game::BallSystem::Of(ui.scene).Make();
+    ASSERT_NE(ball, nullptr);
+    ball->InitForNormal(gun, {1, 1, 1}, {}, nullptr);
+    ball->transform().SetPosition(c.at);
+    ball->transform().SetLocalScale(c.scale);
     if (c.doubleLife) ball->DoubleLife();
-    object->SetActive(c.active);
+    ball->SetActive(c.active);
   }
   ui.Frame();
 

@@ -12,6 +12,7 @@
 #include "engine/services/LogCapture.h"
 #include "engine/ui/LineRenderer.h"
 #include "play/LayerManager.h"
+#include "play/BallSystem.h"
 #include "play/NewBall.h"
 #include "play/NewBrick.h"
 #include "save/DataStatistics.h"
@@ -399,11 +400,11 @@ TEST_F(ClassicScreenTest, ClosingMidTurnResumesWhereTheLastTurnSettled) {
 }
 
 // Records where the ball's centre stood when it first met a wall or a brick.
-struct FirstContact : eng::Component {
-  void OnCollisionEnter2D(const eng::Collision2D& c) override {
+struct FirstContact {
+  void Hear(const game::NewBall& ball, const eng::Collision2D& c) {
     if (centre || (c.otherLayer != game::layers::kUI && c.otherLayer != game::layers::kBrick)) return;
     centre = c.point + c.normal * radius;  // the normal points from the surface to the ball
-    if (auto* body = gameObject()->GetComponent<eng::Rigidbody2D>()) after = body->velocity();
+    after = ball.velocity();
   }
   float radius = 0;
   std::optional<eng::Vec2> centre;
@@ -444,13 +445,18 @@ TEST_F(ClassicScreenTest, ABallFiredAlongTheAimGuideFirstTouchesWhereTheGuideEnd
     // The first ball is watched from the frame it leaves, before its first step.
     ASSERT_TRUE(r.RunUntil([&] { return !r.player().mShootedBalls.empty(); }, 1));
     game::NewBall* ball = r.player().mShootedBalls.front().Get();
-    auto* contact = ball->gameObject()->AddComponent<FirstContact>();
-    contact->radius = ball->gameObject()->GetComponent<eng::CircleCollider2D>()->radius * ball->transform().lossyScale().x;
+    FirstContact first;
+    FirstContact* contact = &first;
+    contact->radius = ball->radius();
+    game::BallSystem& balls = ball->system();
+    balls.onBallCollision = [&](game::NewBall& b, const eng::Collision2D& c) {
+      if (&b == ball) contact->Hear(b, c);
+    };
     ASSERT_TRUE(r.RunUntil([&] { return contact->centre.has_value(); }, 4));
     EXPECT_NEAR(contact->centre->x, guideEnd.x, 0.02f);
     EXPECT_NEAR(contact->centre->y, guideEnd.y, 0.02f);
     EXPECT_GT(eng::Dot(contact->after.Normalized(), guideBounce), 0.999f);
-    r.scene.Destroy(contact);
+    balls.onBallCollision = nullptr;
   }
 }
 

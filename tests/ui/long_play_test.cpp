@@ -5,6 +5,7 @@
 #include "bots/AutoPlay.h"
 #include "engine/core/GameObject.h"
 #include "engine/services/Random.h"
+#include "play/BallSystem.h"
 #include "play/NewBall.h"
 #include "tests/support/AppHarness.h"
 #include "ui/UIGame.h"
@@ -34,7 +35,10 @@ TEST_P(LongPlay, EveryTurnEndsAndNoBallEverLeavesTheField) {
   std::string firstOutside;
   for (int frame = 0; frame < 400000 && !bot->finished(); ++frame) {
     app.Frame();
-    for (game::NewBall* ball : app.scene().FindObjectsOfType<game::NewBall>()) {
+    game::BallSystem& balls = game::BallSystem::Of(app.scene());
+    for (size_t i = 0; i < balls.Count(); ++i) {
+      game::NewBall* ball = &balls.At(i);
+      if (!ball->activeSelf()) continue;
       const eng::Vec2 p = ball->transform().position().xy();
       if (p.x < lo.x - kMargin || p.x > hi.x + kMargin || p.y < lo.y - kMargin || p.y > hi.y + kMargin) {
         if (outside++ == 0)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Scene.h"
@@ -191,5 +193,90 @@ TEST_F(ScenePhysicsTest, WallsAndBallsThatComeAndGoLeaveTheOthersWorkingAsBefore
       if (g) scene.Destroy(g.Get());
     Frames(1);
     EXPECT_EQ(scene.physics().world().BallCount(), 0);
+  }
+}
+
+namespace {
+// A ball system's log: its hooks around each step and its balls' own side of their collisions.
+struct LoggingBalls : BallSystemHooks {
+  std::vector<std::string>* log = nullptr;
+  std::vector<uint32_t> live;
+  PhysicsWorld* world = nullptr;
+  BallId speedOnFirstStep;  // given its velocity just before the first step: it moves in that step
+  void BeforeWorldStep() override {
+    if (!speedOnFirstStep.IsNull()) world->SetBallVelocity(std::exchange(speedOnFirstStep, {}), {8, 0});
+    log->push_back("before");
+  }
+  void AfterWorldStep() override { log->push_back("after"); }
+  bool HasBall(uint32_t key) const override { return std::find(live.begin(), live.end(), key) != live.end(); }
+  void OnBallCollision(uint32_t key, const Collision2D& c) override {
+    log->push_back("ball " + std::to_string(key) + " hit:" + c.gameObject->name() + " layer " +
+                   std::to_string(c.otherLayer));
+  }
+};
+
+// What the objects a system ball meets hear of it.
+struct SystemBallLog : Component {
+  std::vector<std::string>* log = nullptr;
+  void OnCollisionEnter2D(const Collision2D& c) override {
+    log->push_back(name() + " hit by ball " + std::to_string(c.ball.key) + " layer " + std::to_string(c.otherLayer) +
+                   (c.gameObject || c.collider ? " with an object" : ""));
+  }
+  void OnBallTriggerEnter2D(const SystemBall2D& b) override {
+    log->push_back(name() + " entered by ball " + std::to_string(b.key) + " layer " + std::to_string(b.layer));
+  }
+  [[nodiscard]] std::string name() const { return gameObject()->name(); }
+};
+}  // namespace
+
+// Balls without objects: the scene physics hands their contacts to their system (the ball's own side,
+// before the object it met) and to the objects they meet; a gone ball's contacts are dropped.
+TEST_F(ScenePhysicsTest, BallsOfABallSystemAreHeardByTheirSystemAndByWhatTheyMeet) {
+  struct Case {
+    const char* name;
+    bool live;
+    std::vector<std::string> contacts;
+  };
+  const std::vector<Case> cases = {
+      {"a live ball", true,
+       {"Gate entered by ball 7 layer 8", "ball 7 hit:Wall layer 5", "Wall hit by ball 7 layer 8"}},
+      {"a gone ball", false, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Scene s;
+    std::vector<std::string> log;
+    auto box = [&](const char* name, float x, float width, int layer, bool trigger) {
+      GameObject* g = s.CreateObject(name);
+      g->SetLayer(layer);
+      g->transform().SetLocalPosition(Vec2{x, 0});
+      auto* collider = g->AddComponent<BoxCollider2D>();
+      collider->size = {width, 4};
+      collider->isTrigger = trigger;
+      collider->Rebuild();
+      g->AddComponent<SystemBallLog>()->log = &log;
+    };
+    box("Gate", 1, 0.6f, 6, true);
+    box("Wall", 2, 0.2f, 5, false);
+    ScenePhysics& physics = s.physics();
+    LoggingBalls balls;
+    balls.log = &log;
+    balls.world = &physics.world();
+    if (c.live) balls.live = {7};
+    physics.SetBallSystem(&balls);
+    BallDef def;
+    def.radius = 0.1f;
+    def.layer = 8;
+    def.userData = PackSystemBallUserData(7);
+    const BallId id = physics.world().CreateBall(def);
+    balls.speedOnFirstStep = id;
+    physics.Step(0.02f);
+    EXPECT_EQ(log, (std::vector<std::string>{"before", "after"}));
+    EXPECT_GT(physics.world().GetBallPosition(id).x, 0.1f) << "the velocity set before the step moved it";
+    log.clear();
+    for (int i = 0; i < 12; ++i) physics.Step(0.02f);  // through the gate to the wall, not back
+    std::erase_if(log, [](const std::string& line) { return line == "before" || line == "after"; });
+    EXPECT_EQ(log, c.contacts);
+    physics.SetBallSystem(nullptr);
   }
 }
