@@ -11,12 +11,12 @@
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataCsvReader.h"
 #include "levels/DailyRewardOwed.h"
-#include "levels/GameContext.h"
 #include "levels/LevelLayout.h"
 #include "play/PropPrices.h"
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "ui/DailyChallengeLinks.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 
 namespace game {

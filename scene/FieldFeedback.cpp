@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
-#include "levels/GameContext.h"
 #include "play/Board.h"
 #include "play/NewBrick.h"
 #include "save/DataFastVolleys.h"
+#include "ui/GameContext.h"
 #include "ui/UIDialog.h"
 
 namespace game {

@@ -26,28 +26,36 @@ class BurstPlayer : public eng::Component {
   void OnDisable() override {
     pending_ = false;
     FindParts();
-    for (auto* s : systems_) s->Stop();
-    for (auto* c : clips_) c->GotoEnd();
+    for (const auto& s : systems_)
+      if (s) s->Stop();
+    for (const auto& c : clips_)
+      if (c) c->GotoEnd();
   }
   void LateUpdate() override {
     if (!pending_) return;
     pending_ = false;
     FindParts();
-    for (auto* s : systems_) s->Play();
-    for (auto* c : clips_) c->Restart();
+    for (const auto& s : systems_)
+      if (s) s->Play();
+    for (const auto& c : clips_)
+      if (c) c->Restart();
   }
 
  private:
   void FindParts() {
     if (found_) return;
     found_ = true;
-    gameObject()->GetComponentsInChildren(systems_, true);
-    gameObject()->GetComponentsInChildren(clips_, true);
+    std::vector<eng::ParticleSystem*> systems;
+    std::vector<eng::TweenClip*> clips;
+    gameObject()->GetComponentsInChildren(systems, true);
+    gameObject()->GetComponentsInChildren(clips, true);
+    systems_.assign(systems.begin(), systems.end());
+    clips_.assign(clips.begin(), clips.end());
   }
   bool pending_ = false;
   bool found_ = false;
-  std::vector<eng::ParticleSystem*> systems_;  // children of the burst: they live as long as it
-  std::vector<eng::TweenClip*> clips_;
+  std::vector<eng::Handle<eng::ParticleSystem>> systems_;
+  std::vector<eng::Handle<eng::TweenClip>> clips_;
 };
 
 struct BurstLook {

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
-#include "levels/GameContext.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIHome.h"
 

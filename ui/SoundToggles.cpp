@@ -1,8 +1,8 @@
 #include "ui/SoundToggles.h"
 
-#include "levels/GameContext.h"
 #include "play/Speaker.h"
 #include "save/DataSetting.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIDialog.h"
 

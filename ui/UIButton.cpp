@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "ui/AudioSourcePool.h"
+#include "ui/GameContext.h"
 #include "ui/UIDialog.h"
 
 namespace game {
@@ -12,7 +13,7 @@ void UIButton::Awake() {
 
 void UIButton::OnClick() {
   if (UIDialog* dialog = UIDialog::Of(gameObject()); dialog && !dialog->TakeButtonPress(mLastPress)) return;
-  AudioSourcePool::Instance()->PlaySound(mAudioName);
+  UIDialog::ContextOf(gameObject()).Clicks()->PlaySound(mAudioName);
   eng::Button::OnClick();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/services/Log.h"
@@ -55,6 +56,11 @@ const GameContext& UIDialog::Context() const {
 const GameContext& UIDialog::ContextOf(eng::GameObject* control) {
   const UIDialog* dialog = Of(control);
   return dialog ? dialog->Context() : GameManagers();
+}
+
+UIControl* UIDialog::ControllerOf(eng::GameObject* control) {
+  const UIDialog* dialog = Of(control);
+  return dialog ? dialog->Controller() : UIControl::gUIControl;
 }
 
 void UIDialog::MakeRelationship() {
@@ -167,11 +173,10 @@ UIDialog* UIDialog::Of(eng::GameObject* control) {
   return nullptr;
 }
 
-UIDialog* UIDialog::PopupHost() {
-  UIControl* control = UIControl::gUIControl;
+UIDialog* UIDialog::PopupHost(const UIControl* control) {
   UIDialog* host = control ? control->mCurrentTopDialog.Get() : nullptr;
   while (host && !host->TakesInput()) {
-    auto* popup = dynamic_cast<UIFloatDialog*>(host);
+    auto* popup = eng::ComponentCast<UIFloatDialog>(host);
     host = popup ? popup->floatParentDialog.Get() : nullptr;
   }
   return host;

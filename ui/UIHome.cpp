@@ -6,10 +6,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/LocalClock.h"
 #include "levels/DataCalendarChallenge.h"
-#include "levels/GameContext.h"
-#include "play/FieldLinks.h"
 #include "save/DataUser.h"
+#include "ui/ClassicLinks.h"
 #include "ui/DailyChallengeLinks.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "ads/AdSdk.h"
-#include "levels/GameContext.h"
 #include "play/FieldLinks.h"
+#include "ui/GameContext.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 

@@ -1,7 +1,7 @@
 #include "ui/UIOption.h"
 
-#include "levels/GameContext.h"
 #include "save/DataFastVolleys.h"
+#include "ui/GameContext.h"
 #include "ui/SoundToggles.h"
 #include "ui/UIControl.h"
 

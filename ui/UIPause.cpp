@@ -1,9 +1,9 @@
 #include "ui/UIPause.h"
 
 #include "ads/AdSdk.h"
-#include "levels/GameContext.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
+#include "ui/GameContext.h"
 #include "ui/PlayScreen.h"
 #include "ui/SoundToggles.h"
 #include "ui/UIControl.h"

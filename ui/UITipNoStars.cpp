@@ -1,8 +1,8 @@
 #include "ui/UITipNoStars.h"
 
 #include "ads/AdSdk.h"
-#include "levels/GameContext.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "ui/UITipPayConfirm.h"
 
 #include "engine/services/Log.h"
-#include "levels/GameContext.h"
 #include "save/DataUser.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UITipNoStars.h"
 

@@ -169,7 +169,7 @@ float Audio::AddPlayingPeaks(float sum, Weight&& weight) const {
 
 void Audio::Rebalance() {
   if (!on_) return;
-  const float music = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * musicVolume_ : 0.0f;
+  const float music = Mix_Playing(kMusicChannel) && music_ ? musicPeak_ * musicVolume_ : 0.0f;
   // Sounds playing now only end before the next one starts, so the sum never grows in between.
   const float effects = AddPlayingPeaks(0.0f, [](const Source& source, int) { return source.volume; });
   const float room = std::max(1.0f - music, 0.0f);
@@ -191,7 +191,7 @@ float Audio::MixPeakBound() const {
   if (!on_) return 0;
   // What the mixer really applies: its volumes are whole steps of MIX_MAX_VOLUME.
   auto applied = [](int channel) { return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME; };
-  const float music = Mix_Playing(kMusicChannel) && music_ ? music_->Peak() * applied(kMusicChannel) : 0.0f;
+  const float music = Mix_Playing(kMusicChannel) && music_ ? musicPeak_ * applied(kMusicChannel) : 0.0f;
   return AddPlayingPeaks(music, [&](const Source&, int channel) { return applied(channel); });
 }
 
@@ -247,6 +247,7 @@ void Audio::PlayMusic(const SoundClip& clip) {
   if (music_ == &clip && IsMusicPlaying()) return;
   Record(clip, kMusicSourceName);
   music_ = &clip;
+  musicPeak_ = clip.Peak();
   if (!on_) return;
   if (Mix_Chunk* chunk = clip.Chunk()) Mix_PlayChannel(kMusicChannel, chunk, -1);
   Rebalance();

@@ -128,7 +128,8 @@ class Audio {
   std::vector<Source> sources_;
   int channelCount_ = 1;  // channel 0 is the music's
   float musicVolume_ = 1;
-  const SoundClip* music_ = nullptr;
+  const SoundClip* music_ = nullptr;  // which clip loops, for "already playing"; not read after its start
+  float musicPeak_ = 0;               // its peak, kept: the clip is the caller's and may go first
   std::vector<float> channelPeak_;  // peak of the clip last started on each channel
   float effectsGain_ = 1;
   std::vector<PlayedSound> played_;

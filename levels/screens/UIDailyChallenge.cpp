@@ -12,6 +12,7 @@
 #include "play/FieldLinks.h"
 #include "save/DataUser.h"
 #include "ui/DailyChallengeLinks.h"
+#include "ui/GameContext.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
 
@@ -50,7 +51,7 @@ void UIDailyChallenge::InitWidgets() {
 }
 
 void UIDailyChallenge::ReadCalendarPages() {
-  DataCalendarChallenge* calendar = DataCalendarChallenge::Instance();
+  DataCalendarChallenge* calendar = Context().Calendar();
   calendar->RollToToday();
   mCalendarYears = calendar->GetYears();
   mCalendarMonths = calendar->GetMonths();
@@ -76,7 +77,7 @@ void UIDailyChallenge::BeforeShow() {
 }
 
 void UIDailyChallenge::UpdateCoinsNum() {
-  if (mCoin) mCoin->SetText(std::to_string(DataUser::Instance()->GetDataUser().coins));
+  if (mCoin) mCoin->SetText(std::to_string(Context().User()->GetDataUser().coins));
 }
 
 void UIDailyChallenge::UpdateCalendar(int32_t index) {
@@ -101,7 +102,7 @@ void UIDailyChallenge::UpdateMonthCompleteProgress(int32_t index) {
   const size_t i = static_cast<size_t>(index);
   const int32_t days = DataCalendar::GetDaysOfMonth(mCalendarYears[i], mCalendarMonths[i]);
   if (mMonthDateMax) mMonthDateMax->SetText(std::to_string(days));
-  const std::vector<int32_t>& flags = DataCalendarChallenge::Instance()->GetDates(index);
+  const std::vector<int32_t>& flags = Context().Calendar()->GetDates(index);
   const auto completed = static_cast<int32_t>(std::count(flags.begin(), flags.end(), 1));
   if (mMonthCompleteProgress) mMonthCompleteProgress->SetFillAmount(MonthProgressFill(completed, days));
 }
@@ -126,7 +127,7 @@ void UIDailyChallenge::NextPage() {
 void UIDailyChallenge::PlayDailyChallenge(int32_t calendarPageIndex, int32_t month, int32_t date, int32_t id) {
   UIControl* control = Controller();
   if (!control) return;
-  std::optional<DataLevelManager::PlayableLevel> level = DataLevelManager::Instance()->FindPlayableLevel(id);
+  std::optional<DataLevelManager::PlayableLevel> level = Context().Levels()->FindPlayableLevel(id);
   if (!level) {
     control->ShowLevelUnavailable();
     return;

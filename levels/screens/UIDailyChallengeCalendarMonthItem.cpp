@@ -9,7 +9,9 @@
 #include "levels/DataLevelManager.h"
 #include "levels/screens/UIDailyChallengeCalendarDateItem.h"
 #include "levels/screens/UIDailyChallengeCalendarWeekItem.h"
+#include "ui/GameContext.h"
 #include "ui/UIControl.h"
+#include "ui/UIDialog.h"
 
 namespace game {
 
@@ -58,7 +60,7 @@ void UIDailyChallengeCalendarMonthItem::UpdateData(int32_t calendarPageIndex, in
   CloseSelectedPlay();
   const int first = eng::WeekdayOf({year, month, 1});
   const int days = DataCalendar::GetDaysOfMonth(year, month);
-  const std::vector<int32_t>& flags = DataCalendarChallenge::Instance()->GetDates(calendarPageIndex);
+  const std::vector<int32_t>& flags = UIDialog::ContextOf(gameObject()).Calendar()->GetDates(calendarPageIndex);
   for (int cell = 0; cell < static_cast<int>(mDateOfMonthItems.size()); ++cell) {
     UIDailyChallengeCalendarDateItem* item = mDateOfMonthItems[static_cast<size_t>(cell)].Get();
     if (!item) continue;
@@ -118,14 +120,15 @@ void UIDailyChallengeCalendarMonthItem::Play() {
     PlayDay(page, month, day);
     return;
   }
-  UIControl* control = UIControl::gUIControl;
+  UIControl* control = UIDialog::ControllerOf(gameObject());
   if (!control) return;
+  const GameContext& context = UIDialog::ContextOf(gameObject());
   // A level that cannot be played is told before a video is spent on it.
-  if (!DataLevelManager::Instance()->FindPlayableLevel(DailyLevelId(month, day))) {
+  if (!context.Levels()->FindPlayableLevel(DailyLevelId(month, day))) {
     control->ShowLevelUnavailable();
     return;
   }
-  if (!AdSdk::Instance()->IsVideoReady()) {
+  if (!context.Ads()->IsVideoReady()) {
     control->ShowVideoUnavailable();
     return;
   }

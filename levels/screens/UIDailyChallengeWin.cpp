@@ -7,8 +7,10 @@
 #include "levels/screens/UIDailyChallenge.h"
 #include "play/FieldLinks.h"
 #include "save/DataStatistics.h"
+#include "ui/GameContext.h"
 #include "ui/PlayScreen.h"
 #include "ui/UIControl.h"
+#include "ui/UIPause.h"
 
 namespace game {
 
@@ -54,8 +56,8 @@ void UIDailyChallengeWin::GetReward() {
   if (!control || IsClosing()) return;
   const int32_t reward = mTargetReward;
   eng::Handle<UIControl> controlHandle = control;
-  afterJumpToCallback = [reward, controlHandle] {
-    AdSdk::Instance()->ShowSmartInterstitial(DataStatistics::Instance()->playTimes());
+  afterJumpToCallback = [reward, controlHandle, context = Context()] {
+    OfferInterstitial(context);
     daily_reward::Pay(reward);
     if (UIControl* c = controlHandle.Get()) c->UpdateCionsState();
     if (PlayScreen* game = ChallengePlayScreen()) game->LeaveGame(false);
@@ -66,7 +68,7 @@ void UIDailyChallengeWin::GetReward() {
 void UIDailyChallengeWin::GetDoubleReward() {
   UIControl* control = Controller();
   if (!control || IsClosing() || mTargetReward >= kDoubledReward) return;
-  if (!AdSdk::Instance()->IsVideoReady()) {
+  if (!Context().Ads()->IsVideoReady()) {
     control->ShowVideoUnavailable();
     return;
   }

@@ -9,6 +9,7 @@ namespace game {
 
 class AdLogicManager;
 class AdSdk;
+class AudioSourcePool;
 class DataCalendarChallenge;
 class DataCsvReader;
 class DataFastVolleys;
@@ -36,6 +37,8 @@ struct GameContext {
   /// Starts the device-facing services once.
   [[nodiscard]] AdLogicManager* Services() const;
   [[nodiscard]] GameRate* Rating() const;
+  /// The buttons' click sounds.
+  [[nodiscard]] AudioSourcePool* Clicks() const;
 
   mutable eng::Handle<DataUser> user;
   mutable eng::Handle<DataSetting> settings;
@@ -49,6 +52,7 @@ struct GameContext {
   mutable eng::Handle<AdSdk> ads;
   mutable eng::Handle<AdLogicManager> services;
   mutable eng::Handle<GameRate> rating;
+  mutable eng::Handle<AudioSourcePool> clicks;
 };
 
 }  // namespace game

@@ -1,4 +1,4 @@
-#include "levels/GameContext.h"
+#include "ui/GameContext.h"
 
 #include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
@@ -12,6 +12,7 @@
 #include "save/DataStatistics.h"
 #include "save/DataUser.h"
 #include "services/GameRate.h"
+#include "ui/AudioSourcePool.h"
 
 namespace game {
 
@@ -40,5 +41,6 @@ WidgetPool* GameContext::Pool() const { return HeldOrFound(pool); }
 AdSdk* GameContext::Ads() const { return HeldOrFound(ads); }
 AdLogicManager* GameContext::Services() const { return HeldOrFound(services); }
 GameRate* GameContext::Rating() const { return HeldOrFound(rating); }
+AudioSourcePool* GameContext::Clicks() const { return HeldOrFound(clicks); }
 
 }  // namespace game
