@@ -23,9 +23,12 @@ constexpr double kConfigPollSeconds = 0.1;
 
 const char* State(bool loaded) { return loaded ? "True" : "False"; }
 
+/// The remote ad options the mediation follows (the one place it reaches them).
+AdConfig* Config() { return AdConfig::Instance(); }
+
 /// Whether the ads are switched on; logs the closed line when they are not.
 bool OpenElseLogged() {
-  if (AdConfig::Instance()->adIsOpen()) return true;
+  if (Config()->adIsOpen()) return true;
   eng::Log::Info(kAdsClosedLine);
   return false;
 }
@@ -65,7 +68,7 @@ void AdSdk::Awake() {
   });
 }
 
-bool AdSdk::AdIsOpen() const { return AdConfig::Instance()->adIsOpen(); }
+bool AdSdk::AdIsOpen() const { return Config()->adIsOpen(); }
 
 bool AdSdk::Rated() const { return GameRate::Instance()->rated(); }
 
@@ -83,7 +86,7 @@ void AdSdk::Init(eng::GameObject* go) {
 }
 
 eng::Task AdSdk::DelayInitAdConf() {
-  while (!AdConfig::Instance()->ready()) co_await eng::WaitForSeconds(kConfigPollSeconds);
+  while (!Config()->ready()) co_await eng::WaitForSeconds(kConfigPollSeconds);
   Redirect();
   if (AdIsOpen()) {
     eng::Log::Info("AdSdk AdIsOpen = true");
@@ -94,7 +97,7 @@ eng::Task AdSdk::DelayInitAdConf() {
 }
 
 void AdSdk::Redirect() {
-  AdConfig* config = AdConfig::Instance();
+  AdConfig* config = Config();
   if (!config->forceRedirect() || config->redirectUrl().empty()) return;
   // The link is stored escaped: its app id is read, and checked against the installed apps, once unescaped.
   const std::string link = UnescapeLink(config->redirectUrl());
@@ -110,7 +113,7 @@ void AdSdk::Redirect() {
 
 eng::Task AdSdk::DoInitAds() {
   constexpr bool kConsent = true;
-  const std::vector<std::string> providers = AdConfig::Instance()->providers;
+  const std::vector<std::string> providers = Config()->providers;
   for (std::size_t i = 0; i < providers.size(); ++i) {
     if (i > 0) co_await eng::NextFrame();
     const std::string& name = providers[i];
@@ -153,7 +156,7 @@ void AdSdk::DoHideBanner() {
 }
 
 std::optional<AdBannerPosition> AdSdk::BannerSlot() const {
-  const AdConfig* config = AdConfig::Instance();
+  const AdConfig* config = Config();
   if (!config || !config->ready() || !config->adIsOpen() || !config->showBanner() || !showBanner) return std::nullopt;
   if (config->providers.empty() || (config->adAfterRate() && !Rated())) return std::nullopt;
   return config->bannerPosition();
@@ -161,7 +164,7 @@ std::optional<AdBannerPosition> AdSdk::BannerSlot() const {
 
 void AdSdk::DoShowBanner() {
   if (!OpenElseLogged()) return;
-  AdConfig* config = AdConfig::Instance();
+  AdConfig* config = Config();
   if (!config->showBanner() || (config->adAfterRate() && !Rated()) || !showBanner) return;
   AdBase* candidate = nullptr;
   for (auto& ad : adList) {
@@ -186,7 +189,7 @@ void AdSdk::DoShowBanner() {
 
 void AdSdk::ShowSmartInterstitial(int32_t times) {
   if (!OpenElseLogged()) return;
-  const int32_t interval = AdConfig::Instance()->showInterstitialInterval();
+  const int32_t interval = Config()->showInterstitialInterval();
   if (interval < 1 || times % interval != 0) return;
   if (eng::kIsDevelopmentEditor) return;
   ShowInterstitial();  // checks the interstitial switch and the rating rule itself
@@ -194,7 +197,7 @@ void AdSdk::ShowSmartInterstitial(int32_t times) {
 
 void AdSdk::ShowInterstitial() {
   if (!OpenElseLogged()) return;
-  AdConfig* config = AdConfig::Instance();
+  AdConfig* config = Config();
   if (!config->showInterstitial() || (config->adAfterRate() && !Rated())) return;
   AdBase* choice = DrawByPriority(
       adList, [](AdBase& ad) { return ad.IsInterstitialLoaded(); }, &AdBase::priorityInterstitial,
@@ -212,7 +215,7 @@ eng::Task AdSdk::DelayShowInterstitial(std::ptrdiff_t adapter) {
 
 void AdSdk::ShowRewardedVideo(Callback<> videoFinishCallback) {
   if (!OpenElseLogged()) return;
-  if (!AdConfig::Instance()->showRewardedVideo()) return;
+  if (!Config()->showRewardedVideo()) return;
   AdBase* choice = DrawByPriority(
       adList, [](AdBase& ad) { return ad.IsVideoLoaded(); }, &AdBase::priorityVideo,
       [](const AdBase& ad, bool loaded, int32_t total) {

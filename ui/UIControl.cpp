@@ -48,7 +48,7 @@ T* OpenFloatDialog(UIControl& control, eng::Handle<UIFloatDialog>& field, const 
                    SetUp&& setUp) {
   if (field) return nullptr;
   // Over a screen that is closing there is nothing the pop-up could stay on.
-  if (control.mCurrentTopDialog && !UIDialog::PopupHost()) {
+  if (control.mCurrentTopDialog && !UIDialog::PopupHost(&control)) {
     eng::Log::Warning("UIControl does not open " + resourceName + ": no dialog on top takes it");
     return nullptr;
   }
@@ -121,7 +121,7 @@ void UIControl::Detach() {
 
 eng::Task UIControl::StartUp() {
   gUIControl = this;
-  mBallSpeed = 8;
+  mBallSpeed = kDefaultBallSpeed;
   mLoadingProgress = 0;
   co_await eng::NextFrame();
 
@@ -281,7 +281,7 @@ void UIControl::ShowDownloadsGetGift() { GiveGift(uiGetGiftDownloads, mGiftDownl
 
 void UIControl::GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
   if (field || tipOwed) return;
-  if (mCurrentTopDialog && !UIDialog::PopupHost()) {
+  if (mCurrentTopDialog && !UIDialog::PopupHost(this)) {
     // A screen is closing: what the player earned is paid now, its tip waits for the next screen.
     tipOwed = true;
     mContext.User()->AddCoins(kGiftCoins);
@@ -292,7 +292,7 @@ void UIControl::GiveGift(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
 }
 
 eng::Task UIControl::ShowOwedGiftTip(eng::Handle<UIFloatDialog>& field, bool& tipOwed) {
-  co_await eng::WaitUntil([this] { return !mCurrentTopDialog || UIDialog::PopupHost(); });
+  co_await eng::WaitUntil([this] { return !mCurrentTopDialog || UIDialog::PopupHost(this); });
   tipOwed = false;
   if (!field) OpenGiftTipDialog(*this, field);
 }

@@ -173,8 +173,7 @@ UIDialog* UIDialog::Of(eng::GameObject* control) {
   return nullptr;
 }
 
-UIDialog* UIDialog::PopupHost() {
-  UIControl* control = UIControl::gUIControl;
+UIDialog* UIDialog::PopupHost(const UIControl* control) {
   UIDialog* host = control ? control->mCurrentTopDialog.Get() : nullptr;
   while (host && !host->TakesInput()) {
     auto* popup = eng::ComponentCast<UIFloatDialog>(host);

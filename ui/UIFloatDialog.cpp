@@ -18,7 +18,7 @@ std::string DescribeDialog(const UIDialog& dialog) {
 void UIFloatDialog::MakeRelationship() {
   UIControl* control = Controller();
   if (!control) return;
-  if (UIDialog* top = PopupHost(); top && top != this) {
+  if (UIDialog* top = PopupHost(control); top && top != this) {
     eng::Log::Info("UIControl.gUIControl.mCurrentTopDialog = " + DescribeDialog(*top));
     top->SignInFloatSonDialog(this);
   }
