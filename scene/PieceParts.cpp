@@ -69,6 +69,7 @@ eng::Text* RankLabel(GameObject* parent, float fontSize) {
   rank->shrinkToFit = true;  // long numbers stay inside the brick, clear of its edges
   rank->shadowOffset = {0, -3};
   rank->shadowColor = kRankShadow;  // the number reads on the light faces too
+  rank->numberFromAtlas = true;  // every brick's number in one batch
   return rank;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
 #include "engine/core/Color.h"
 #include "engine/core/Math.h"
 #include "engine/platform/DiscSpans.h"
+#include "engine/platform/GlyphAtlas.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -74,6 +76,12 @@ class Painter {
   void DrawTexture(SDL_Texture* texture, const SDL_Rect* source, Rect dest, Color tint = colors::kWhite,
                    float rotationDegrees = 0);
 
+  /// One run of glyphs from `sheet` (GlyphAtlas::Layout), tinted and faded by the global alpha; the
+  /// sheet must outlive every frame that draws it. In a kept frame, the runs of one sheet go out as
+  /// one batch as long as nothing drawn between them can touch them. On the software frame, where a
+  /// run's glyphs overlap, its ink is laid once, as in the run rendered whole.
+  void DrawGlyphs(const GlyphSheet& sheet, std::span<const GlyphQuad> quads, Color tint);
+
   /// Restricts drawing to `rect` intersected with the current clip.
   void PushClip(Rect rect);
   void PopClip();
@@ -95,7 +103,7 @@ class Painter {
   struct Command {
     enum class Op : uint8_t {
       FillRect, StrokeRect, FillRoundedRect, StrokeRoundedRect, FillCircle, FillDiscs, StrokeCircle,
-      FillConvexPolygon, FillRegularPolygon, DrawLine, DrawPolyline, DrawTexture, PushClip, PopClip,
+      FillConvexPolygon, FillRegularPolygon, DrawLine, DrawPolyline, DrawTexture, DrawGlyphs, PushClip, PopClip,
       PushAlpha, PopAlpha, SoftEdges
     };
     Op op = Op::FillRect;
@@ -103,13 +111,15 @@ class Painter {
     Color color;
     SDL_Texture* texture = nullptr;
     int source[4] = {};  // DrawTexture's source rect, w < 0 for the whole texture
-    uint32_t first = 0, count = 0;  // its points or discs
+    uint32_t first = 0, count = 0;  // its points, discs or glyphs
+    const GlyphSheet* sheet = nullptr;
     bool operator==(const Command&) const = default;
   };
   struct Record {
     std::vector<Command> commands;
     std::vector<Vec2> points;
     std::vector<Disc> discs;
+    std::vector<GlyphQuad> glyphs;
     Color clear;
     bool softEdges = true;
     bool operator==(const Record&) const;
@@ -124,6 +134,17 @@ class Painter {
     std::vector<float> alphas;
     bool softEdges = true;
   };
+  /// An axis-aligned box on the target, in pixels.
+  struct Box {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    static Box Around(Vec2 p, float radius);
+    static Box Of(Rect r, float grow);
+    Box operator|(const Box& other) const;
+    [[nodiscard]] bool Meets(const Box& other) const;
+  };
+  /// Where a noted draw can leave ink, when it is a shape with a known reach.
+  [[nodiscard]] static std::optional<Box> ReachOf(const Command& command, const Record& record);
+
   void Note(Command command) { record_.commands.push_back(command); }
   uint32_t NotePoints(std::span<const Vec2> points);
   /// How many leading draws of `a` and `b` are the same, with their points and discs.
@@ -146,6 +167,9 @@ class Painter {
   void FillMaskedDiscs(std::span<const Disc> discs);
   const DiscTexture* DiscTextureFor(float radius);
   void SubmitTextured(SDL_Texture* texture);
+  /// Adds a run's quads to the batch of `sheet` (drawn first when it is another sheet's).
+  void BatchGlyphs(const GlyphSheet& sheet, std::span<const GlyphQuad> quads, Color tint);
+  void SubmitGlyphs();
   void ClearDiscs();
   const std::vector<Vec2>& UnitCircle(int segments);
   void AppendArc(Vec2 center, float radius, float startDegrees, int segments);
@@ -181,6 +205,12 @@ class Painter {
   std::vector<SDL_Texture*> released_;
   Snapshot snapshot_;
   std::vector<Disc> runDiscs_;  // a run of circles drawn as one batch
+  const GlyphSheet* glyphBatch_ = nullptr;  // whose quads glyphVertices_ holds, not yet drawn
+  std::vector<SDL_Vertex> glyphVertices_;
+  std::vector<int> glyphIndices_;
+  Box glyphReach_;
+  bool replaying_ = false;
+  std::vector<uint8_t> glyphInk_;  // a run's coverage, for the software frame
   size_t lastDivergence_ = 0;  // where the last drawn frame first differed from the one before
 };
 

@@ -20,7 +20,7 @@ std::atomic<uint64_t> gTextureChanges{0};
 
 bool Painter::Record::operator==(const Record& other) const {
   return clear == other.clear && softEdges == other.softEdges && commands == other.commands &&
-         points == other.points && discs.size() == other.discs.size() &&
+         points == other.points && glyphs == other.glyphs && discs.size() == other.discs.size() &&
          std::equal(discs.begin(), discs.end(), other.discs.begin(), [](const Disc& a, const Disc& b) {
            return a.center == b.center && a.radius == b.radius && a.color == b.color;
          });
@@ -30,6 +30,7 @@ void Painter::Record::Clear() {
   commands.clear();
   points.clear();
   discs.clear();
+  glyphs.clear();
 }
 
 size_t Painter::SamePrefix(const Record& a, const Record& b) {
@@ -43,6 +44,9 @@ size_t Painter::SamePrefix(const Record& a, const Record& b) {
     if (!(c == b.commands[i])) return i;
     if (c.op == Command::Op::FillDiscs &&
         !std::equal(a.discs.begin() + c.first, a.discs.begin() + c.first + c.count, b.discs.begin() + c.first, sameDiscs))
+      return i;
+    if (c.op == Command::Op::DrawGlyphs &&
+        !std::equal(a.glyphs.begin() + c.first, a.glyphs.begin() + c.first + c.count, b.glyphs.begin() + c.first))
       return i;
     if ((c.op == Command::Op::FillConvexPolygon || c.op == Command::Op::DrawPolyline) &&
         !std::equal(a.points.begin() + c.first, a.points.begin() + c.first + c.count, b.points.begin() + c.first))
@@ -154,9 +158,19 @@ void Painter::Replay(const Record& record, size_t first, size_t snapshotAt) {
     return c.op == Op::FillCircle && FromMask(disc) ? std::optional<Disc>(disc) : std::nullopt;
   };
   const size_t count = record.commands.size();
+  replaying_ = true;
   for (size_t i = first; i < count; ++i) {
-    if (snapshotAt > 0 && i == snapshotAt) TakeSnapshot(i);
+    if (snapshotAt > 0 && i == snapshotAt) {
+      SubmitGlyphs();
+      TakeSnapshot(i);
+    }
     const Command& c = record.commands[i];
+    if (glyphBatch_ && c.op != Op::DrawGlyphs && c.op != Op::PushAlpha && c.op != Op::PopAlpha &&
+        c.op != Op::SoftEdges) {
+      // Glyphs noted before go first unless this draw cannot touch them.
+      const std::optional<Box> reach = ReachOf(c, record);
+      if (!reach || reach->Meets(glyphReach_)) SubmitGlyphs();
+    }
     if (std::optional<Disc> disc = maskedDisc(c)) {
       // Small circles one after another (balls drawn an object at a time) go out as one batch.
       runDiscs_.assign(1, *disc);
@@ -167,6 +181,7 @@ void Painter::Replay(const Record& record, size_t first, size_t snapshotAt) {
         } else {
           break;
         }
+      SubmitGlyphs();  // the run reaches past the first circle's reach, checked above
       if (renderer_ && !ClipIsEmpty()) FillMaskedDiscs(runDiscs_);
       continue;
     }
@@ -190,6 +205,9 @@ void Painter::Replay(const Record& record, size_t first, size_t snapshotAt) {
         DrawTexture(c.texture, c.source[2] < 0 ? nullptr : &source, {v[0], v[1], v[2], v[3]}, c.color, v[4]);
         break;
       }
+      case Op::DrawGlyphs:
+        DrawGlyphs(*c.sheet, std::span<const GlyphQuad>(record.glyphs).subspan(c.first, c.count), c.color);
+        break;
       case Op::PushClip: PushClip({v[0], v[1], v[2], v[3]}); break;
       case Op::PopClip: PopClip(); break;
       case Op::PushAlpha: PushAlpha(v[0]); break;
@@ -197,6 +215,8 @@ void Painter::Replay(const Record& record, size_t first, size_t snapshotAt) {
       case Op::SoftEdges: SetSoftEdges(v[0] != 0); break;
     }
   }
+  SubmitGlyphs();
+  replaying_ = false;
 }
 
 }  // namespace eng

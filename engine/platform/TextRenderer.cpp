@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/platform/FontLocator.h"
+#include "engine/platform/GlyphAtlas.h"
 #include "engine/platform/Painter.h"
 #include "engine/platform/RichText.h"
 #include "engine/services/Log.h"
@@ -15,6 +16,10 @@ namespace eng {
 namespace {
 constexpr std::string_view kFontFamily = "DejaVu Sans";
 constexpr int kMaxPixelSize = 512;
+// Atlases serve numbers up to this size, and this many sizes at most (a brick's number popping on a
+// hit passes through a few); beyond, numbers are drawn as runs.
+constexpr int kMaxAtlasPixelSize = 160;
+constexpr size_t kMaxAtlases = 96;
 
 int ToPixelSize(float size, float scale) {
   return std::clamp(static_cast<int>(std::lround(size * scale)), 1, kMaxPixelSize);
@@ -56,7 +61,8 @@ TextRenderer::TextRenderer(Painter& painter, size_t cacheCapacity)
 }
 
 TextRenderer::~TextRenderer() {
-  if (!cache_.empty()) Painter::NoteTextureChange();
+  if (!cache_.empty() || !atlases_.empty()) Painter::NoteTextureChange();
+  atlases_.clear();
   for (CachedRun& run : cache_) SDL_DestroyTexture(run.texture);
   for (auto& [key, font] : fonts_)
     if (font) TTF_CloseFont(font);
@@ -180,6 +186,15 @@ const TextRenderer::CachedRun* TextRenderer::Run(const Fragment& fragment, bool 
   return &cache_.front();
 }
 
+const GlyphAtlas* TextRenderer::AtlasFor(const Fragment& fragment, const TextStyle& style) {
+  if (!style.numberFromAtlas || fragment.pixelSize > kMaxAtlasPixelSize || !GlyphAtlas::Covers(fragment.text))
+    return nullptr;
+  const auto key = std::make_pair(fragment.pixelSize, style.bold);
+  if (auto found = atlases_.find(key); found != atlases_.end()) return found->second.get();
+  if (atlases_.size() >= kMaxAtlases) return nullptr;
+  return atlases_.emplace(key, GlyphAtlas::Make(fragment.font, painter_.Renderer())).first->second.get();
+}
+
 void TextRenderer::ShrinkToWidth(std::string_view text, float width, TextStyle& style, std::vector<LaidLine>& lines) {
   auto widest = [&lines] {
     float w = 0;
@@ -234,9 +249,13 @@ void TextRenderer::DrawLines(const std::vector<LaidLine>& lines, Rect rect, cons
     const float baseline = y + line.ascent;
     for (const Fragment& fragment : line.fragments) {
       if (fragment.text.empty()) continue;
-      if (const CachedRun* run = Run(fragment, style.bold)) {
-        const Rect dest{std::round(x), std::round(baseline - static_cast<float>(TTF_FontAscent(fragment.font))),
-                        static_cast<float>(run->w), static_cast<float>(run->h)};
+      const Vec2 topLeft{std::round(x), std::round(baseline - static_cast<float>(TTF_FontAscent(fragment.font)))};
+      if (const GlyphAtlas* atlas = AtlasFor(fragment, style)) {
+        quads_.clear();
+        atlas->Layout(fragment.text, topLeft, quads_);
+        painter_.DrawGlyphs(atlas->Sheet(), quads_, tint ? *tint : fragment.color);
+      } else if (const CachedRun* run = Run(fragment, style.bold)) {
+        const Rect dest{topLeft.x, topLeft.y, static_cast<float>(run->w), static_cast<float>(run->h)};
         painter_.DrawTexture(run->texture, nullptr, dest, tint ? *tint : fragment.color);
       }
       x += fragment.width;

@@ -1,6 +1,7 @@
 #pragma once
 #include <list>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -15,7 +16,9 @@ struct SDL_Texture;
 
 namespace eng {
 
+class GlyphAtlas;
 class Painter;
+struct GlyphQuad;
 struct TextLine;
 
 enum class HAlign { Left, Center, Right };
@@ -35,11 +38,13 @@ struct TextStyle {
   bool shrinkToFit = false;  ///< without wrap: a smaller size (never larger) so the widest line fits the rect
   Vec2 shadowOffset{};       ///< pixels (y down) of a drop shadow behind the text; zero: none
   Color shadowColor = colors::kClear;  ///< the shadow's one colour (colour tags do not tint it)
+  bool numberFromAtlas = false;  ///< runs of digits drawn from a glyph atlas rather than rendered whole
 };
 
 /// Draws rich text ("DejaVu Sans" Book and Bold) through a borrowed Painter. Fonts are opened
-/// once per pixel size; rendered runs are kept as white textures (tinted when drawn) in a cache
-/// of at most `cacheCapacity` entries, least recently used dropped first.
+/// once per pixel size. Runs are rendered whole and kept as white textures (tinted when drawn) in a
+/// cache of at most `cacheCapacity` entries, least recently used dropped first; numbers whose style
+/// asks for it come from glyph atlases instead, one per font and pixel size, made once and kept.
 class TextRenderer {
  public:
   explicit TextRenderer(Painter& painter, size_t cacheCapacity = 512);
@@ -86,6 +91,8 @@ class TextRenderer {
   /// Lowers style.size until the widest of `lines` (laid out again) fits `width` pixels.
   void ShrinkToWidth(std::string_view text, float width, TextStyle& style, std::vector<LaidLine>& lines);
   const CachedRun* Run(const Fragment& fragment, bool bold);
+  /// The atlas `fragment` is drawn from, or null when it is drawn as a run of its own.
+  const GlyphAtlas* AtlasFor(const Fragment& fragment, const TextStyle& style);
   /// Every fragment in `tint` when given, else in its own colour.
   void DrawLines(const std::vector<LaidLine>& lines, Rect rect, const TextStyle& style, const Color* tint);
 
@@ -97,6 +104,8 @@ class TextRenderer {
   std::map<std::pair<int, bool>, TTF_Font*> fonts_;
   std::list<CachedRun> cache_;  // most recently used first
   std::unordered_map<std::string, std::list<CachedRun>::iterator> cacheIndex_;
+  std::map<std::pair<int, bool>, std::unique_ptr<GlyphAtlas>> atlases_;  // null: none could be made
+  std::vector<GlyphQuad> quads_;
 };
 
 }  // namespace eng

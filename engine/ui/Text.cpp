@@ -19,6 +19,7 @@ void Text::Draw(DrawContext& ctx) {
   style.bold = bold;
   style.wrap = wrap;
   style.shrinkToFit = shrinkToFit;
+  style.numberFromAtlas = numberFromAtlas;
   style.shadowOffset = {shadowOffset.x * k, -shadowOffset.y * k};  // canvas y points up, painter y down
   style.shadowColor = shadowColor.WithAlpha(shadowColor.a * color.a);
   ctx.text.DrawText(text, PainterRect(ctx.canvas), style);

@@ -20,6 +20,9 @@ class Text : public Graphic {
   /// Drop shadow offset in canvas units (zero: none).
   Vec2 shadowOffset{};
   Color shadowColor = Color{0, 0, 0, 0.35f};
+  /// A number drawn from a glyph atlas: many labels of one kind (the bricks' numbers) then go out in
+  /// one batch, and a changed number renders nothing new.
+  bool numberFromAtlas = false;
 
   void SetText(std::string value) { text = std::move(value); }
   void Draw(DrawContext& ctx) override;
