@@ -131,11 +131,14 @@ NewBall* Player::TakeVolleyBall() {
   return ball;
 }
 
-Callback<NewBall*> Player::LandingCallback() {
-  eng::Handle<Player> self = this;
-  return [self](NewBall* ball) {
-    if (self) self->GoNextFloor(ball);
-  };
+SharedCallback<NewBall*> Player::LandingCallback() {
+  if (!mLanding) {
+    eng::Handle<Player> self = this;
+    mLanding = [self](NewBall* ball) {
+      if (self) self->GoNextFloor(ball);
+    };
+  }
+  return mLanding;
 }
 
 void Player::ShootBalls() {
