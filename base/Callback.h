@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -45,6 +46,30 @@ class Callback {
 
  private:
   std::vector<Target> targets_;
+};
+
+/// A callback many holders share (the balls of a volley and their one landing callback): copying
+/// it copies a pointer. Made from a Callback, a callable or null like a Callback.
+template <class... Args>
+class SharedCallback {
+ public:
+  SharedCallback() = default;
+  SharedCallback(std::nullptr_t) {}
+  SharedCallback(Callback<Args...> callback)  // NOLINT: stands where a Callback is expected
+      : target_(callback ? std::make_shared<const Callback<Args...>>(std::move(callback)) : nullptr) {}
+  template <class F, class = std::enable_if_t<std::is_invocable_v<F&, Args...> &&
+                                              !std::is_same_v<std::decay_t<F>, SharedCallback> &&
+                                              !std::is_same_v<std::decay_t<F>, Callback<Args...>>>>
+  SharedCallback(F&& f) : SharedCallback(Callback<Args...>(std::forward<F>(f))) {}  // NOLINT: as above
+
+  void operator()(Args... args) const {
+    // Kept alive while it runs: a target may replace the holder's value.
+    if (auto target = target_) (*target)(args...);
+  }
+  [[nodiscard]] explicit operator bool() const { return target_ != nullptr; }
+
+ private:
+  std::shared_ptr<const Callback<Args...>> target_;
 };
 
 /// Runs a one-shot callback and clears it first, so that it can be set again while running.

@@ -125,10 +125,14 @@ float BallSystem::CircleRadius() { return Template() ? Template()->radius : kCir
 
 eng::Affine2 BallSystem::LocalToWorld(const NewBall& ball) const {
   const Placement p = PlacementOf(ball.parent_);
+  return LocalToWorld(ball, p, p.world.Inverse());
+}
+
+eng::Affine2 BallSystem::LocalToWorld(const NewBall& ball, const Placement& p, const eng::Affine2& inverse) const {
   eng::Vec2 local = ball.local_;
   float rotation = ball.localRotation_;
   if (ball.enabledSlot_ >= 0 && ball.storedStep_ != steps_) {
-    local = p.world.Inverse().Apply(world_->GetBallPosition(ball.id_));
+    local = inverse.Apply(world_->GetBallPosition(ball.id_));
     rotation = world_->GetBallAngle(ball.id_) - p.rotation;
   }
   return p.world * eng::Affine2::TRS(local, rotation, ball.scale_);

@@ -49,7 +49,8 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   [[nodiscard]] size_t Count() const { return balls_.size(); }
   [[nodiscard]] NewBall& At(size_t key) { return balls_[key]; }
   [[nodiscard]] NewBall* Find(uint32_t key);
-  /// Every ball in use under `parent`, in the order they first came under it.
+  /// Every ball in use under `parent`, in the order they first came under it, with its world
+  /// placement: `visit(ball, toWorld)`.
   template <class F>
   void ForEachActiveUnder(const eng::GameObject* parent, F&& visit);
   /// Called after a ball's own rule with each collision it makes (for tools and tests).
@@ -80,6 +81,8 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   };
 
   [[nodiscard]] Placement PlacementOf(uint16_t parent) const;
+  /// LocalToWorld with the parent's placement and its inverse worked out by the caller.
+  [[nodiscard]] eng::Affine2 LocalToWorld(const NewBall& ball, const Placement& p, const eng::Affine2& inverse) const;
   [[nodiscard]] bool TakesPart(const NewBall& ball) const { return ball.active_ && parents_[ball.parent_].active; }
   /// Brings a ball's stored placement up to date with the world (after steps it flew through).
   void Materialise(NewBall& ball);
@@ -106,8 +109,12 @@ template <class F>
 void BallSystem::ForEachActiveUnder(const eng::GameObject* parent, F&& visit) {
   for (size_t i = 1; i < parents_.size(); ++i) {
     if (parents_[i].object.Get() != parent) continue;
-    for (uint32_t key : parents_[i].order)
-      if (balls_[key].active_) visit(balls_[key]);
+    const Placement p = PlacementOf(static_cast<uint16_t>(i));
+    const eng::Affine2 inverse = p.world.Inverse();
+    for (uint32_t key : parents_[i].order) {
+      const NewBall& ball = balls_[key];
+      if (ball.active_) visit(ball, LocalToWorld(ball, p, inverse));
+    }
     return;
   }
 }

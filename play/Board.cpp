@@ -9,12 +9,12 @@
 #include "engine/services/Random.h"
 #include "engine/tween/Tween.h"
 #include "play/CellCodes.h"
+#include "play/ClassicFieldOwner.h"
 #include "play/FieldLinks.h"
 #include "play/NewBrick.h"
 #include "play/Player.h"
 #include "save/DataUser.h"
 #include "save/GameSaveData.h"
-#include "ui/UIGame.h"
 
 namespace game {
 namespace {
@@ -53,9 +53,9 @@ void Board::StartCheckPointNewGame(int32_t checkPoint) {
   DoCreateCurrentFloor();
   mLastFloorBrickNum = GetCurrentFloorBrickNum();
   MoveToCurrentFloor(mCurrentFloorIndex + 1, [checkPoint] {
-    if (UIGame* screen = ClassicScreen()) screen->ShowStartCheckpoint(checkPoint);
+    if (ClassicFieldOwner* screen = ClassicOwner()) screen->ShowStartCheckpoint(checkPoint);
   });
-  if (UIGame* screen = ClassicScreen()) screen->UpdateState(mCurrentFloorIndex);
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->UpdateState(mCurrentFloorIndex);
 }
 
 void Board::StartNewGame(const IntGridRows& boardBrickList, const IntGridRows& boardValueList) {
@@ -75,16 +75,16 @@ void Board::StartNewGame(const IntGridRows& boardBrickList, const IntGridRows& b
   }
   mLastFloorBrickNum = GetCurrentFloorBrickNum();
   MoveToCurrentFloor(mCurrentFloorIndex + 1, [] {
-    if (UIGame* screen = ClassicScreen()) screen->ShowResumeChallenge();
+    if (ClassicFieldOwner* screen = ClassicOwner()) screen->ShowResumeChallenge();
   });
-  if (UIGame* screen = ClassicScreen()) screen->UpdateState(mCurrentFloorIndex);
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->UpdateState(mCurrentFloorIndex);
 }
 
 void Board::NextFloor() {
   mCurrentFloorIndex += 1;
   DoCreateCurrentFloor();
   mPendingSlide = StartCoroutine(DoWaitFor(kNextFloorPauseSeconds, [this] { MoveToCurrentFloor(1, nullptr); }));
-  if (UIGame* screen = ClassicScreen()) screen->UpdateState(mCurrentFloorIndex);
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->UpdateState(mCurrentFloorIndex);
 }
 
 void Board::ContinueGame(int32_t rowFrom) {
@@ -105,7 +105,7 @@ void Board::BricksCutRow() {
 }
 
 void Board::SaveProgress() {
-  UIGame* screen = ClassicScreen();
+  ClassicFieldOwner* screen = ClassicOwner();
   int32_t balls = screen ? screen->mCurrentBallsNum : DataUser::Instance()->GetDataUser().ballNum;
   DataUser::Instance()->SetBallNumAndBoardList(balls, mBoardBrickList);
   DataUser::Instance()->SetBoardValueList(mBoardValueList);
@@ -129,15 +129,15 @@ bool Board::ShowCheckPoint() {
 // ---- Reports that reach the classic screen and shooter ------------------------------------
 
 void Board::OnBrickBroken() {
-  if (UIGame* screen = ClassicScreen()) screen->ShowCheckPoint();
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->ShowCheckPoint();
 }
 
 void Board::AddBallToVolley() {
-  if (UIGame* screen = ClassicScreen()) screen->mCurrentBallsNum += 1;
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->mCurrentBallsNum += 1;
 }
 
 void Board::UpdateCoins() {
-  if (UIGame* screen = ClassicScreen()) screen->UpdateDataState();
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->UpdateDataState();
 }
 
 void Board::CreateFakerBall(NewBall* ball) {
@@ -293,7 +293,7 @@ void Board::UpdateSituation() {
 
 void Board::RemoveRowBrick(int32_t rowFrom, int32_t rowNum) {
   BreakFloors(rowFrom, rowNum);
-  if (UIGame* screen = ClassicScreen()) {
+  if (ClassicFieldOwner* screen = ClassicOwner()) {
     screen->UpdateState(mCurrentFloorIndex);
     screen->ShowCheckPoint();
   }

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
+#include "play/ClassicFieldOwner.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/NewAddBall.h"
@@ -12,7 +13,6 @@
 #include "play/NewDoubleLife.h"
 #include "play/NewFaker.h"
 #include "play/NewRowlaser.h"
-#include "ui/UIGame.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ NewBrick* DeadLineContact(eng::Collider2D* other) {
 
 void DeadLineCheck::OnTriggerEnter2D(eng::Collider2D* other) {
   if (NewBrick* brick = DeadLineContact(other))
-    if (UIGame* screen = ClassicScreen()) screen->GameOver(brick->mRow);
+    if (ClassicFieldOwner* screen = ClassicOwner()) screen->GameOver(brick->mRow);
 }
 
 }  // namespace game

@@ -5,32 +5,36 @@
 #include "engine/core/GameObject.h"
 #include "engine/services/Log.h"
 #include "play/Board.h"
+#include "play/ClassicFieldOwner.h"
 #include "play/Player.h"
-#include "ui/UIControl.h"
-#include "ui/UIGame.h"
 
 namespace game {
 
-UIGame* ClassicScreen() { return UIControl::gUIControl ? UIControl::gUIControl->uiGame.Get() : nullptr; }
-
-Board* ClassicBoard() {
-  UIGame* screen = ClassicScreen();
-  return screen ? screen->mBoard.Get() : nullptr;
-}
-
-Player* ClassicPlayer() {
-  UIGame* screen = ClassicScreen();
-  return screen ? screen->mPlayer.Get() : nullptr;
-}
-
 namespace {
+ClassicLinks gClassicLinks;
 ChallengeLinks gChallengeLinks;
 }  // namespace
 
+void InstallClassicLinks(ClassicLinks links) { gClassicLinks = links; }
 void InstallChallengeLinks(ChallengeLinks links) { gChallengeLinks = links; }
 
+ClassicFieldOwner* ClassicOwner() { return gClassicLinks.owner ? gClassicLinks.owner() : nullptr; }
+
+Board* ClassicBoard() {
+  ClassicFieldOwner* owner = ClassicOwner();
+  return owner ? owner->mBoard.Get() : nullptr;
+}
+
+Player* ClassicPlayer() {
+  ClassicFieldOwner* owner = ClassicOwner();
+  return owner ? owner->mPlayer.Get() : nullptr;
+}
+
+FieldController* AppController() { return gClassicLinks.controller ? gClassicLinks.controller() : nullptr; }
+
 PlayScreen* PlayScreenOf(int32_t type) {
-  return type == kClassicType ? static_cast<PlayScreen*>(ClassicScreen()) : ChallengePlayScreen();
+  if (type != kClassicType) return ChallengePlayScreen();
+  return gClassicLinks.screen ? gClassicLinks.screen() : nullptr;
 }
 
 PlayScreen* ChallengePlayScreen() { return gChallengeLinks.screen ? gChallengeLinks.screen() : nullptr; }

@@ -1,8 +1,9 @@
 #include "play/NewAddBall.h"
 
+#include "play/FieldController.h"
+#include "play/FieldLinks.h"
 #include "play/PlayField.h"
 #include "play/Speaker.h"
-#include "ui/UIControl.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void NewAddBall::AddBallHit() {
 }
 
 void NewAddBall::AddBallDead() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowAddBallBreakEffect(transform().position());
+  if (FieldController* control = AppController()) control->ShowAddBallBreakEffect(transform().position());
   RemoveFromField();
 }
 

@@ -1,9 +1,10 @@
 #include "play/NewAddCoin.h"
 
+#include "play/FieldController.h"
+#include "play/FieldLinks.h"
 #include "play/PlayField.h"
 #include "play/Speaker.h"
 #include "save/DataUser.h"
-#include "ui/UIControl.h"
 
 namespace game {
 
@@ -16,7 +17,7 @@ void NewAddCoin::AddCoinHit() {
 }
 
 void NewAddCoin::AddCoinDead() {
-  if (UIControl::gUIControl) UIControl::gUIControl->ShowAddCoinBreakEffect(transform().position());
+  if (FieldController* control = AppController()) control->ShowAddCoinBreakEffect(transform().position());
   RemoveFromField();
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -44,9 +45,9 @@ float NewBall::radius() const {
   return system_->CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
-void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb) {
-  fallTween_.Kill();
-  rotateTween_.Kill();
+void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
+  KillTween(fallTween_);
+  KillTween(rotateTween_);
   system_->SetParent(*this, parent);
   transform().SetLocalScale(scale);
   transform().SetLocalPosition(eng::Vec3{0, 0, 0});
@@ -63,11 +64,11 @@ void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 veloci
   }
 }
 
-void NewBall::InitForNormal(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb) {
+void NewBall::InitForNormal(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
   Prepare(parent, scale, velocity, std::move(cb));
 }
 
-void NewBall::InitForFaker(eng::GameObject* parent, eng::Vec3, eng::Vec2 velocity, Callback<NewBall*> cb) {
+void NewBall::InitForFaker(eng::GameObject* parent, eng::Vec3, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
   Prepare(parent, eng::Vec3{kFakerScale, kFakerScale, kFakerScale}, velocity, std::move(cb));
   isDoubleLife = true;
   isFaker = true;
@@ -127,7 +128,8 @@ void NewBall::CheckDead() {
   rotateTween_ = eng::tween::Float(system_->gameObject(), transform().localRotation(), 0, kRecoverRotationSeconds,
                                    [self](float degrees) {
                                      if (self) self->transform().SetLocalRotation(degrees);
-                                   });
+                                   })
+                     .id();
   if (mDeadCallback) mDeadCallback(this);
 }
 
@@ -162,7 +164,8 @@ void NewBall::FallDown() {
       eng::kDefaultEase,
       [self] {
         if (self) self->CheckDead();
-      });
+      })
+                   .id();
 }
 
 void NewBall::MoveX(float worldX, float seconds, std::function<void()> done) {
@@ -174,14 +177,19 @@ void NewBall::MoveX(float worldX, float seconds, std::function<void()> done) {
         const eng::Vec3 p = self->transform().position();
         self->transform().SetPosition(eng::Vec3{x, p.y, p.z});
       },
-      eng::kDefaultEase, std::move(done));
+      eng::kDefaultEase, std::move(done))
+                     .id();
 }
 
 void NewBall::OnDisable() {
   // Also the shooter's gathering slide: a pooled ball must not be moved by a stale tween.
-  fallTween_.Kill();
-  rotateTween_.Kill();
-  gatherTween_.Kill();
+  KillTween(fallTween_);
+  KillTween(rotateTween_);
+  KillTween(gatherTween_);
+}
+
+void NewBall::KillTween(uint32_t& id) {
+  if (id != 0) system_->scene().tweens().Kill(std::exchange(id, 0), false);
 }
 
 // ---- Body and placement --------------------------------------------------------------------

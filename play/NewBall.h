@@ -81,7 +81,7 @@ class NewBall : public eng::Object {
   bool isFallingDown = false;
   int32_t mRank = 1;
   eng::Vec2 mVelocity{};
-  Callback<NewBall*> mDeadCallback;
+  SharedCallback<NewBall*> mDeadCallback;
   int32_t mType = 1000;
   int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
@@ -94,8 +94,8 @@ class NewBall : public eng::Object {
   [[nodiscard]] static NewBall* Of(const eng::SystemBall2D& ball);
 
   void SetType(int32_t type) { mType = type; }
-  void InitForNormal(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb);
-  void InitForFaker(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb);
+  void InitForNormal(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb);
+  void InitForFaker(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb);
   void Shoot();
   void Freeze();
   void CheckDead();
@@ -134,16 +134,19 @@ class NewBall : public eng::Object {
   friend class BallSystem;
   friend class BallTransform;
   friend class BallBody;
-  void Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, Callback<NewBall*> cb);
+  friend class WidgetPool;
+  void Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb);
+  void KillTween(uint32_t& id);
   void MoveToLauncherLine();
   void ShowMarker(bool on) { showsDoubleLife_ = on; }
 
   BallSystem* system_;
   uint32_t key_;
   eng::BallId id_;
-  eng::TweenHandle fallTween_;
-  eng::TweenHandle rotateTween_;
-  eng::TweenHandle gatherTween_;
+  // The scene's tweens moving it (0: none).
+  uint32_t fallTween_ = 0;
+  uint32_t rotateTween_ = 0;
+  uint32_t gatherTween_ = 0;
   // The placement as an object's transform and body would hold it (see BallSystem): local values
   // written by the game, what the world was last given, and since when they stand.
   eng::Vec2 local_{};
@@ -159,6 +162,7 @@ class NewBall : public eng::Object {
   int8_t writtenLayer_ = 0;
   bool active_ = true;
   bool showsDoubleLife_ = false;
+  bool pooled_ = false;  // waiting in the WidgetPool's list of free balls
 };
 
 }  // namespace game

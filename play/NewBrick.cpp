@@ -8,11 +8,11 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/tween/Tween.h"
+#include "play/FieldController.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/PlayField.h"
 #include "play/Speaker.h"
-#include "ui/UIControl.h"
 
 namespace game {
 namespace {
@@ -88,7 +88,7 @@ void NewBrick::BrickHit() {
 }
 
 void NewBrick::ShowBreakEffect() {
-  UIControl* control = UIControl::gUIControl;
+  FieldController* control = AppController();
   if (!control) return;
   eng::Vec3 position = transform().position();
   if (IsClassic())

@@ -11,14 +11,14 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "play/Board.h"
+#include "play/ClassicFieldOwner.h"
 #include "play/DragInput.h"
+#include "play/FieldController.h"
 #include "play/FieldLinks.h"
 #include "play/NewBall.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "save/DataFastVolleys.h"
-#include "ui/UIControl.h"
-#include "ui/UIGame.h"
 
 namespace game {
 namespace {
@@ -36,10 +36,10 @@ constexpr float kFastTimeScale = 2;
 constexpr double kFastVolleySeconds = 10;
 constexpr float kFastVolleyTimeScale = 4;
 constexpr float kSplitDegrees = 45;
-constexpr int32_t kDefaultBallSpeed = 8;
 
 float BallSpeed() {
-  return static_cast<float>(UIControl::gUIControl ? UIControl::gUIControl->mBallSpeed : kDefaultBallSpeed);
+  const FieldController* control = AppController();
+  return static_cast<float>(control ? control->mBallSpeed : kDefaultBallSpeed);
 }
 
 bool FastVolleys() {
@@ -131,11 +131,14 @@ NewBall* Player::TakeVolleyBall() {
   return ball;
 }
 
-Callback<NewBall*> Player::LandingCallback() {
-  eng::Handle<Player> self = this;
-  return [self](NewBall* ball) {
-    if (self) self->GoNextFloor(ball);
-  };
+SharedCallback<NewBall*> Player::LandingCallback() {
+  if (!mLanding) {
+    eng::Handle<Player> self = this;
+    mLanding = [self](NewBall* ball) {
+      if (self) self->GoNextFloor(ball);
+    };
+  }
+  return mLanding;
 }
 
 void Player::ShootBalls() {
@@ -287,7 +290,8 @@ void Player::EndTurn(eng::Handle<NewBall> target) {
                                      if (p.mGun && p.mBall)
                                        p.mGun->transform().SetLocalPosition(p.mBall->transform().localPosition());
                                      p.AskNextFloor();
-                                     if (UIControl::gUIControl) UIControl::gUIControl->mBallSpeed = kDefaultBallSpeed;
+                                     if (FieldController* control = AppController())
+                                       control->mBallSpeed = kDefaultBallSpeed;
                                    });
 }
 
@@ -358,12 +362,12 @@ void Player::DestroyAllBalls() {
 // ---- What the classic field answers --------------------------------------------------------
 
 int32_t Player::StockOfBalls() const {
-  UIGame* screen = ClassicScreen();
+  ClassicFieldOwner* screen = ClassicOwner();
   return screen ? screen->mCurrentBallsNum : 1;
 }
 
 void Player::CloseScreenDragGuide() {
-  if (UIGame* screen = ClassicScreen()) screen->CloseDragGuide();
+  if (ClassicFieldOwner* screen = ClassicOwner()) screen->CloseDragGuide();
 }
 
 void Player::AskNextFloor() {

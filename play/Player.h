@@ -96,7 +96,7 @@ class Player : public eng::Component {
   eng::Task DoWaitFor(float time, Callback<> cb);
 
   /// Every ball's landing callback: GoNextFloor while this shooter exists.
-  [[nodiscard]] Callback<NewBall*> LandingCallback();
+  [[nodiscard]] SharedCallback<NewBall*> LandingCallback();
   void RecycleAll(std::vector<eng::Handle<NewBall>> balls);
   /// The next ball of the volley, taken from the pool and prepared to leave the launcher.
   [[nodiscard]] NewBall* TakeVolleyBall();
@@ -105,6 +105,7 @@ class Player : public eng::Component {
 
   eng::CoroutineHandle mShowBallsDownCoroutine;
   eng::CoroutineHandle mCloseBallsDownCoroutine;
+  SharedCallback<NewBall*> mLanding;  // made once, shared by every ball it fires
   eng::TweenHandle mGatherTween;  // the resting ball's slide to the gathering point
   uint32_t mTurnSerial = 0;       // changes when the field is ended: stale completions do nothing
   bool mGameStarted = false;      // a game started before the first frame keeps its resting ball

@@ -12,10 +12,6 @@ constexpr const char* kBrickChallengeBurst = "Prefabs/ef_hit_blockbreak_Challeng
 constexpr const char* kAddBallBurst = "Prefabs/ef_hit_addballbreak";
 constexpr const char* kAddCoinBurst = "Prefabs/ef_hit_addcoinbreak";
 
-uint64_t Key(const eng::Object* object) {
-  return (static_cast<uint64_t>(object->SlotIndex()) << 32) | object->Generation();
-}
-
 void Fill(std::deque<eng::Handle<eng::GameObject>>& list, const char* path, int count, eng::GameObject* parent) {
   for (int i = 0; i < count; ++i)
     if (eng::GameObject* g = eng::Prefabs::Instantiate(path, parent)) list.emplace_back(g);
@@ -28,7 +24,9 @@ NewBall* WidgetPool::MakeBall() {
 }
 
 void WidgetPool::AddFreeBall(NewBall* ball) {
-  if (freeBalls_.insert(Key(ball)).second) balls.emplace_back(ball);
+  if (ball->pooled_) return;
+  ball->pooled_ = true;
+  balls.emplace_back(ball);
 }
 
 void WidgetPool::Init() {
@@ -55,7 +53,7 @@ NewBall* WidgetPool::PopBall() {
     ball = balls.front().Get();
     balls.pop_front();
   }
-  if (ball) freeBalls_.erase(Key(ball));
+  if (ball) ball->pooled_ = false;
   if (!ball) ball = MakeBall();
   if (!ball) return nullptr;
   if (!ball->activeSelf()) ball->SetActive(true);

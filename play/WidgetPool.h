@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <deque>
-#include <unordered_set>
 
 #include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
@@ -43,7 +42,6 @@ class WidgetPool : public Singleton<WidgetPool> {
   eng::Task ReturnEffect(eng::Handle<eng::GameObject> effect, EffectList* list);
   NewBall* MakeBall();
   void AddFreeBall(NewBall* ball);
-  std::unordered_set<uint64_t> freeBalls_;  ///< The balls of `balls`, by handle: recycling tests membership at once.
 };
 
 }  // namespace game

@@ -5,9 +5,8 @@
 
 namespace game {
 
-play_layout::Reserve BannerReserve() {
-  const AdSdk* sdk = AdSdk::Instance();
-  const std::optional<AdBannerPosition> slot = sdk ? sdk->BannerSlot() : std::nullopt;
+play_layout::Reserve BannerReserve(const AdSdk* ads) {
+  const std::optional<AdBannerPosition> slot = ads ? ads->BannerSlot() : std::nullopt;
   if (!slot) return {};
   if (*slot == AdBannerPosition::Top) return {0, eng::ads::kBannerCanvasHeight};
   return {eng::ads::kBannerCanvasHeight, 0};

@@ -3,7 +3,9 @@
 
 namespace game {
 
-/// The strip the ad banner may take right now (see AdSdk::BannerSlot), for the play layout.
-[[nodiscard]] play_layout::Reserve BannerReserve();
+class AdSdk;
+
+/// The strip `ads`' banner may take right now (see AdSdk::BannerSlot), for the play layout; none without ads.
+[[nodiscard]] play_layout::Reserve BannerReserve(const AdSdk* ads);
 
 }  // namespace game

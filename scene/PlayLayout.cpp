@@ -5,6 +5,8 @@
 #include "engine/ui/Canvas.h"
 #include "scene/BannerStrip.h"
 #include "scene/Widgets.h"
+#include "ui/GameContext.h"
+#include "ui/UIDialog.h"
 
 namespace game::play_layout {
 
@@ -76,7 +78,10 @@ eng::GameObject* BuildFieldRoot(eng::GameObject* screen, const FieldSize& field)
   world->transform().SetLocalScale(kWorldUnitsPerFieldUnit);
   auto* view = screen->AddComponent<FieldView>();
   view->field = field;
-  view->reserve = BannerReserve;
+  // The banner of the ad service the screen works with.
+  view->reserve = [screen = eng::Handle<eng::GameObject>(screen)] {
+    return BannerReserve(UIDialog::ContextOf(screen.Get()).Ads());
+  };
   view->Apply();
   return widgets::RectChild(world, "Field", {{0, 0}, {0, 0}, {field.width, field.height}, {0, 0}});
 }

@@ -4,9 +4,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/ui/ParticleSystem.h"
-#include "play/FieldLinks.h"
 #include "play/Speaker.h"
 #include "save/DataUser.h"
+#include "ui/ClassicLinks.h"
 #include "ui/GameContext.h"
 #include "ui/UIControl.h"
 #include "ui/UIGame.h"

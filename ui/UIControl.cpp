@@ -121,7 +121,7 @@ void UIControl::Detach() {
 
 eng::Task UIControl::StartUp() {
   gUIControl = this;
-  mBallSpeed = 8;
+  mBallSpeed = kDefaultBallSpeed;
   mLoadingProgress = 0;
   co_await eng::NextFrame();
 

@@ -11,12 +11,14 @@
 #include "engine/services/EventBroadcaster.h"
 #include "engine/ui/Canvas.h"
 #include "levels/DataLevel.h"
+#include "play/FieldController.h"
 #include "ui/GameContext.h"
 
 /// The root of the user interface and of the app's start-up: runs the start-up sequence, opens
 /// every dialog (each opener does nothing while its dialog is up), places the break effects,
 /// and holds the screens, the dialog on top and the values shared between screens.
-/// Everything reaches it through UIControl::gUIControl.
+/// Everything reaches it through UIControl::gUIControl; the pieces and the shooters reach it as their
+/// FieldController (break effects, ball speed).
 namespace game {
 
 namespace sql {
@@ -30,7 +32,7 @@ class UIDailyChallenge;
 class UILoadingScene;
 class UIFloatDialog;
 
-class UIControl : public eng::Component {
+class UIControl : public eng::Component, public FieldController {
  public:
   static inline UIControl* gUIControl = nullptr;
   /// Ends the app (the quit button); installed by the host, empty in tests.
@@ -41,7 +43,6 @@ class UIControl : public eng::Component {
   eng::Handle<UILoadingScene> uiLoadingScene;
   /// The level database handed to the level store at start-up; when none was set, the installed one.
   std::unique_ptr<sql::Database> dbLevelManager;
-  int32_t mBallSpeed = 8;
   int32_t mDailyChallengeCalendarPageIndex = 0, mDailyChallengeMonth = 0, mDailyChallengeDate = 0,
           mDailyChallengeId = 0;
   /// The level row of the chosen daily challenge, decoded by the challenge screen.
@@ -88,10 +89,10 @@ class UIControl : public eng::Component {
 
   void ControlGameMusic(bool isOn);
   void UpdateCionsState();
-  void ShowBrickBreakEffect(eng::Vec3 position, eng::Color color);
-  void ShowBrickBreakChallengeEffect(eng::Vec3 position, eng::Color color);
-  void ShowAddBallBreakEffect(eng::Vec3 position);
-  void ShowAddCoinBreakEffect(eng::Vec3 position);
+  void ShowBrickBreakEffect(eng::Vec3 position, eng::Color color) override;
+  void ShowBrickBreakChallengeEffect(eng::Vec3 position, eng::Color color) override;
+  void ShowAddBallBreakEffect(eng::Vec3 position) override;
+  void ShowAddCoinBreakEffect(eng::Vec3 position) override;
 
   /// The managers the controller and every dialog it opens or prepares work with.
   [[nodiscard]] const GameContext& Context() const { return mContext; }

@@ -4,19 +4,18 @@
 #include "engine/core/Object.h"
 #include "engine/tween/TweenClip.h"
 #include "engine/ui/Text.h"
+#include "play/ClassicFieldOwner.h"
 #include "play/FieldLinks.h"
 #include "ui/PlayScreen.h"
 
 /// The screen of the endless classic mode: owns the board and the shooter, starts or resumes a
 /// game when shown, shows score, best score, coins and the three banners, sells the two props,
 /// reacts to game over and carries out continue, retry, back home and give up; saves the game
-/// and records the checkpoint it starts from.
+/// and records the checkpoint it starts from. Its board, shooter and deadline reach it as their
+/// ClassicFieldOwner, which holds the board, the shooter and the volley's ball count.
 namespace game {
 
-class Board;
-class Player;
-
-class UIGame : public PlayScreen {
+class UIGame : public PlayScreen, public ClassicFieldOwner {
  public:
   /// The mode code of the classic game, passed to the pause and one-more-chance dialogs.
   static constexpr int32_t kClassicType = game::kClassicType;
@@ -26,9 +25,6 @@ class UIGame : public PlayScreen {
   eng::Handle<eng::TweenClip> mStartCheckpointAnim;
   eng::Handle<eng::Text> mStartCheckpointText;
   eng::Handle<eng::Text> mBestScore;
-  eng::Handle<Board> mBoard;
-  eng::Handle<Player> mPlayer;
-  int32_t mCurrentBallsNum = 1;
   /// The best score when this game (or its resumption) started.
   int32_t mBestBeforeGame = 0;
 
@@ -40,11 +36,13 @@ class UIGame : public PlayScreen {
   void AfterClose() override;
 
   // Called by the field and the dialogs.
-  void UpdateState(int32_t currentFloor);
-  void ShowCheckPoint();
-  void ShowResumeChallenge();
-  void ShowStartCheckpoint(int32_t checkpoint);
-  void GameOver(int32_t overFloorIndex);
+  void UpdateState(int32_t currentFloor) override;
+  void ShowCheckPoint() override;
+  void ShowResumeChallenge() override;
+  void ShowStartCheckpoint(int32_t checkpoint) override;
+  void GameOver(int32_t overFloorIndex) override;
+  void UpdateDataState() override { PlayScreen::UpdateDataState(); }
+  void CloseDragGuide() override { PlayScreen::CloseDragGuide(); }
   void GameContinue() override;
   void GameGiveUp();
   void GameRetry() override;

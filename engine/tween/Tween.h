@@ -55,6 +55,7 @@ class TweenHandle {
   [[nodiscard]] bool IsActive() const;
   /// Stops the tween where it is; with complete, jumps to its end and runs its callback.
   void Kill(bool complete = false);
+  [[nodiscard]] uint32_t id() const { return id_; }
 
  private:
   TweenManager* manager_ = nullptr;
