@@ -1,6 +1,6 @@
 // Drawing cost of a busy frame on the headless software renderer: a volley of balls one at a
-// time and as one batch written straight into the frame, the brick plates with their numbers,
-// and the number labels alone (cached runs, tinted per draw).
+// time and as one batch written straight into the frame, the brick plates with their numbers
+// (cached runs tinted per draw, or glyph atlases straight into the frame).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -84,6 +84,29 @@ void BM_BricksWithNumbers(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BricksWithNumbers)->Unit(benchmark::kMillisecond);
+
+/// The brick plates with their shadowed numbers as the game draws them, straight into the software
+/// frame: the numbers rendered as runs and blitted by the renderer (0), or from glyph atlases (1).
+void BM_BricksWithNumbersStraight(benchmark::State& state) {
+  Frame frame(true);
+  if (!frame.text || !frame.text->IsReady()) return state.SkipWithError("no fonts");
+  int tick = 0;
+  for (auto _ : state) {
+    frame.display.BeginFrame(eng::Color::FromHex("#1E2A44"));
+    for (int i = 0; i < kBricks; ++i) {
+      frame.painter->FillRoundedRect(BrickRect(i), 8, eng::Color::FromHex("#E8505B"));
+      const int number = i % 10 == 0 ? 500 - tick % 400 : i * 3 + 1;
+      eng::TextStyle style{.size = 26, .bold = true, .shrinkToFit = true};
+      style.shadowOffset = {0, 3};
+      style.shadowColor = eng::Color{0, 0, 0, 0.55f};
+      style.numberFromAtlas = state.range(0) == 1;
+      frame.text->DrawText(std::to_string(number), BrickRect(i), style);
+    }
+    frame.display.EndFrame();
+    ++tick;
+  }
+}
+BENCHMARK(BM_BricksWithNumbersStraight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -40,6 +40,7 @@ struct GameContext {
   /// The buttons' click sounds.
   [[nodiscard]] AudioSourcePool* Clicks() const;
 
+  // The managers held: filled by the first use (hence mutable), or set beforehand.
   mutable eng::Handle<DataUser> user;
   mutable eng::Handle<DataSetting> settings;
   mutable eng::Handle<DataStatistics> statistics;

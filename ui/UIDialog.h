@@ -83,9 +83,9 @@ class UIDialog : public eng::Component {
   [[nodiscard]] bool TakesInput() const;
   /// The dialog a control belongs to: the nearest one at or above it, or null.
   [[nodiscard]] static UIDialog* Of(eng::GameObject* control);
-  /// The dialog a pop-up opened now by `control` floats above: its top dialog, or the nearest pop-up below it
-  /// that is neither hidden nor closing. Null when there is a top dialog but none of that chain
-  /// can take a pop-up (a screen is closing).
+  /// The dialog a pop-up that `control` opens now floats above: its top dialog, or the nearest pop-up
+  /// below it that is neither hidden nor closing. Null when there is a top dialog but none of that
+  /// chain can take a pop-up (a screen is closing).
   [[nodiscard]] static UIDialog* PopupHost(const UIControl* control);
 
   /// Checks the back key every frame (subclasses may replace the check).

@@ -25,8 +25,11 @@ bool GlyphAtlas::Covers(std::string_view text) {
 std::unique_ptr<GlyphAtlas> GlyphAtlas::Make(TTF_Font* font, SDL_Renderer* renderer) {
   if (!font || !renderer) return nullptr;
   std::unique_ptr<GlyphAtlas> atlas(new GlyphAtlas);
-  atlas->font_ = font;
-  atlas->kerning_ = TTF_GetFontKerning(font) != 0;
+  if (TTF_GetFontKerning(font) != 0)
+    for (size_t first = 0; first < kCharacters.size(); ++first)
+      for (size_t second = 0; second < kCharacters.size(); ++second)
+        atlas->kerning_[first][second] = TTF_GetFontKerningSizeGlyphs32(
+            font, static_cast<Uint32>(kCharacters[first]), static_cast<Uint32>(kCharacters[second]));
   // Each glyph is rendered alone, as SDL_ttf renders a run of one: the same image, its pen where
   // the run's first pen would be.
   SDL_Surface* images[kCharacters.size()] = {};
@@ -53,7 +56,6 @@ std::unique_ptr<GlyphAtlas> GlyphAtlas::Make(TTF_Font* font, SDL_Renderer* rende
     glyph.left = minX;
     glyph.origin = std::max(0, -minX);
     glyph.advance = advance;
-    glyph.index = static_cast<uint16_t>(ch);
     width += images[i]->w + kGapPixels;
     height = std::max(height, images[i]->h);
   }
@@ -95,18 +97,15 @@ void GlyphAtlas::Layout(std::string_view text, Vec2 origin, std::vector<GlyphQua
   // SDL_ttf puts each pen a whole advance (with kerning) after the last, and starts the run's image
   // far enough left for any ink before the first pen.
   const size_t first = quads.size();
-  int pen = 0, inkLeft = 0;
-  const Glyph* previous = nullptr;
+  int pen = 0, inkLeft = 0, previous = -1;
   for (char ch : text) {
-    const Glyph& glyph = glyphs_[IndexOf(ch)];
-    if (previous) {
-      pen += previous->advance;
-      if (kerning_) pen += TTF_GetFontKerningSizeGlyphs32(font_, previous->index, glyph.index);
-    }
+    const int index = IndexOf(ch);
+    const Glyph& glyph = glyphs_[index];
+    if (previous >= 0) pen += glyphs_[previous].advance + kerning_[previous][index];
     inkLeft = std::min(inkLeft, pen + glyph.left);
     quads.push_back({static_cast<int16_t>(glyph.sheetX), 0, static_cast<int16_t>(glyph.w),
                      static_cast<int16_t>(sheet_.height), static_cast<float>(pen - glyph.origin), 0});
-    previous = &glyph;
+    previous = index;
   }
   for (size_t i = first; i < quads.size(); ++i) {
     quads[i].x += origin.x - static_cast<float>(inkLeft);

@@ -53,15 +53,13 @@ class GlyphAtlas {
     int origin = 0;  // the pen's column inside the glyph's image
     int left = 0;    // where the ink starts from the pen (may be negative)
     int advance = 0;
-    uint16_t index = 0;  // the character, for kerning
   };
   GlyphAtlas() = default;
 
-  TTF_Font* font_ = nullptr;
   Glyph glyphs_[kCharacters.size()];
+  int kerning_[kCharacters.size()][kCharacters.size()] = {};  // pixels between a pair, first then second
   std::vector<uint8_t> coverage_;
   GlyphSheet sheet_;
-  bool kerning_ = false;
 };
 
 }  // namespace eng

@@ -1,19 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <memory>
 
-#include "engine/platform/Display.h"
-#include "engine/platform/Painter.h"
-#include "engine/platform/TextRenderer.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/UIRenderer.h"
 #include "scene/Theme.h"
 #include "tests/support/ChallengeRun.h"
+#include "tests/support/HeadlessShot.h"
 #include "tests/support/PngImage.h"
 #include "tests/support/SaveSandbox.h"
-#include "tests/support/TempDir.h"
 
 namespace {
 
@@ -25,21 +19,12 @@ using testsupport::Rgba;
 class ChallengeLook : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(display.Open({.width = 540, .height = 960, .headless = true}));
-    painter = std::make_unique<eng::Painter>(display.Renderer());
-    text = std::make_unique<eng::TextRenderer>(*painter);
+    ASSERT_TRUE(shot.Opened());
+    if (const char* keep = std::getenv("BV_CHALLENGE_SHOTS")) shot.keepIn = keep;
   }
 
   PngImage Render(const std::string& name) {
-    display.BeginFrame(game::theme::kBackground);
-    painter->ResetState();
-    eng::DrawContext ctx{*painter, *text, *eng::Canvas::Main()};
-    eng::RenderTree(run.scene.root(), ctx);
-    display.EndFrame();
-    std::filesystem::path path = dir.Path() / (name + ".png");
-    if (const char* keep = std::getenv("BV_CHALLENGE_SHOTS")) path = std::filesystem::path(keep) / (name + ".png");
-    EXPECT_TRUE(display.SaveScreenshot(path.string()));
-    return PngImage(path);
+    return shot.ShootTree(run.scene.root(), *eng::Canvas::Main(), game::theme::kBackground, name);
   }
 
   /// Pixel of a brick's local point (canvas units from its centre, y up).
@@ -57,10 +42,7 @@ class ChallengeLook : public ::testing::Test {
 
   testsupport::SaveSandbox save;
   testsupport::ChallengeRun run;
-  eng::Display display;
-  std::unique_ptr<eng::Painter> painter;
-  std::unique_ptr<eng::TextRenderer> text;
-  testsupport::TempDir dir;
+  testsupport::HeadlessShot shot{{540, 960}};
 };
 
 TEST_F(ChallengeLook, EachTriangleFillsTheHalfOfItsCellAtItsRightAngle) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -40,10 +41,13 @@ class HeadlessShot {
   }
   [[nodiscard]] const TempDir& dir() const { return dir_; }
 
+  /// Where the pictures are written instead of the frame's own folder, to be looked at; empty: its own.
+  std::filesystem::path keepIn;
+
   /// Ends the frame and reads its picture back from `name`.png.
   PngImage Shoot(const std::string& name = "frame") {
     display_.EndFrame();
-    const auto path = dir_ / (name + ".png");
+    const auto path = (keepIn.empty() ? dir_.Path() : keepIn) / (name + ".png");
     EXPECT_TRUE(display_.SaveScreenshot(path.string())) << path;
     return PngImage(path);
   }
