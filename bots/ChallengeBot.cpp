@@ -4,6 +4,7 @@
 
 #include "bots/AimRule.h"
 #include "challenge/BoardChallenge.h"
+#include "challenge/ChallengeLinks.h"
 #include "challenge/PlayerChallenge.h"
 #include "challenge/UIGameChallenge.h"
 #include "engine/core/ComponentCast.h"
@@ -34,10 +35,7 @@ ChallengeBot* ChallengeBot::Attach(eng::Scene& scene, eng::InputState* input, ui
   return bot;
 }
 
-UIGameChallenge* ChallengeBot::Screen() {
-  UIControl* control = UIControl::gUIControl;
-  return control ? control->uiGameChallenge.Get() : nullptr;
-}
+UIGameChallenge* ChallengeBot::Screen() { return ChallengeScreen(); }
 
 ChallengeBot::Result ChallengeBot::Snapshot() const {
   Result now = result_;

@@ -37,15 +37,19 @@ class LauncherWatch : public eng::Component {
   }
 };
 
-BallSystem& BallSystem::Of(eng::Scene& scene) {
+BallSystem* BallSystem::Find(eng::Scene& scene) {
   for (BallSystem* s : Systems())
-    if (&s->scene() == &scene && !s->IsDestroyRequested()) return *s;
+    if (&s->scene() == &scene && !s->IsDestroyRequested()) return s;
+  return nullptr;
+}
+
+BallSystem& BallSystem::Of(eng::Scene& scene) {
+  if (BallSystem* s = Find(scene)) return *s;
   return *scene.CreateObject("BallSystem")->AddComponent<BallSystem>();
 }
 
 BallSystem& BallSystem::On(eng::GameObject& host) {
-  for (BallSystem* s : Systems())
-    if (&s->scene() == &host.scene() && !s->IsDestroyRequested()) return *s;
+  if (BallSystem* s = Find(host.scene())) return *s;
   return *host.AddComponent<BallSystem>();
 }
 

@@ -33,6 +33,8 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   /// The scene's ball system, made (on a root object) on first use.
   [[nodiscard]] static BallSystem& Of(eng::Scene& scene);
   [[nodiscard]] static BallSystem& Current();
+  /// The scene's ball system if it has one (nothing is made).
+  [[nodiscard]] static BallSystem* Find(eng::Scene& scene);
   /// The scene's ball system, made on `host` when the scene has none yet.
   static BallSystem& On(eng::GameObject& host);
   /// The template balls are made from; until one is registered, no ball can be made.

@@ -15,8 +15,9 @@ void VolleyPainter::Draw(eng::DrawContext& ctx) {
   faces_.clear();
   rings_.clear();
   const eng::Vec2 size{2 * ballRadius, 2 * ballRadius};
-  BallSystem& balls = BallSystem::Of(scene());
-  balls.ForEachActiveUnder(gun, [&](const NewBall& ball, const eng::Affine2& toWorld) {
+  BallSystem* balls = BallSystem::Find(scene());  // drawing makes nothing: no system, no balls
+  if (!balls) return;
+  balls->ForEachActiveUnder(gun, [&](const NewBall& ball, const eng::Affine2& toWorld) {
     // The quad's centre and shorter side: a spinning ball turns its quad, not its disc.
     const std::array<eng::Vec2, 4> corners = eng::PainterCornersOf(toWorld, ctx.canvas, size);
     const float across = (corners[1] - corners[0]).Length(), up = (corners[3] - corners[0]).Length();
