@@ -1,8 +1,11 @@
 #include "play/FlyingBalls.h"
 
+#include "engine/core/SlotGrowth.h"
 #include "play/NewBall.h"
 
 namespace game {
+using eng::ReserveOneMoreSlot;
+
 namespace {
 constexpr size_t kMinGapsToClose = 64;
 }
@@ -11,6 +14,8 @@ void FlyingBalls::push_back(NewBall* ball) {
   if (!ball) return;
   if (Contains(ball)) Erase(ball);  // one place per ball: pushed again, it moves to the end
   ball->mFlyingSlot = static_cast<int32_t>(entries_.size());
+  ReserveOneMoreSlot(entries_);
+  ReserveOneMoreSlot(owners_);
   entries_.emplace_back(ball);
   owners_.push_back(ball);
   ++live_;
@@ -30,7 +35,8 @@ void FlyingBalls::Erase(NewBall* ball) {
   ball->mFlyingSlot = -1;
   --live_;
   const size_t gaps = entries_.size() - live_;
-  if (gaps >= kMinGapsToClose && gaps > live_) Compact();
+  // Closed at a third of the list: a few moves a landing, and a short list at a volley's peak.
+  if (gaps >= kMinGapsToClose && 2 * gaps > live_) Compact();
 }
 
 std::vector<FlyingBalls::Entry> FlyingBalls::TakeAll() {

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include "engine/core/SlotGrowth.h"
+
 namespace eng {
 namespace {
 struct Slot {
@@ -27,6 +29,7 @@ Object::Object() {
     free.pop_back();
   } else {
     slot_ = static_cast<uint32_t>(slots.size());
+    ReserveOneMoreSlot(slots);
     slots.push_back({});
   }
   slots[slot_].object = this;

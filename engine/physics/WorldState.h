@@ -9,6 +9,7 @@
 
 #include <box2d/box2d.h>
 
+#include "engine/core/SlotGrowth.h"
 #include "engine/physics/BallSweep.h"
 #include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ColliderGrid.h"
@@ -136,6 +137,7 @@ inline uint32_t TakeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& freeLi
     freeList.pop_back();
     return index;
   }
+  ReserveOneMoreSlot(slots);
   slots.emplace_back();
   return static_cast<uint32_t>(slots.size() - 1);
 }
