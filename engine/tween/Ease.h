@@ -1,9 +1,10 @@
 #pragma once
+#include <cstdint>
 
 /// Easing curves: map a tween's progress (0 to 1) to the fraction of the way covered.
 namespace eng {
 
-enum class Ease {
+enum class Ease : uint8_t {
   Linear,
   InQuad,
   OutQuad,

@@ -13,10 +13,10 @@
 /// a tween whose target is destroyed dies silently. Run on game time unless told otherwise.
 namespace eng {
 
-enum class LoopType { Restart, Yoyo };
+enum class LoopType : uint8_t { Restart, Yoyo };
 
 /// What a tween moves. The tween reads the start value when it is created.
-enum class TweenProperty {
+enum class TweenProperty : uint8_t {
   Position,          // world position (x, y)
   PositionX,         // world x
   PositionY,         // world y
@@ -32,17 +32,18 @@ enum class TweenProperty {
 class TweenManager;
 
 /// Description of one tween; build it with the helpers below, then Play it.
+/// (The small fields come together: thousands of tweens run at once when a volley lands.)
 struct TweenDef {
   Handle<GameObject> target;
   TweenProperty property = TweenProperty::Position;
+  Ease ease = kDefaultEase;
+  LoopType loopType = LoopType::Restart;
+  bool unscaledTime = false;
+  int loops = 1;  // -1: forever
   float toX = 0, toY = 0;
   float fromX = 0, fromY = 0;  // Custom only (others read their start from the target)
   float duration = 0;
   float delay = 0;
-  Ease ease = kDefaultEase;
-  int loops = 1;  // -1: forever
-  LoopType loopType = LoopType::Restart;
-  bool unscaledTime = false;
   std::function<void(float)> setter;  // Custom only
   std::function<void()> onComplete;
 };
@@ -74,14 +75,14 @@ class TweenManager {
   [[nodiscard]] size_t ActiveCount() const;
 
  private:
-  struct Running {
+  struct Running {  // the small fields first, packed ahead of the description
     uint32_t id;
-    TweenDef def;
     float startX, startY;
     float elapsed = 0;
     int loopsDone = 0;
     bool killed = false;
     const GameObject* key = nullptr;  // the target as it was played, for the index below
+    TweenDef def;
   };
   void Apply(Running& t, float fraction);
   void Finish(Running& t);
