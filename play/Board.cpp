@@ -106,9 +106,10 @@ void Board::BricksCutRow() {
 
 void Board::SaveProgress() {
   ClassicFieldOwner* screen = ClassicOwner();
-  int32_t balls = screen ? screen->mCurrentBallsNum : DataUser::Instance()->GetDataUser().ballNum;
-  DataUser::Instance()->SetBallNumAndBoardList(balls, mBoardBrickList);
-  DataUser::Instance()->SetBoardValueList(mBoardValueList);
+  DataUser* user = Context().User();
+  int32_t balls = screen ? screen->mCurrentBallsNum : user->GetDataUser().ballNum;
+  user->SetBallNumAndBoardList(balls, mBoardBrickList);
+  user->SetBoardValueList(mBoardValueList);
 }
 
 void Board::DestroyAllChild() {
@@ -121,7 +122,7 @@ void Board::DestroyAllChild() {
 
 bool Board::ShowCheckPoint() {
   if (mCurrentFloorIndex == 0 || LowestFloorWithBrick() >= 0) return false;
-  DataUser::Instance()->SetCheckPoint(mCurrentFloorIndex + 1);
+  Context().User()->SetCheckPoint(mCurrentFloorIndex + 1);
   eng::Log::Info("New CheckPoint = " + std::to_string(mCurrentFloorIndex + 1));
   return true;
 }
@@ -302,17 +303,16 @@ void Board::RemoveRowBrick(int32_t rowFrom, int32_t rowNum) {
 // ---- Guide counters ----------------------------------------------------------------------
 
 namespace {
-bool FirstTime(const char* key) {
-  GameSaveData* save = GameSaveData::Instance();
+bool FirstTime(GameSaveData* save, const char* key) {
   const int32_t shown = save->LoadIntOrZero(key, std::string(key) + " cannot be read: ");
   save->Save<int32_t>(key, SaturatingAdd(shown, 1));
   return shown == 0;
 }
 }  // namespace
 
-bool Board::showAddBallGuide() { return FirstTime("AddBallShowTimes"); }
-bool Board::showDoubleLifeGuide() { return FirstTime("DoubleLifeShowTimes"); }
-bool Board::showFakerGuide() { return FirstTime("FakerShowTimes"); }
+bool Board::showAddBallGuide() { return FirstTime(Context().Store(), "AddBallShowTimes"); }
+bool Board::showDoubleLifeGuide() { return FirstTime(Context().Store(), "DoubleLifeShowTimes"); }
+bool Board::showFakerGuide() { return FirstTime(Context().Store(), "FakerShowTimes"); }
 
 // ---- Helpers -----------------------------------------------------------------------------
 

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/physics2d/Collider2D.h"
 #include "play/ClassicFieldOwner.h"
+#include "play/FieldContext.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/NewAddBall.h"
@@ -16,10 +17,10 @@
 
 namespace game {
 
-NewBrick* DeadLineContact(eng::Collider2D* other) {
+NewBrick* DeadLineContact(eng::Collider2D* other, const FieldContext& context) {
   if (!other) return nullptr;
   eng::GameObject* g = other->gameObject();
-  const LayerManager& layers = *LayerManager::Instance();
+  const LayerManager& layers = *context.Layers();
   if (g->layer() != layers.LayerBrick && g->layer() != layers.LayerProperty) return nullptr;
   if (auto* p = g->GetComponent<NewAddBall>()) return p->AddBallDead(), nullptr;
   if (auto* p = g->GetComponent<NewAddCoin>()) return p->AddCoinDead(), nullptr;
@@ -32,7 +33,7 @@ NewBrick* DeadLineContact(eng::Collider2D* other) {
 }
 
 void DeadLineCheck::OnTriggerEnter2D(eng::Collider2D* other) {
-  if (NewBrick* brick = DeadLineContact(other))
+  if (NewBrick* brick = DeadLineContact(other, ContextOf(kClassicType)))
     if (ClassicFieldOwner* screen = ClassicOwner()) screen->GameOver(brick->mRow);
 }
 

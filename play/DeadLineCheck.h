@@ -6,10 +6,12 @@
 namespace game {
 
 class NewBrick;
+struct FieldContext;
 
 /// What both deadlines do first with a collider entering them: item pieces are removed (their
 /// own removal, without effect for the player); the brick that entered is returned, else null.
-NewBrick* DeadLineContact(eng::Collider2D* other);
+/// `context` is the deadline's field's (its physics layers tell bricks and items from the rest).
+NewBrick* DeadLineContact(eng::Collider2D* other, const FieldContext& context);
 
 class DeadLineCheck : public eng::Component {
  public:

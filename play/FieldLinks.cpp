@@ -39,9 +39,10 @@ PlayScreen* PlayScreenOf(int32_t type) {
 
 PlayScreen* ChallengePlayScreen() { return gChallengeLinks.screen ? gChallengeLinks.screen() : nullptr; }
 
+PlayField* ChallengeField() { return gChallengeLinks.board ? gChallengeLinks.board() : nullptr; }
+
 PlayField* FieldOf(int32_t type, const char* who) {
-  PlayField* field = type == kClassicType ? static_cast<PlayField*>(ClassicBoard())
-                                          : (gChallengeLinks.board ? gChallengeLinks.board() : nullptr);
+  PlayField* field = type == kClassicType ? static_cast<PlayField*>(ClassicBoard()) : ChallengeField();
   if (!field) eng::Log::Warning(std::string(who) + ": no field to report to");
   return field;
 }

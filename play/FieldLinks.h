@@ -36,6 +36,8 @@ void PlaceOnCell(eng::GameObject& piece, eng::GameObject* parent, int32_t row, i
 [[nodiscard]] PlayScreen* PlayScreenOf(int32_t type);
 /// The daily challenge's screen as a play screen (null while there is none).
 [[nodiscard]] PlayScreen* ChallengePlayScreen();
+/// The daily challenge's board as a play field (null while there is none; no warning).
+[[nodiscard]] PlayField* ChallengeField();
 
 /// The daily challenge's board and screen, as its folder finds them (see challenge/ChallengeLinks.h).
 struct ChallengeLinks {

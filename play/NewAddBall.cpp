@@ -1,5 +1,6 @@
 #include "play/NewAddBall.h"
 
+#include "play/FieldContext.h"
 #include "play/FieldController.h"
 #include "play/FieldLinks.h"
 #include "play/PlayField.h"
@@ -9,7 +10,7 @@ namespace game {
 
 void NewAddBall::AddBallHit() {
   if (!TakeUse()) return;
-  Speaker::Instance()->PlayGetStar();
+  ContextOf(mType).Sound()->PlayGetStar();
   if (PlayField* field = FieldOf(mType, "NewAddBall")) field->AddBallToVolley();
   AddBallDead();
 }

@@ -1,5 +1,6 @@
 #include "play/NewAddCoin.h"
 
+#include "play/FieldContext.h"
 #include "play/FieldController.h"
 #include "play/FieldLinks.h"
 #include "play/PlayField.h"
@@ -10,8 +11,9 @@ namespace game {
 
 void NewAddCoin::AddCoinHit() {
   if (!TakeUse()) return;
-  Speaker::Instance()->PlayGetStar();
-  DataUser::Instance()->AddCoin();
+  const FieldContext& context = ContextOf(mType);
+  context.Sound()->PlayGetStar();
+  context.User()->AddCoin();
   if (PlayField* field = FieldOf(mType, "NewAddCoin")) field->UpdateCoins();
   AddCoinDead();
 }

@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/tween/Tween.h"
+#include "play/FieldContext.h"
 #include "play/FieldController.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
@@ -69,7 +70,7 @@ void NewBrick::UpdateState() {
 }
 
 void NewBrick::OnCollisionEnter2D(const eng::Collision2D& collision) {
-  if (collision.otherLayer == LayerManager::Instance()->LayerBall) BrickHit();
+  if (collision.otherLayer == ContextOf(mType).Layers()->LayerBall) BrickHit();
 }
 
 void NewBrick::BrickHit() {
@@ -81,7 +82,7 @@ void NewBrick::BrickHit() {
     });
     return;
   }
-  Speaker::Instance()->PlayHitBrick();
+  ContextOf(mType).Sound()->PlayHitBrick();
   if (mTextScaleAnim) mTextScaleAnim->Restart();
   UpdateState();
   if (PlayField* field = FieldOf(mType, "NewBrick")) field->UpdateBrickValue(mRow, mColumn);

@@ -1,5 +1,6 @@
 #include "play/NewDoubleLife.h"
 
+#include "play/FieldContext.h"
 #include "play/NewBall.h"
 #include "play/Speaker.h"
 
@@ -7,7 +8,7 @@ namespace game {
 
 void NewDoubleLife::DoubleLifeHit(NewBall* ball) {
   if (!ball || ball->isDoubleLife) return;
-  Speaker::Instance()->PlayHitDoubleLife();
+  ContextOf(mType).Sound()->PlayHitDoubleLife();
   ball->DoubleLife();
   ArmRemoval(&NewDoubleLife::DoubleLifeDead);
 }

@@ -1,6 +1,7 @@
 #include "play/NewFaker.h"
 
 #include "engine/core/GameObject.h"
+#include "play/FieldContext.h"
 #include "play/NewBall.h"
 #include "play/Speaker.h"
 
@@ -8,7 +9,7 @@ namespace game {
 
 void NewFaker::FakerHit(NewBall* ball) {
   if (!ball || ball->isFaker) return;
-  Speaker::Instance()->PlayHitFaker();
+  ContextOf(mType).Sound()->PlayHitFaker();
   ball->transform().SetPosition(transform().position());
   ball->CreateFaker();
   ArmRemoval(&NewFaker::FakerDead);

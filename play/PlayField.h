@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "play/FieldContext.h"
 #include "play/FieldGrid.h"
 
 /// What every board shares: the grids of cell codes and brick numbers kept floor by floor, the
@@ -38,6 +39,9 @@ class PlayField : public eng::Component {
   std::vector<eng::Handle<NewCrossLaser>> mCrossLaserList;
 
   [[nodiscard]] virtual const FieldGrid& Grid() const = 0;
+  /// The managers the field and its pieces work with (the game's own unless set).
+  [[nodiscard]] const FieldContext& Context() const { return mContext; }
+  [[nodiscard]] FieldContext& Context() { return mContext; }
   /// The lowest floor still holding a brick, or -1.
   [[nodiscard]] int32_t LowestFloorWithBrick() const;
 
@@ -88,6 +92,7 @@ class PlayField : public eng::Component {
   void ForEachLiveBrick(const std::function<void(NewBrick&)>& fn);
 
  private:
+  FieldContext mContext;
   [[nodiscard]] std::vector<NewBrick*> GetColumnBricksExcept(int32_t columnIndex, int32_t skippedRow);
 };
 

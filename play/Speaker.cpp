@@ -10,6 +10,9 @@ eng::SoundSource* AddSource(eng::GameObject* owner, const char* name) {
   eng::GameObject* holder = owner->AddChild(name);
   return holder->AddComponent<eng::SoundSource>();
 }
+
+/// The player's sound and music switches, kept in the settings record.
+DataSetting* Settings() { return DataSetting::Instance(); }
 }  // namespace
 
 void Speaker::Awake() {
@@ -30,8 +33,8 @@ void Speaker::Awake() {
   mSound2 = AddSource(gameObject(), "Sound2");
   for (auto* source : {mMusic.Get(), mSound.Get(), mSound2.Get()}) source->SetEnabled(true);
 
-  mMusicIsOn = DataSetting::Instance()->GetGameMusic();
-  mSoundIsOn = DataSetting::Instance()->GetGameSound();
+  mMusicIsOn = Settings()->GetGameMusic();
+  mSoundIsOn = Settings()->GetGameSound();
 }
 
 void Speaker::SetGameMusic(bool isOn) {
@@ -42,12 +45,12 @@ void Speaker::SetGameMusic(bool isOn) {
     else
       mMusic->Pause();
   }
-  DataSetting::Instance()->SetGameMusic(isOn);
+  Settings()->SetGameMusic(isOn);
 }
 
 void Speaker::SetGameSound(bool isOn) {
   mSoundIsOn = isOn;
-  DataSetting::Instance()->SetGameSound(isOn);
+  Settings()->SetGameSound(isOn);
 }
 
 void Speaker::Play(const eng::Handle<eng::SoundSource>& source, const eng::SoundClip& clip) {
