@@ -70,7 +70,7 @@ void BallSystem::OnDestroy() {
   std::erase(Systems(), this);
   eng::ScenePhysics& physics = eng::ScenePhysics::Of(scene());
   if (physics.ballSystem() == this) physics.SetBallSystem(nullptr);
-  for (NewBall& ball : balls_) physics.world().DestroyBall(ball.id_);
+  for (size_t key = 0; key < balls_.size(); ++key) physics.world().DestroyBall(balls_[key].id_);
   enabled_.clear();
 }
 

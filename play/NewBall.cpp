@@ -17,7 +17,7 @@ namespace {
 constexpr float kRecoverRotationSeconds = 0.3f;
 }  // namespace
 
-NewBall::NewBall(BallSystem& system, uint32_t key) : system_(&system), key_(key) {}
+NewBall::NewBall(BallSystem& system, uint32_t key) : key_(key), system_(&system) {}
 NewBall::~NewBall() = default;
 
 NewBall* NewBall::Creat() { return BallSystem::Current().Make(); }

@@ -74,15 +74,24 @@ class NewBall : public eng::Object {
   static constexpr float kFallSeconds = 0.4f;
   static constexpr float kSpeedUpFactor = 1.8f;
 
-  BallBody mRigibody{this};
+  // The flags first: they fill the bytes the handle base leaves free (a ball's record is the
+  // biggest part of a ball in flight).
   bool isDoubleLife = false;
   bool isFaker = false;
   bool isRecycled = false;
   bool isFallingDown = false;
+
+ private:
+  bool active_ = true;
+  bool showsDoubleLife_ = false;
+  bool pooled_ = false;  // waiting in the WidgetPool's list of free balls
+
+ public:
+  BallBody mRigibody{this};
   int32_t mRank = 1;
+  int32_t mType = 1000;
   eng::Vec2 mVelocity{};
   SharedCallback<NewBall*> mDeadCallback;
-  int32_t mType = 1000;
   int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
   NewBall(BallSystem& system, uint32_t key);
@@ -140,8 +149,8 @@ class NewBall : public eng::Object {
   void MoveToLauncherLine();
   void ShowMarker(bool on) { showsDoubleLife_ = on; }
 
-  BallSystem* system_;
   uint32_t key_;
+  BallSystem* system_;
   eng::BallId id_;
   // The scene's tweens moving it (0: none).
   uint32_t fallTween_ = 0;
@@ -160,9 +169,6 @@ class NewBall : public eng::Object {
   uint16_t parent_ = 0;       // the system's parent entry (0: none, the pool)
   int8_t layer_ = 0;
   int8_t writtenLayer_ = 0;
-  bool active_ = true;
-  bool showsDoubleLife_ = false;
-  bool pooled_ = false;  // waiting in the WidgetPool's list of free balls
 };
 
 }  // namespace game
