@@ -2,6 +2,7 @@
 
 #include "engine/services/Log.h"
 #include "engine/services/ServiceSequences.h"
+#include "services/AdOptionLinks.h"
 #include "services/Utils.h"
 
 namespace game {
@@ -11,6 +12,17 @@ constexpr double kRemoteSettingsPollClock = 0.5;
 const std::vector<int32_t> kDefaultNotificationHours{24, 72, 120};
 
 bool IsOn(const AdOpts& opts, const std::string& key) { return AdConfig::GetOptAsInt(&opts, key, 0) == 1; }
+
+// The reminders and the rating prompt below read the options through these, at the moment they need them.
+// Installed as the library loads; this file is linked wherever the configuration is started.
+const bool kOptionLinksInstalled = (InstallAdOptionLinks({
+                                        []() -> const std::vector<int32_t>& {
+                                          return AdConfig::Instance()->notificationTimeSpan();
+                                        },
+                                        [] { return AdConfig::Instance()->adIsOpen(); },
+                                        [] { return AdConfig::Instance()->rateInterval(); },
+                                    }),
+                                    true);
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "ads/RemoteConfig.h"
 #include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
+#include "services/AlarmReceiver.h"
 
 /// The ad options, the rating pace, the forced redirect and the notification delays, read once from the
 /// remote settings into read-only properties; `ready` rises when all are read. Remote values are strings
@@ -36,8 +37,8 @@ class AdConfig : public Singleton<AdConfig> {
  public:
   /// The longest notification delay taken from the settings (a year, in hours).
   static constexpr int32_t kMaxNotificationHours = 24 * 365;
-  /// The most reminders taken from the settings (as many as a phone keeps pending for one app).
-  static constexpr int32_t kMaxNotifications = 64;
+  /// The most reminders taken from the settings.
+  static constexpr int32_t kMaxNotifications = AlarmReceiver::kMaxNotifications;
 
   std::vector<std::string> providers;
 

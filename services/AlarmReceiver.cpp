@@ -1,8 +1,8 @@
 #include "services/AlarmReceiver.h"
 
-#include "ads/AdConfig.h"
 #include "base/GameInfo.h"
 #include "engine/services/Log.h"
+#include "services/AdOptionLinks.h"
 #include "services/NotificationUtil.h"
 #include "services/Utils.h"
 
@@ -12,7 +12,7 @@ constexpr int32_t kSecondsPerHour = 3600;
 }
 
 void AlarmReceiver::SetNotifications() {
-  const std::vector<int32_t>& hours = AdConfig::Instance()->notificationTimeSpan();
+  const std::vector<int32_t>& hours = ConfiguredNotificationTimeSpan();
   eng::Log::Info("SetNotifications timespan count: " + std::to_string(hours.size()));
   const std::string productName = kGameTitle;
   NotificationUtil* util = NotificationUtil::Instance();
@@ -31,7 +31,7 @@ void AlarmReceiver::SetNotifications() {
   // This schedule replaces the one of an earlier run: its reminders past this run's count are cancelled.
   // Delays not read yet schedule nothing, and the earlier reminders then stay rather than none at all.
   if (hours.empty()) return;
-  for (auto index = static_cast<int32_t>(hours.size()); index < AdConfig::kMaxNotifications; ++index)
+  for (auto index = static_cast<int32_t>(hours.size()); index < kMaxNotifications; ++index)
     util->CleanNotification(index);
 }
 

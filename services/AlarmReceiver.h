@@ -11,6 +11,8 @@ namespace game {
 class AlarmReceiver : public Singleton<AlarmReceiver> {
  public:
   static constexpr int32_t kNewModeHours = 120;
+  /// The most reminders scheduled (as many as a phone keeps pending for one app).
+  static constexpr int32_t kMaxNotifications = 64;
   static constexpr const char* kNewModeText = "There are new game mode unlocked, come to play it!";
   static constexpr const char* kDrawnTexts[] = {"Long time no see, we miss you.", "Got tired? Now is the time to relax!",
                                                 "Boring day,let's kill the time!", "You got a gift, come to check it out."};

@@ -1,8 +1,8 @@
 #include "services/GameRate.h"
 
-#include "ads/AdConfig.h"
 #include "base/GameInfo.h"
 #include "engine/services/Log.h"
+#include "services/AdOptionLinks.h"
 #include "services/LinkOpener.h"
 
 namespace game {
@@ -22,14 +22,13 @@ void GameRate::Awake() {
 }
 
 bool GameRate::IsShowRate() {
-  AdConfig* config = AdConfig::Instance();
-  if (!config->adIsOpen() || gameRateClass.isRated) {
+  if (!ConfiguredAdIsOpen() || gameRateClass.isRated) {
     eng::Log::Info("RateController not allow to rate or already rated!");
     return false;
   }
   gameRateClass.askedRateTimes = SaturatingAdd(gameRateClass.askedRateTimes, 1);
   Save();
-  const int32_t interval = config->rateInterval();
+  const int32_t interval = ConfiguredRateInterval();
   const bool show = interval >= 1 && gameRateClass.askedRateTimes % interval == 0;
   eng::Log::Info(std::string("RateController IsShowRate show = ") + (show ? "True" : "False") +
                  ", saveData.askedRateTime = " + std::to_string(gameRateClass.askedRateTimes) +

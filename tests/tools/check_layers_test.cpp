@@ -50,7 +50,8 @@ TEST(LayeringCheck, RefusesEveryIncludeFromAFolderAboveWithItsFileAndLine) {
       {"save/E.cpp", "#include \"base/D.h\"\n#include \"ui/UIControl.h\"\n",
        "save/E.cpp:2: includes ui/UIControl.h, but ui/ is a layer above save/"},
       {"ads/F.cpp", "#include \"services/G.h\"\n", nullptr},
-      {"services/G.cpp", "#include \"ads/F.h\"\n", nullptr},
+      {"services/G.cpp", "#include \"ads/F.h\"\n",
+       "services/G.cpp:1: includes ads/F.h, but ads/ is a layer above services/"},
       {"play/H.cpp", "  #  include \"challenge/I.h\"\n",
        "play/H.cpp:1: includes challenge/I.h, but challenge/ is a layer above play/"},
       {"play/J.cpp", "#include \"tools/level_proof/K.h\"\n",
@@ -71,7 +72,7 @@ TEST(LayeringCheck, RefusesEveryIncludeFromAFolderAboveWithItsFileAndLine) {
     else
       EXPECT_EQ(result.output.find(std::string(c.file) + ":"), std::string::npos) << c.file << "\n" << result.output;
   }
-  EXPECT_NE(result.output.find("layers: 5 includes refused"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("layers: 6 includes refused"), std::string::npos) << result.output;
 }
 
 TEST(LayeringCheck, AFolderInsideAnotherIsALayerOfItsOwn) {
