@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "play/FieldContext.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
 #include "play/NewBall.h"
@@ -23,7 +24,7 @@ void ItemPiece::Init(eng::GameObject* parent, int32_t row, int32_t column) {
 
 void ItemPiece::OnBallTriggerEnter2D(const eng::SystemBall2D& touch) {
   NewBall* ball = NewBall::Of(touch);
-  if (!ball || ball->layer() != LayerManager::Instance()->LayerBall) return;
+  if (!ball || ball->layer() != ContextOf(mType).Layers()->LayerBall) return;
   OnBallEnter(ball);
 }
 
@@ -58,7 +59,7 @@ void TurnItemPiece::UpdateState() {
 }
 
 void LaserItemPiece::Fire(const std::vector<NewBrick*>& bricks) {
-  Speaker::Instance()->PlayHitLaser();
+  ContextOf(mType).Sound()->PlayHitLaser();
   ShowLaser();
   // Handles: a brick broken by this walk is gone before the walk reaches the next one.
   std::vector<eng::Handle<NewBrick>> targets(bricks.begin(), bricks.end());

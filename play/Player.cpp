@@ -13,6 +13,7 @@
 #include "play/Board.h"
 #include "play/ClassicFieldOwner.h"
 #include "play/DragInput.h"
+#include "play/FieldContext.h"
 #include "play/FieldController.h"
 #include "play/FieldLinks.h"
 #include "play/NewBall.h"
@@ -42,8 +43,8 @@ float BallSpeed() {
   return static_cast<float>(control ? control->mBallSpeed : kDefaultBallSpeed);
 }
 
-bool FastVolleys() {
-  const DataFastVolleys* setting = DataFastVolleys::Instance();
+bool FastVolleys(const FieldContext& context) {
+  const DataFastVolleys* setting = context.FastVolleys();
   return setting && setting->IsOn();
 }
 
@@ -116,7 +117,7 @@ eng::Vec2 Player::GetNewBalllVelocity(float angle) const {
 eng::Vec2 Player::GetBalllVelocity(float angle) const { return GetNewBalllVelocity(ClampAngle(angle)); }
 
 void Player::Shoot(float angle) {
-  Speaker::Instance()->PlayShoot();
+  Context().Sound()->PlayShoot();
   CloseScreenDragGuide();
   mBalls.Fill(StockOfBalls(), GetBalllVelocity(angle));
   ShootBalls();
@@ -124,12 +125,14 @@ void Player::Shoot(float angle) {
 }
 
 NewBall* Player::TakeVolleyBall() {
-  NewBall* ball = WidgetPool::Instance()->PopBall();
+  NewBall* ball = Context().Pool()->PopBall();
   if (!ball) return nullptr;
   ball->InitForNormal(mGun.Get(), eng::Vec3{1, 1, 1}, mBalls.velocity(), LandingCallback());
   ball->SetType(BallType());
   return ball;
 }
+
+const FieldContext& Player::Context() const { return ContextOf(BallType()); }
 
 SharedCallback<NewBall*> Player::LandingCallback() {
   if (!mLanding) {
@@ -143,7 +146,7 @@ SharedCallback<NewBall*> Player::LandingCallback() {
 
 void Player::ShootBalls() {
   mShootBallsCoroutine.Stop();
-  mShootBallsCoroutine = StartCoroutine(FastVolleys() ? DoShootFastVolley() : DoShootBalls());
+  mShootBallsCoroutine = StartCoroutine(FastVolleys(Context()) ? DoShootFastVolley() : DoShootBalls());
 }
 
 void Player::SetBallsLabel(int count) {
@@ -222,7 +225,7 @@ eng::Task Player::DoCloseBallsDown() {
 
 void Player::ShowSpeedUp() {
   // Fast volleys: ready at once.
-  const bool fast = FastVolleys();
+  const bool fast = FastVolleys(Context());
   if (mBtnSpeedUpImage) mBtnSpeedUpImage->SetFillAmount(fast ? 1 : 0);
   if (mBtnSpeedUp) mBtnSpeedUp->Restart();
   if (!fast) mSpeedUpCoroutine = StartCoroutine(FillSpeedUpBtn());
@@ -237,7 +240,7 @@ eng::Task Player::FillSpeedUpBtn() {
 
 void Player::ClickSpeedUp() {
   if (mBtnSpeedUpImage && mBtnSpeedUpImage->fillAmount() >= kGaugeReady)
-    scene().time().timeScale = FastVolleys() ? kFastVolleyTimeScale : kFastTimeScale;
+    scene().time().timeScale = FastVolleys(Context()) ? kFastVolleyTimeScale : kFastTimeScale;
 }
 
 void Player::CloseSpeedUp() {
@@ -269,7 +272,7 @@ void Player::GoNextFloor(NewBall* ball) {
   ball->MoveX(target->transform().position().x, kGatherSeconds, [self, landed, target, serial] {
     if (!self || self->mTurnSerial != serial || !landed) return;
     self->mShootedBalls.Erase(landed.Get());
-    if (!(landed == target)) WidgetPool::Instance()->RecycleBall(landed.Get());
+    if (!(landed == target)) self->Context().Pool()->RecycleBall(landed.Get());
     if (self->mShootedBalls.empty() && self->mBalls.empty()) self->EndTurn(target);
   });
 }
@@ -284,7 +287,7 @@ void Player::EndTurn(eng::Handle<NewBall> target) {
                                    [self, target, serial] {
                                      if (!self || self->mTurnSerial != serial) return;
                                      Player& p = *self;
-                                     if (target) WidgetPool::Instance()->RecycleBall(target.Get());
+                                     if (target) p.Context().Pool()->RecycleBall(target.Get());
                                      p.mRecycleBalls.clear();
                                      p.SetBallsLabel(p.StockOfBalls());
                                      if (p.mGun && p.mBall)
@@ -300,7 +303,7 @@ void Player::CreateFakerBall(NewBall* ball) {
   eng::Vec2 v = ball->velocity();
   float d = std::atan2(v.y, v.x) * eng::kRadToDeg;
   if (ball->mRigibody) ball->mRigibody->SetVelocity(GetNewBalllVelocity(d + kSplitDegrees));
-  NewBall* split = WidgetPool::Instance()->PopBall();
+  NewBall* split = Context().Pool()->PopBall();
   if (!split) return;
   split->InitForFaker(mGun.Get(), eng::Vec3{1, 1, 1}, GetNewBalllVelocity(d - kSplitDegrees), LandingCallback());
   split->SetType(BallType());
@@ -343,7 +346,7 @@ void Player::StarNewGame() {
 
 void Player::RecycleAll(std::vector<eng::Handle<NewBall>> balls) {
   for (auto& ball : balls)
-    if (ball) WidgetPool::Instance()->RecycleBall(ball.Get());
+    if (ball) Context().Pool()->RecycleBall(ball.Get());
 }
 
 void Player::DestroyAllBalls() {

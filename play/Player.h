@@ -22,6 +22,7 @@
 namespace game {
 
 class NewBall;
+struct FieldContext;
 
 class Player : public eng::Component {
  public:
@@ -97,6 +98,8 @@ class Player : public eng::Component {
 
   /// Every ball's landing callback: GoNextFloor while this shooter exists.
   [[nodiscard]] SharedCallback<NewBall*> LandingCallback();
+  /// The managers of the field this shooter fires at (its balls' type code's).
+  [[nodiscard]] const FieldContext& Context() const;
   void RecycleAll(std::vector<eng::Handle<NewBall>> balls);
   /// The next ball of the volley, taken from the pool and prepared to leave the launcher.
   [[nodiscard]] NewBall* TakeVolleyBall();
