@@ -12,6 +12,7 @@
 #include "play/FieldGrid.h"
 #include "play/LayerManager.h"
 #include "play/NewAddCoin.h"
+#include "play/Player.h"
 #include "play/Speaker.h"
 #include "play/WidgetPool.h"
 #include "save/DataFastVolleys.h"
@@ -90,6 +91,24 @@ TEST_F(PieceManagers, APieceFindsItsFieldsContextOrTheGamesWithoutWarning) {
   EXPECT_EQ(alone.User(), game::DataUser::Instance());
   EXPECT_EQ(alone.Store(), game::GameSaveData::Instance());
   EXPECT_EQ(alone.FastVolleys(), game::DataFastVolleys::Instance());
+}
+
+TEST_F(PieceManagers, AVolleyTakesItsBallsFromItsFieldsPoolAndGivesThemBackThere) {
+  game::WidgetPool& games = *game::WidgetPool::Instance();
+  auto* other = scene->CreateObject("another pool")->AddComponent<game::WidgetPool>();
+  other->Init();
+  board->Context().pool = other;
+  StartGame();
+  const size_t gamesFree = games.balls.size();
+  const size_t otherFree = other->balls.size();
+
+  DragAt(90);
+  ASSERT_TRUE(RunUntil([&] { return other->balls.size() < otherFree; }, 5));
+  EXPECT_EQ(games.balls.size(), gamesFree);
+
+  Settle();
+  EXPECT_EQ(other->balls.size(), otherFree);
+  EXPECT_EQ(games.balls.size(), gamesFree);
 }
 
 TEST(PieceManagersAlone, AManagerIsMadeOnlyWhenAPieceFirstAsksForIt) {
