@@ -6,6 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SlotGrowth.h"
 #include "engine/physics2d/Collider2D.h"
 #include "engine/services/Log.h"
 
@@ -103,6 +104,7 @@ NewBall* BallSystem::Make() {
   ball.localRotation_ = local.RotationDegrees();
   ball.scale_ = local.Scale();
   ball.writtenAngle_ = 0;
+  eng::ReserveOneMoreSlot(parents_[0].order);
   parents_[0].order.push_back(key);
   ball.active_ = true;
   ball.storedStep_ = steps_;
@@ -217,6 +219,7 @@ void BallSystem::TakePart(NewBall& ball, bool on) {
   if (on) {
     world_->SetBallEnabled(ball.id_, true);
     ball.enabledSlot_ = static_cast<int32_t>(enabled_.size());
+    eng::ReserveOneMoreSlot(enabled_);
     enabled_.push_back(ball.key_);
     PushChanges(ball, PlacementOf(ball.parent_));
   } else {
@@ -257,6 +260,7 @@ void BallSystem::SetParent(NewBall& ball, eng::GameObject* parent) {
   Touch(ball);
   std::erase(parents_[ball.parent_].order, ball.key_);
   ball.parent_ = index;
+  eng::ReserveOneMoreSlot(parents_[index].order);
   parents_[index].order.push_back(ball.key_);
   const bool now = TakesPart(ball);
   if (was == now) return;

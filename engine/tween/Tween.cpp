@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Scene.h"
+#include "engine/core/SlotGrowth.h"
 
 namespace eng {
 namespace {
@@ -42,7 +43,11 @@ TweenHandle TweenManager::Play(TweenDef def) {
   t->def = std::move(def);
   t->key = g;
   uint32_t id = t->id;
-  byTarget_[g].push_back(t.get());
+  // A landing volley runs thousands at once: the lists grow gently to that peak.
+  std::vector<Running*>& ofTarget = byTarget_[g];
+  ReserveOneMoreSlot(ofTarget);
+  ofTarget.push_back(t.get());
+  ReserveOneMoreSlot(tweens_);
   tweens_.push_back(std::move(t));
   return TweenHandle{this, id};
 }
