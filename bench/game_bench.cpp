@@ -270,6 +270,7 @@ void PrintSummary() {
                     frameMs(balls, FrameMode::RenderOnly, width));
       std::printf("\n");
     }
+    if (!gFrameMs.contains({0, width, FrameMode::UpdateAndRender})) continue;
     const double still = frameMs(0, FrameMode::UpdateAndRender, width);
     std::printf("[game_bench] static frame, %4dx%-4d             %8.2f ms < %6.1f ms %s", width, height, still,
                 kStaticFrameGoalMs, Verdict(still < kStaticFrameGoalMs));
@@ -278,6 +279,10 @@ void PrintSummary() {
                   frameMs(0, FrameMode::RenderOnly, width));
     std::printf("\n");
   }
+  // Only a run that measured both update frames and the world step can say anything here (a filtered run may not).
+  if (!gFrameMs.contains({kStormBalls, kSmallFrameWidth, FrameMode::UpdateOnly}) ||
+      !gFrameMs.contains({0, kSmallFrameWidth, FrameMode::UpdateOnly}) || gWorldNsPerBall <= 0)
+    return;
   const double perBallNs =
       (frameMs(kStormBalls, FrameMode::UpdateOnly) - frameMs(0, FrameMode::UpdateOnly)) * 1e6 / kStormBalls;
   std::printf("[game_bench] update per ball in flight          %8.0f ns <= %5.0f ns %s  (%.1fx the world step's %.0f ns a "
