@@ -41,6 +41,24 @@ struct IncludeCase {
   const char* refusal;  // the line the check prints, or nullptr when the include is allowed
 };
 
+// Writes the cases into a fresh tree and checks it: each refused include is printed with its line, no
+// allowed one is named, and the summary counts the refusals.
+void ExpectRefusals(const std::vector<IncludeCase>& cases, int refused) {
+  testsupport::TempDir tree;
+  for (const IncludeCase& c : cases) WriteSource(tree, c.file, c.text);
+
+  const CheckResult result = RunCheck(tree.Path());
+  EXPECT_EQ(result.status, 1) << result.output;
+  for (const IncludeCase& c : cases) {
+    if (c.refusal)
+      EXPECT_NE(result.output.find(std::string(c.refusal) + "\n"), std::string::npos) << c.file << "\n" << result.output;
+    else
+      EXPECT_EQ(result.output.find(std::string(c.file) + ":"), std::string::npos) << c.file << "\n" << result.output;
+  }
+  EXPECT_NE(result.output.find("layers: " + std::to_string(refused) + " includes refused"), std::string::npos)
+      << result.output;
+}
+
 TEST(LayeringCheck, RefusesEveryIncludeFromAFolderAboveWithItsFileAndLine) {
   const std::vector<IncludeCase> cases{
       {"engine/core/A.h", "#include \"engine/core/B.h\"\n", nullptr},
@@ -61,18 +79,7 @@ TEST(LayeringCheck, RefusesEveryIncludeFromAFolderAboveWithItsFileAndLine) {
       {"app/O.cpp", "#include \"scene/AppScene.h\"\n", nullptr},
       {"tests/P_test.cpp", "#include \"app/GameApp.h\"\n", nullptr},
   };
-  testsupport::TempDir tree;
-  for (const IncludeCase& c : cases) WriteSource(tree, c.file, c.text);
-
-  const CheckResult result = RunCheck(tree.Path());
-  EXPECT_EQ(result.status, 1) << result.output;
-  for (const IncludeCase& c : cases) {
-    if (c.refusal)
-      EXPECT_NE(result.output.find(std::string(c.refusal) + "\n"), std::string::npos) << c.file << "\n" << result.output;
-    else
-      EXPECT_EQ(result.output.find(std::string(c.file) + ":"), std::string::npos) << c.file << "\n" << result.output;
-  }
-  EXPECT_NE(result.output.find("layers: 6 includes refused"), std::string::npos) << result.output;
+  ExpectRefusals(cases, 6);
 }
 
 TEST(LayeringCheck, AFolderInsideAnotherIsALayerOfItsOwn) {
@@ -90,18 +97,7 @@ TEST(LayeringCheck, AFolderInsideAnotherIsALayerOfItsOwn) {
       {"challenge/W.cpp", "#include \"levels/screens/S.h\"\n",
        "challenge/W.cpp:1: includes levels/screens/S.h, but levels/screens/ is a layer above challenge/"},
   };
-  testsupport::TempDir tree;
-  for (const IncludeCase& c : cases) WriteSource(tree, c.file, c.text);
-
-  const CheckResult result = RunCheck(tree.Path());
-  EXPECT_EQ(result.status, 1) << result.output;
-  for (const IncludeCase& c : cases) {
-    if (c.refusal)
-      EXPECT_NE(result.output.find(std::string(c.refusal) + "\n"), std::string::npos) << c.file << "\n" << result.output;
-    else
-      EXPECT_EQ(result.output.find(std::string(c.file) + ":"), std::string::npos) << c.file << "\n" << result.output;
-  }
-  EXPECT_NE(result.output.find("layers: 3 includes refused"), std::string::npos) << result.output;
+  ExpectRefusals(cases, 3);
 }
 
 TEST(LayeringCheck, APendingIncludeIsHeldAndAStalePendingEntryIsNamed) {
