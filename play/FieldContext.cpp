@@ -1,5 +1,6 @@
 #include "play/FieldContext.h"
 
+#include "base/ManagerLookup.h"
 #include "play/Board.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
@@ -12,23 +13,12 @@
 
 namespace game {
 
-namespace {
-
-/// The manager set, else the game's one (found, or made on this first use, as by the manager).
-template <class T>
-T* SetOrGames(const eng::Handle<T>& set) {
-  if (T* manager = set.Get()) return manager;
-  return T::Instance();
-}
-
-}  // namespace
-
-LayerManager* FieldContext::Layers() const { return SetOrGames(layers); }
-Speaker* FieldContext::Sound() const { return SetOrGames(sound); }
-WidgetPool* FieldContext::Pool() const { return SetOrGames(pool); }
-DataUser* FieldContext::User() const { return SetOrGames(user); }
-GameSaveData* FieldContext::Store() const { return SetOrGames(store); }
-DataFastVolleys* FieldContext::FastVolleys() const { return SetOrGames(fastVolleys); }
+LayerManager* FieldContext::Layers() const { return SetOrInstance(layers); }
+Speaker* FieldContext::Sound() const { return SetOrInstance(sound); }
+WidgetPool* FieldContext::Pool() const { return SetOrInstance(pool); }
+DataUser* FieldContext::User() const { return SetOrInstance(user); }
+GameSaveData* FieldContext::Store() const { return SetOrInstance(store); }
+DataFastVolleys* FieldContext::FastVolleys() const { return SetOrInstance(fastVolleys); }
 
 const FieldContext& ContextOf(int32_t type) {
   static const FieldContext kGamesOwn;

@@ -2,6 +2,7 @@
 
 #include "ads/AdLogicManager.h"
 #include "ads/AdSdk.h"
+#include "base/ManagerLookup.h"
 #include "levels/DataCalendarChallenge.h"
 #include "levels/DataCsvReader.h"
 #include "levels/DataLevelManager.h"
@@ -16,31 +17,18 @@
 
 namespace game {
 
-namespace {
-
-/// The held manager, or the game's one (held from now on). Null only after the game has destroyed it.
-template <class T>
-T* HeldOrFound(eng::Handle<T>& held) {
-  if (T* manager = held.Get()) return manager;
-  T* found = T::Instance();
-  held = found;
-  return found;
-}
-
-}  // namespace
-
-DataUser* GameContext::User() const { return HeldOrFound(user); }
-DataSetting* GameContext::Settings() const { return HeldOrFound(settings); }
-DataStatistics* GameContext::Statistics() const { return HeldOrFound(statistics); }
-DataFastVolleys* GameContext::FastVolleys() const { return HeldOrFound(fastVolleys); }
-DataLevelManager* GameContext::Levels() const { return HeldOrFound(levels); }
-DataCsvReader* GameContext::LevelReader() const { return HeldOrFound(levelReader); }
-DataCalendarChallenge* GameContext::Calendar() const { return HeldOrFound(calendar); }
-Speaker* GameContext::Sound() const { return HeldOrFound(sound); }
-WidgetPool* GameContext::Pool() const { return HeldOrFound(pool); }
-AdSdk* GameContext::Ads() const { return HeldOrFound(ads); }
-AdLogicManager* GameContext::Services() const { return HeldOrFound(services); }
-GameRate* GameContext::Rating() const { return HeldOrFound(rating); }
-AudioSourcePool* GameContext::Clicks() const { return HeldOrFound(clicks); }
+DataUser* GameContext::User() const { return SetOrInstance(user); }
+DataSetting* GameContext::Settings() const { return SetOrInstance(settings); }
+DataStatistics* GameContext::Statistics() const { return SetOrInstance(statistics); }
+DataFastVolleys* GameContext::FastVolleys() const { return SetOrInstance(fastVolleys); }
+DataLevelManager* GameContext::Levels() const { return SetOrInstance(levels); }
+DataCsvReader* GameContext::LevelReader() const { return SetOrInstance(levelReader); }
+DataCalendarChallenge* GameContext::Calendar() const { return SetOrInstance(calendar); }
+Speaker* GameContext::Sound() const { return SetOrInstance(sound); }
+WidgetPool* GameContext::Pool() const { return SetOrInstance(pool); }
+AdSdk* GameContext::Ads() const { return SetOrInstance(ads); }
+AdLogicManager* GameContext::Services() const { return SetOrInstance(services); }
+GameRate* GameContext::Rating() const { return SetOrInstance(rating); }
+AudioSourcePool* GameContext::Clicks() const { return SetOrInstance(clicks); }
 
 }  // namespace game

@@ -2,9 +2,9 @@
 #include "engine/core/Object.h"
 
 /// The managers a screen, its pop-ups and the app controller work with. The controller holds one
-/// and every dialog it opens or prepares asks it (UIDialog::Context); each manager is found (or
-/// made) on first use and held from then on, so a context built by default reaches the game's
-/// own managers. A manager set beforehand is the one used.
+/// and every dialog it opens or prepares asks it (UIDialog::Context); a manager set beforehand is
+/// the one used, else the game's own, asked for when it is needed (SetOrInstance), so a context
+/// built by default reaches the game's own managers.
 namespace game {
 
 class AdLogicManager;
@@ -40,20 +40,20 @@ struct GameContext {
   /// The buttons' click sounds.
   [[nodiscard]] AudioSourcePool* Clicks() const;
 
-  // The managers held: filled by the first use (hence mutable), or set beforehand.
-  mutable eng::Handle<DataUser> user;
-  mutable eng::Handle<DataSetting> settings;
-  mutable eng::Handle<DataStatistics> statistics;
-  mutable eng::Handle<DataFastVolleys> fastVolleys;
-  mutable eng::Handle<DataLevelManager> levels;
-  mutable eng::Handle<DataCsvReader> levelReader;
-  mutable eng::Handle<DataCalendarChallenge> calendar;
-  mutable eng::Handle<Speaker> sound;
-  mutable eng::Handle<WidgetPool> pool;
-  mutable eng::Handle<AdSdk> ads;
-  mutable eng::Handle<AdLogicManager> services;
-  mutable eng::Handle<GameRate> rating;
-  mutable eng::Handle<AudioSourcePool> clicks;
+  // Managers set beforehand (a test's own); empty ones read as the game's.
+  eng::Handle<DataUser> user;
+  eng::Handle<DataSetting> settings;
+  eng::Handle<DataStatistics> statistics;
+  eng::Handle<DataFastVolleys> fastVolleys;
+  eng::Handle<DataLevelManager> levels;
+  eng::Handle<DataCsvReader> levelReader;
+  eng::Handle<DataCalendarChallenge> calendar;
+  eng::Handle<Speaker> sound;
+  eng::Handle<WidgetPool> pool;
+  eng::Handle<AdSdk> ads;
+  eng::Handle<AdLogicManager> services;
+  eng::Handle<GameRate> rating;
+  eng::Handle<AudioSourcePool> clicks;
 };
 
 }  // namespace game
