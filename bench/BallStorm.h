@@ -6,6 +6,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
+#include "play/BallHandle.h"
 #include "play/NewBall.h"
 #include "play/Player.h"
 #include "play/WidgetPool.h"
@@ -47,7 +48,7 @@ class BallStorm {
     eng::GameObject* gun = player_.mGun.Get();
     std::uniform_real_distribution<float> dx(-3.2f, 3.2f), dy(0.3f, 2.2f), angle(20, 160);
     const float a = angle(rng_) * eng::kDegToRad;
-    eng::Handle<game::NewBall> self = &ball;
+    game::BallHandle self = &ball;
     ball.InitForNormal(gun, eng::Vec3{1, 1, 1}, eng::Vec2{std::cos(a), std::sin(a)} * 8,
                        [this, self](game::NewBall*) { landed_.push_back(self); });
     ball.SetType(game::UIGame::kClassicType);
@@ -58,8 +59,8 @@ class BallStorm {
 
   game::Player& player_;
   std::mt19937 rng_{20240601u};
-  std::vector<eng::Handle<game::NewBall>> balls_;
-  std::vector<eng::Handle<game::NewBall>> landed_;
+  std::vector<game::BallHandle> balls_;
+  std::vector<game::BallHandle> landed_;
 };
 
 }  // namespace benchsupport

@@ -23,6 +23,18 @@ std::vector<BallSystem*>& Systems() {
   static std::vector<BallSystem*> systems;
   return systems;
 }
+
+// Every system whose balls exist (from its making to its end, as its records last).
+std::vector<BallSystem*>& Living() {
+  static std::vector<BallSystem*> living;
+  return living;
+}
+
+uint32_t NextGeneration() {
+  static uint32_t last = 0;
+  if (++last == 0) ++last;  // 0 is no ball's
+  return last;
+}
 }  // namespace
 
 /// Tells the system when a launcher's hierarchy is switched on or off: its balls join or leave
@@ -58,6 +70,16 @@ BallSystem& BallSystem::Current() { return Of(eng::Scene::Current()); }
 
 void BallSystem::RegisterTemplate(BallTemplate ball) { Template() = ball; }
 void BallSystem::ClearTemplate() { Template().reset(); }
+
+BallSystem::BallSystem() : generation_(NextGeneration()) { Living().push_back(this); }
+
+BallSystem::~BallSystem() { std::erase(Living(), this); }
+
+NewBall* BallSystem::BallOf(uint32_t generation, uint32_t key) {
+  for (BallSystem* s : Living())
+    if (s->generation_ == generation) return s->Find(key);
+  return nullptr;
+}
 
 void BallSystem::Awake() {
   Systems().push_back(this);

@@ -43,6 +43,8 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   /// The radius of a ball's circle in its own units.
   [[nodiscard]] static float CircleRadius();
 
+  BallSystem();
+  ~BallSystem() override;
   void Awake() override;
   void OnDestroy() override;
 
@@ -51,6 +53,10 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   [[nodiscard]] size_t Count() const { return balls_.size(); }
   [[nodiscard]] NewBall& At(size_t key) { return balls_[key]; }
   [[nodiscard]] NewBall* Find(uint32_t key);
+  /// What the handles of this system's balls carry: given once in the run, gone with the system.
+  [[nodiscard]] uint32_t Generation() const { return generation_; }
+  /// The ball `key` of the living system of that generation, or null.
+  [[nodiscard]] static NewBall* BallOf(uint32_t generation, uint32_t key);
   /// Every ball in use under `parent`, in the order they first came under it, with its world
   /// placement: `visit(ball, toWorld)`.
   template <class F>
@@ -105,6 +111,7 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   std::vector<Parent> parents_;    // [0]: the system's own object, where balls are made
   std::vector<Placement> placements_;  // the parents' placements of the step being made
   uint32_t steps_ = 1;             // world steps so far (stamps a ball's stored placement)
+  uint32_t generation_;
 };
 
 template <class F>

@@ -4,7 +4,6 @@
 #include "play/NewBall.h"
 
 namespace game {
-using eng::ReserveOneMoreSlot;
 
 namespace {
 constexpr size_t kMinGapsToClose = 64;
@@ -14,24 +13,22 @@ void FlyingBalls::push_back(NewBall* ball) {
   if (!ball) return;
   if (Contains(ball)) Erase(ball);  // one place per ball: pushed again, it moves to the end
   ball->mFlyingSlot = static_cast<int32_t>(entries_.size());
-  ReserveOneMoreSlot(entries_);
-  ReserveOneMoreSlot(owners_);
+  eng::ReserveOneMoreSlot(entries_);
   entries_.emplace_back(ball);
-  owners_.push_back(ball);
   ++live_;
 }
 
 bool FlyingBalls::Contains(const NewBall* ball) const {
   if (!ball || ball->mFlyingSlot < 0) return false;
   const auto slot = static_cast<size_t>(ball->mFlyingSlot);
-  return slot < owners_.size() && owners_[slot] == ball && entries_[slot].Get() == ball;
+  // The place may be in another shooter's list: the entry must name this very ball.
+  return slot < entries_.size() && entries_[slot].Names(ball);
 }
 
 void FlyingBalls::Erase(NewBall* ball) {
   if (!Contains(ball)) return;
   const auto slot = static_cast<size_t>(ball->mFlyingSlot);
   entries_[slot].Reset();
-  owners_[slot] = nullptr;
   ball->mFlyingSlot = -1;
   --live_;
   const size_t gaps = entries_.size() - live_;
@@ -45,7 +42,6 @@ std::vector<FlyingBalls::Entry> FlyingBalls::TakeAll() {
     if (NewBall* ball = e.Get()) ball->mFlyingSlot = -1;
   std::vector<Entry> out = std::move(entries_);
   entries_.clear();
-  owners_.clear();
   live_ = 0;
   return out;
 }
@@ -58,14 +54,12 @@ const std::vector<FlyingBalls::Entry>& FlyingBalls::Dense() const {
 void FlyingBalls::Compact() const {
   size_t to = 0;
   for (size_t from = 0; from < entries_.size(); ++from) {
-    if (!owners_[from]) continue;
+    if (entries_[from].IsNull()) continue;  // a gap; a gone ball's entry keeps its place
     entries_[to] = entries_[from];
-    owners_[to] = owners_[from];
     if (NewBall* ball = entries_[to].Get()) ball->mFlyingSlot = static_cast<int32_t>(to);
     ++to;
   }
   entries_.resize(to);
-  owners_.resize(to);
 }
 
 }  // namespace game

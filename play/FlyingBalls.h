@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/core/Object.h"
+#include "play/BallHandle.h"
 
 /// The balls of a turn that have left the launcher and not yet been gathered, in the order they
 /// left. A ball that lands, is recalled or is gathered leaves the list in constant time: each ball
@@ -15,7 +15,7 @@ class NewBall;
 
 class FlyingBalls {
  public:
-  using Entry = eng::Handle<NewBall>;
+  using Entry = BallHandle;
 
   void push_back(NewBall* ball);
   void emplace_back(NewBall* ball) { push_back(ball); }
@@ -36,9 +36,9 @@ class FlyingBalls {
  private:
   const std::vector<Entry>& Dense() const;
   void Compact() const;
-  // Mutable: closing the gaps changes no ball's place in the order.
+  // Mutable: closing the gaps changes no ball's place in the order. A gap is a null entry; a
+  // ball that is gone keeps its entry (and its place) until it is taken out.
   mutable std::vector<Entry> entries_;
-  mutable std::vector<const NewBall*> owners_;  // who each entry was pushed for, to tell a gap
   size_t live_ = 0;
 };
 

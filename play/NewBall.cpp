@@ -18,7 +18,6 @@ constexpr float kRecoverRotationSeconds = 0.3f;
 }  // namespace
 
 NewBall::NewBall(BallSystem& system, uint32_t key) : key_(key), system_(&system) {}
-NewBall::~NewBall() = default;
 
 NewBall* NewBall::Creat() { return BallSystem::Current().Make(); }
 
@@ -124,7 +123,7 @@ void NewBall::CheckDead() {
   if (mRigibody) mRigibody->SetVelocity({});
   MoveToLauncherLine();
   if (mRigibody) mRigibody->SetAngularVelocity(0);
-  eng::Handle<NewBall> self = this;
+  BallHandle self = this;
   rotateTween_ = eng::tween::Float(system_->gameObject(), transform().localRotation(), 0, kRecoverRotationSeconds,
                                    [self](float degrees) {
                                      if (self) self->transform().SetLocalRotation(degrees);
@@ -153,7 +152,7 @@ void NewBall::FallDown() {
   if (mRigibody) mRigibody->SetVelocity({});
   eng::Transform* launcher = transform().parent();
   float lineY = launcher ? launcher->position().y : transform().position().y;
-  eng::Handle<NewBall> self = this;
+  BallHandle self = this;
   fallTween_ = eng::tween::Float(
       system_->gameObject(), transform().position().y, lineY, kFallSeconds,
       [self](float y) {
@@ -169,7 +168,7 @@ void NewBall::FallDown() {
 }
 
 void NewBall::MoveX(float worldX, float seconds, std::function<void()> done) {
-  eng::Handle<NewBall> self = this;
+  BallHandle self = this;
   gatherTween_ = eng::tween::Float(
       system_->gameObject(), transform().position().x, worldX, seconds,
       [self](float x) {

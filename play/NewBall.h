@@ -4,9 +4,9 @@
 
 #include "base/Callback.h"
 #include "engine/core/Math.h"
-#include "engine/core/Object.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tween.h"
+#include "play/BallHandle.h"
 
 /// One ball of a volley: flies by physics, bounces off walls and bricks, passes through items,
 /// dies on the bottom border (unless it holds an extra life) and reports its landing through a
@@ -66,7 +66,7 @@ class BallTransform {
   NewBall& ball_;
 };
 
-class NewBall : public eng::Object {
+class NewBall {
  public:
   static constexpr float kFakerScale = 0.7f;
   static constexpr float kMinVerticalSpeed = 0.5f;  // world units per second, after a wall contact
@@ -74,8 +74,7 @@ class NewBall : public eng::Object {
   static constexpr float kFallSeconds = 0.4f;
   static constexpr float kSpeedUpFactor = 1.8f;
 
-  // The flags first: they fill the bytes the handle base leaves free (a ball's record is the
-  // biggest part of a ball in flight).
+  // The flags first, packed together (a ball's record is the biggest part of a ball in flight).
   bool isDoubleLife = false;
   bool isFaker = false;
   bool isRecycled = false;
@@ -95,7 +94,8 @@ class NewBall : public eng::Object {
   int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
   NewBall(BallSystem& system, uint32_t key);
-  ~NewBall() override;
+  NewBall(const NewBall&) = delete;
+  NewBall& operator=(const NewBall&) = delete;
 
   /// Makes a ball from "Prefabs/NewBall" in the current scene's ball system (the pool's only way to make balls).
   static NewBall* Creat();

@@ -255,7 +255,7 @@ void Player::FallDown() {
   mSpeedUpCoroutine.Stop();
   mBalls.clear();
   SetBallsLabel(0);
-  std::vector<eng::Handle<NewBall>> flying(mShootedBalls.begin(), mShootedBalls.end());
+  std::vector<BallHandle> flying(mShootedBalls.begin(), mShootedBalls.end());
   for (auto& ball : flying)
     if (ball) ball->FallDown();
 }
@@ -263,10 +263,10 @@ void Player::FallDown() {
 void Player::GoNextFloor(NewBall* ball) {
   if (!ball || !mShootedBalls.Contains(ball)) return;
   if (mRecycleBalls.empty()) mRecycleBalls.emplace_back(ball);
-  eng::Handle<NewBall> target = mRecycleBalls.front();
+  BallHandle target = mRecycleBalls.front();
   if (!target) return;
   ball->isRecycled = true;
-  eng::Handle<NewBall> landed = ball;
+  BallHandle landed = ball;
   eng::Handle<Player> self = this;
   const uint32_t serial = mTurnSerial;
   ball->MoveX(target->transform().position().x, kGatherSeconds, [self, landed, target, serial] {
@@ -277,7 +277,7 @@ void Player::GoNextFloor(NewBall* ball) {
   });
 }
 
-void Player::EndTurn(eng::Handle<NewBall> target) {
+void Player::EndTurn(BallHandle target) {
   CloseBallsDown();
   CloseSpeedUp();
   if (!mBall || !target) return;
@@ -344,7 +344,7 @@ void Player::StarNewGame() {
   scene().time().timeScale = 1;
 }
 
-void Player::RecycleAll(std::vector<eng::Handle<NewBall>> balls) {
+void Player::RecycleAll(std::vector<BallHandle> balls) {
   for (auto& ball : balls)
     if (ball) Context().Pool()->RecycleBall(ball.Get());
 }

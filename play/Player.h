@@ -11,6 +11,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "play/BallHandle.h"
 #include "play/DragInput.h"
 #include "play/FieldGrid.h"
 #include "play/FlyingBalls.h"
@@ -39,7 +40,7 @@ class Player : public eng::Component {
   eng::Handle<eng::Image> mBtnSpeedUpImage;
   PendingBalls mBalls;  ///< Not fired yet: taken from the pool as each leaves.
   FlyingBalls mShootedBalls;
-  std::vector<eng::Handle<NewBall>> mRecycleBalls;
+  std::vector<BallHandle> mRecycleBalls;
   bool mPause = false;
   eng::Vec2 beginDragPosition{};
   eng::Vec2 endDragPosition{};
@@ -100,11 +101,11 @@ class Player : public eng::Component {
   [[nodiscard]] SharedCallback<NewBall*> LandingCallback();
   /// The managers of the field this shooter fires at (its balls' type code's).
   [[nodiscard]] const FieldContext& Context() const;
-  void RecycleAll(std::vector<eng::Handle<NewBall>> balls);
+  void RecycleAll(std::vector<BallHandle> balls);
   /// The next ball of the volley, taken from the pool and prepared to leave the launcher.
   [[nodiscard]] NewBall* TakeVolleyBall();
   void SetBallsLabel(int count);
-  void EndTurn(eng::Handle<NewBall> target);
+  void EndTurn(BallHandle target);
 
   eng::CoroutineHandle mShowBallsDownCoroutine;
   eng::CoroutineHandle mCloseBallsDownCoroutine;

@@ -5,6 +5,7 @@
 #include "base/Singleton.h"
 #include "engine/core/Coroutine.h"
 #include "engine/core/Object.h"
+#include "play/BallHandle.h"
 
 /// Keeps the balls and the four kinds of break bursts ready so that volleys and cascades of
 /// breaks create nothing while free objects remain. Grows on demand and never shrinks; its
@@ -21,7 +22,7 @@ class WidgetPool : public Singleton<WidgetPool> {
   static constexpr int kInitialItemBursts = 5;
   static constexpr float kBurstSeconds = 4;  // game time until a popped burst comes back
 
-  std::deque<eng::Handle<NewBall>> balls;
+  std::deque<BallHandle> balls;
   std::deque<eng::Handle<eng::GameObject>> brickBreakEffects;
   std::deque<eng::Handle<eng::GameObject>> brickBreakChallengeEffects;
   std::deque<eng::Handle<eng::GameObject>> addBallBreakEffects;
