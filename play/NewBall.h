@@ -24,6 +24,7 @@ namespace game {
 
 class BallSystem;
 class NewBall;
+struct GatherOrder;
 
 /// The physics body of a ball: its slot in the scene's physics world.
 class BallBody {
@@ -135,7 +136,7 @@ class NewBall {
   /// The world radius of its circle.
   [[nodiscard]] float radius() const;
   /// Slides the ball to world x (the shooter's gathering); forgotten with its other tweens when pooled.
-  void MoveX(float worldX, float seconds, std::function<void()> done);
+  void MoveX(float worldX, float seconds, const GatherOrder& done);
   [[nodiscard]] BallSystem& system() const { return *system_; }
   [[nodiscard]] uint32_t key() const { return key_; }
 
