@@ -55,6 +55,7 @@ TEST_F(BallHandles, LeadToTheirBallUntilItsSystemIsTornDownAndNeverToALaterOne) 
   EXPECT_EQ(ha.Get(), a);
   EXPECT_FALSE(he.Names(ha));
 
+  const uint32_t keyOfA = a->key();  // `a` is freed with its system below
   TearDown(scene, first);
   EXPECT_FALSE(ha);
   EXPECT_EQ(ha.Get(), nullptr);
@@ -65,7 +66,7 @@ TEST_F(BallHandles, LeadToTheirBallUntilItsSystemIsTornDownAndNeverToALaterOne) 
 
   game::NewBall* later = SystemOn(scene, "Later").Make();
   ASSERT_NE(later, nullptr);
-  ASSERT_EQ(later->key(), a->key());
+  ASSERT_EQ(later->key(), keyOfA);
   EXPECT_EQ(ha.Get(), nullptr);
   EXPECT_FALSE(game::BallHandle(later).Names(ha));
 }
