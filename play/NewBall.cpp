@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/services/Log.h"
 #include "play/BallSystem.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
@@ -32,6 +35,11 @@ eng::Vec2 NewBall::velocity() const { return mRigibody ? mRigibody->velocity() :
 void NewBall::SetActive(bool active) { system_->SetActive(*this, active); }
 
 void NewBall::SetLayer(int layer) {
+  if (layer < 0 || layer >= eng::kPhysicsLayerCount) {
+    // What the physics world would make of it, said once here instead of before every step.
+    eng::Log::Error("NewBall: layer " + std::to_string(layer) + " is out of range 0..31, using 0");
+    layer = 0;
+  }
   if (layer == layer_) return;
   system_->Touch(*this);
   layer_ = static_cast<int8_t>(layer);
@@ -54,7 +62,7 @@ void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 veloci
   isDoubleLife = isFaker = isRecycled = isFallingDown = false;
   mRank = 1;
   mVelocity = velocity;
-  mDeadCallback = std::move(cb);
+  system_->SetLanding(*this, std::move(cb));
   ShowMarker(false);
   SetLayer(LayerManager::Instance()->LayerBall);
   if (mRigibody) {
@@ -129,7 +137,8 @@ void NewBall::CheckDead() {
                                      if (self) self->transform().SetLocalRotation(degrees);
                                    })
                      .id();
-  if (mDeadCallback) mDeadCallback(this);
+  // A copy: the callback stays alive while it runs, whatever it does to this ball's.
+  if (const SharedCallback<NewBall*> landing = system_->LandingOf(*this)) landing(this);
 }
 
 void NewBall::DoubleLife() {
@@ -193,12 +202,18 @@ void NewBall::KillTween(uint32_t& id) {
 
 // ---- Body and placement --------------------------------------------------------------------
 
-BallBody::operator bool() const { return ball_ && !ball_->id_.IsNull(); }
-eng::BallId BallBody::id() const { return ball_->id_; }
-eng::Vec2 BallBody::velocity() const { return ball_->system_->world().GetBallVelocity(ball_->id_); }
-void BallBody::SetVelocity(eng::Vec2 v) { ball_->system_->world().SetBallVelocity(ball_->id_, v); }
-float BallBody::angularVelocity() const { return ball_->system_->world().GetBallAngularVelocity(ball_->id_); }
-void BallBody::SetAngularVelocity(float d) { ball_->system_->world().SetBallAngularVelocity(ball_->id_, d); }
+// The body is the only member of the ball's first base: it sits at that base's address.
+static_assert(std::is_standard_layout_v<BallBodyPart> && std::is_empty_v<BallBodyPart>);
+const NewBall& BallBody::ball() const {
+  return static_cast<const NewBall&>(*reinterpret_cast<const BallBodyPart*>(this));
+}
+
+BallBody::operator bool() const { return !ball().id_.IsNull(); }
+eng::BallId BallBody::id() const { return ball().id_; }
+eng::Vec2 BallBody::velocity() const { return ball().system_->world().GetBallVelocity(ball().id_); }
+void BallBody::SetVelocity(eng::Vec2 v) { ball().system_->world().SetBallVelocity(ball().id_, v); }
+float BallBody::angularVelocity() const { return ball().system_->world().GetBallAngularVelocity(ball().id_); }
+void BallBody::SetAngularVelocity(float d) { ball().system_->world().SetBallAngularVelocity(ball().id_, d); }
 
 eng::Vec3 BallTransform::position() const {
   return eng::Vec3{ball_.system_->LocalToWorld(ball_).Apply({0, 0}), 0};
