@@ -46,6 +46,7 @@ TweenHandle TweenManager::Play(TweenDef def) {
   // A landing volley runs thousands at once: the lists grow gently to that peak.
   std::vector<Running*>& ofTarget = byTarget_[g];
   ReserveOneMoreSlot(ofTarget);
+  t->indexSlot = static_cast<uint32_t>(ofTarget.size());
   ofTarget.push_back(t.get());
   ReserveOneMoreSlot(tweens_);
   tweens_.push_back(std::move(t));
@@ -79,53 +80,66 @@ void TweenManager::Finish(Running& t) {
   }
 }
 
+void TweenManager::Step(Running& t, float gameSeconds, float realSeconds) {
+  if (t.killed) return;
+  if (!t.def.target) {
+    t.killed = true;
+    return;
+  }
+  t.elapsed += t.def.unscaledTime ? realSeconds : gameSeconds;
+  float active = t.elapsed - t.def.delay;
+  if (active < 0) return;
+  float duration = t.def.duration;
+  if (duration <= 0) {
+    Apply(t, 1);
+    Finish(t);
+    return;
+  }
+  // Loops: each completed loop restarts (or reverses, for yoyo) from the start value.
+  while (active >= duration && (t.def.loops < 0 || t.loopsDone + 1 < t.def.loops)) {
+    active -= duration;
+    t.elapsed -= duration;
+    ++t.loopsDone;
+  }
+  bool reversed = t.def.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
+  if (active >= duration) {
+    Apply(t, reversed ? 0.0f : 1.0f);
+    Finish(t);
+    return;
+  }
+  float progress = active / duration;
+  float eased = Evaluate(t.def.ease, reversed ? 1 - progress : progress);
+  Apply(t, eased);
+}
+
 void TweenManager::Update(float gameSeconds, float realSeconds) {
-  // Index loop: callbacks may start new tweens (they first move next frame).
-  size_t count = tweens_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Running& t = *tweens_[i];
-    if (t.killed) continue;
-    if (!t.def.target) { t.killed = true; continue; }
-    t.elapsed += t.def.unscaledTime ? realSeconds : gameSeconds;
-    float active = t.elapsed - t.def.delay;
-    if (active < 0) continue;
-    float duration = t.def.duration;
-    if (duration <= 0) {
-      Apply(t, 1);
-      Finish(t);
-      continue;
-    }
-    // Loops: each completed loop restarts (or reverses, for yoyo) from the start value.
-    while (active >= duration && (t.def.loops < 0 || t.loopsDone + 1 < t.def.loops)) {
-      active -= duration;
-      t.elapsed -= duration;
-      ++t.loopsDone;
-    }
-    bool reversed = t.def.loopType == LoopType::Yoyo && (t.loopsDone % 2 == 1);
-    if (active >= duration) {
-      Apply(t, reversed ? 0.0f : 1.0f);
-      Finish(t);
-      continue;
-    }
-    float progress = active / duration;
-    float eased = Evaluate(t.def.ease, reversed ? 1 - progress : progress);
-    Apply(t, eased);
+  // Both kinds merged by id, which is play order. Index loops: callbacks may start new tweens
+  // (they first move next frame).
+  const size_t fullCount = tweens_.size();
+  const size_t compactCount = compact_.size();
+  size_t full = 0, compact = 0;
+  while (full < fullCount || compact < compactCount) {
+    if (compact == compactCount || (full < fullCount && tweens_[full]->id < compact_[compact].id))
+      Step(*tweens_[full++], gameSeconds, realSeconds);
+    else
+      StepCompact(compact++, gameSeconds);
   }
   std::erase_if(tweens_, [this](const auto& t) {
     if (t->killed) Unindex(*t);
     return t->killed;
   });
+  EraseEndedCompact();
 }
 
 void TweenManager::Unindex(const Running& t) {
   auto it = byTarget_.find(t.key);
   if (it == byTarget_.end()) return;
   std::vector<Running*>& list = it->second;
-  auto at = std::find(list.begin(), list.end(), &t);
-  if (at != list.end()) {
-    *at = list.back();
-    list.pop_back();
-  }
+  // Each tween knows its place in the list: the last one takes it.
+  Running* last = list.back();
+  list[t.indexSlot] = last;
+  last->indexSlot = t.indexSlot;
+  list.pop_back();
   if (list.empty()) byTarget_.erase(it);
 }
 
@@ -136,7 +150,17 @@ TweenManager::Running* TweenManager::FindById(uint32_t id) const {
 
 void TweenManager::Kill(uint32_t id, bool complete) {
   Running* t = FindById(id);
-  if (!t || t->killed) return;
+  if (!t) {
+    const size_t at = FindCompact(id);
+    if (at == compact_.size() || compact_[at].killed) return;
+    if (complete) {
+      ApplyCompact(at, 1);
+      FinishCompact(at);
+    }
+    compact_[at].killed = true;
+    return;
+  }
+  if (t->killed) return;
   if (complete) {
     Apply(*t, 1);
     Finish(*t);
@@ -145,11 +169,13 @@ void TweenManager::Kill(uint32_t id, bool complete) {
 }
 
 bool TweenManager::IsActive(uint32_t id) const {
-  const Running* t = FindById(id);
-  return t && !t->killed && t->def.target;
+  if (const Running* t = FindById(id)) return !t->killed && t->def.target;
+  const size_t at = FindCompact(id);
+  return at != compact_.size() && !compact_[at].killed && bindings_[compact_[at].binding].owner;
 }
 
 void TweenManager::KillTweensOf(const GameObject* target) {
+  KillCompactOf(target);
   auto it = byTarget_.find(target);
   if (it == byTarget_.end()) return;
   // The address may have been reused by a newer object: only tweens whose target still reads as it match.
@@ -158,7 +184,9 @@ void TweenManager::KillTweensOf(const GameObject* target) {
 }
 
 size_t TweenManager::ActiveCount() const {
-  return std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; });
+  const auto full = std::count_if(tweens_.begin(), tweens_.end(), [](const auto& t) { return !t->killed; });
+  const auto compact = std::count_if(compact_.begin(), compact_.end(), [](const Compact& t) { return !t.killed; });
+  return static_cast<size_t>(full + compact);
 }
 
 TweenManager& Tweens() { return Scene::Current().tweens(); }
