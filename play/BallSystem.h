@@ -10,6 +10,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/ScenePhysics.h"
+#include "play/BallMotions.h"
 #include "play/NewBall.h"
 
 /// Every ball of the scene in one place: the balls are records over the physics world's ball
@@ -67,6 +68,8 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   std::function<void(NewBall&, const eng::Collision2D&)> onBallCollision;
 
   [[nodiscard]] eng::PhysicsWorld& world() const { return *world_; }
+  /// The balls' falls, turns back to upright and gathering slides.
+  [[nodiscard]] BallMotions& motions() { return motions_; }
   /// The world placement of a ball (its launcher's times its own), as an object of it would give.
   [[nodiscard]] eng::Affine2 LocalToWorld(const NewBall& ball) const;
 
@@ -132,6 +135,7 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   std::unordered_map<uint32_t, SharedCallback<NewBall*>> spilledLandings_;  // by key, when the entries run out
   uint32_t steps_ = 1;             // world steps so far (stamps a ball's stored placement)
   uint32_t generation_;
+  BallMotions motions_{*this};
 };
 
 template <class F>

@@ -131,12 +131,7 @@ void NewBall::CheckDead() {
   if (mRigibody) mRigibody->SetVelocity({});
   MoveToLauncherLine();
   if (mRigibody) mRigibody->SetAngularVelocity(0);
-  BallHandle self = this;
-  rotateTween_ = eng::tween::Float(system_->gameObject(), transform().localRotation(), 0, kRecoverRotationSeconds,
-                                   [self](float degrees) {
-                                     if (self) self->transform().SetLocalRotation(degrees);
-                                   })
-                     .id();
+  rotateTween_ = system_->motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
   // A copy: the callback stays alive while it runs, whatever it does to this ball's.
   if (const SharedCallback<NewBall*> landing = system_->LandingOf(*this)) landing(this);
 }
@@ -161,32 +156,11 @@ void NewBall::FallDown() {
   if (mRigibody) mRigibody->SetVelocity({});
   eng::Transform* launcher = transform().parent();
   float lineY = launcher ? launcher->position().y : transform().position().y;
-  BallHandle self = this;
-  fallTween_ = eng::tween::Float(
-      system_->gameObject(), transform().position().y, lineY, kFallSeconds,
-      [self](float y) {
-        if (!self) return;
-        const eng::Vec3 p = self->transform().position();
-        self->transform().SetPosition(eng::Vec3{p.x, y, p.z});
-      },
-      eng::kDefaultEase,
-      [self] {
-        if (self) self->CheckDead();
-      })
-                   .id();
+  fallTween_ = system_->motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
 }
 
-void NewBall::MoveX(float worldX, float seconds, std::function<void()> done) {
-  BallHandle self = this;
-  gatherTween_ = eng::tween::Float(
-      system_->gameObject(), transform().position().x, worldX, seconds,
-      [self](float x) {
-        if (!self) return;
-        const eng::Vec3 p = self->transform().position();
-        self->transform().SetPosition(eng::Vec3{x, p.y, p.z});
-      },
-      eng::kDefaultEase, std::move(done))
-                     .id();
+void NewBall::MoveX(float worldX, float seconds, const GatherOrder& done) {
+  gatherTween_ = system_->motions().Gather(*this, transform().position().x, worldX, seconds, done);
 }
 
 void NewBall::OnDisable() {

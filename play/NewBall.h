@@ -24,6 +24,7 @@ namespace game {
 
 class BallSystem;
 class NewBall;
+struct GatherOrder;
 
 /// The physics body of a ball: its slot in the scene's physics world. It holds nothing: it is a
 /// part of its ball's record (`NewBall::mRigibody`) and finds the ball from where it sits, so it
@@ -149,7 +150,7 @@ class NewBall : public BallBodyPart {
   /// The world radius of its circle.
   [[nodiscard]] float radius() const;
   /// Slides the ball to world x (the shooter's gathering); forgotten with its other tweens when pooled.
-  void MoveX(float worldX, float seconds, std::function<void()> done);
+  void MoveX(float worldX, float seconds, const GatherOrder& done);
   [[nodiscard]] BallSystem& system() const { return *system_; }
   [[nodiscard]] uint32_t key() const { return key_; }
 

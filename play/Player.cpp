@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Pointer.h"
 #include "play/Board.h"
+#include "play/BallMotions.h"
 #include "play/ClassicFieldOwner.h"
 #include "play/DragInput.h"
 #include "play/FieldContext.h"
@@ -266,15 +267,14 @@ void Player::GoNextFloor(NewBall* ball) {
   BallHandle target = mRecycleBalls.front();
   if (!target) return;
   ball->isRecycled = true;
-  BallHandle landed = ball;
-  eng::Handle<Player> self = this;
-  const uint32_t serial = mTurnSerial;
-  ball->MoveX(target->transform().position().x, kGatherSeconds, [self, landed, target, serial] {
-    if (!self || self->mTurnSerial != serial || !landed) return;
-    self->mShootedBalls.Erase(landed.Get());
-    if (!(landed == target)) self->Context().Pool()->RecycleBall(landed.Get());
-    if (self->mShootedBalls.empty() && self->mBalls.empty()) self->EndTurn(target);
-  });
+  ball->MoveX(target->transform().position().x, kGatherSeconds, GatherOrder{this, target.Get(), mTurnSerial});
+}
+
+void Player::OnBallGathered(NewBall& landed, NewBall& target, uint32_t serial) {
+  if (mTurnSerial != serial) return;
+  mShootedBalls.Erase(&landed);
+  if (&landed != &target) Context().Pool()->RecycleBall(&landed);
+  if (mShootedBalls.empty() && mBalls.empty()) EndTurn(&target);
 }
 
 void Player::EndTurn(BallHandle target) {

@@ -12,6 +12,7 @@
 #include "engine/ui/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "play/BallHandle.h"
+#include "play/BallMotions.h"
 #include "play/DragInput.h"
 #include "play/FieldGrid.h"
 #include "play/FlyingBalls.h"
@@ -25,7 +26,7 @@ namespace game {
 class NewBall;
 struct FieldContext;
 
-class Player : public eng::Component {
+class Player : public BallGatherer {
  public:
   static constexpr float kDragThresholdPixels = drag::kThresholdPixels;
 
@@ -63,6 +64,9 @@ class Player : public eng::Component {
   void ClickSpeedUp();
   void FallDown();
   void GoNextFloor(NewBall* ball);
+  /// A landed ball's gathering slide ended: it leaves the turn (recycled unless it is the one the
+  /// others gather at), and the last one ends the turn. Nothing once the field was ended since.
+  void OnBallGathered(NewBall& landed, NewBall& target, uint32_t serial) override;
   void CreateFakerBall(NewBall* ball);
   void PauseGame();
   void ContinueGame();
