@@ -104,7 +104,7 @@ NewBall* BallSystem::Make() {
   }
   const BallTemplate& look = *Template();
   const auto key = static_cast<uint32_t>(balls_.size());
-  NewBall& ball = balls_.emplace_back(*this, key);
+  NewBall& ball = balls_.emplace_back(key);
   // Made the way a ball object always was, so that the world keeps the same history: its circle
   // goes in as a collider (at the origin, the default radius) and out again when the body takes it.
   eng::ColliderDef circle;

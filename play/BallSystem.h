@@ -125,7 +125,7 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   void ParentActive(const eng::GameObject* parent, bool active);
 
   eng::PhysicsWorld* world_ = nullptr;
-  ChunkedStore<NewBall> balls_;    // by key; every ball stays where it is as the store grows
+  BallStore balls_{this};          // by key; every ball stays where it is as the store grows
   std::vector<uint32_t> enabled_;  // the balls taking part in the physics, in no order
   std::vector<Parent> parents_;    // [0]: the system's own object, where balls are made
   std::vector<Placement> placements_;  // the parents' placements of the step being made

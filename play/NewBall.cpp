@@ -20,7 +20,6 @@ namespace {
 constexpr float kRecoverRotationSeconds = 0.3f;
 }  // namespace
 
-NewBall::NewBall(BallSystem& system, uint32_t key) : key_(key), system_(&system) {}
 
 NewBall* NewBall::Creat() { return BallSystem::Current().Make(); }
 
@@ -32,7 +31,7 @@ NewBall* NewBall::Of(const eng::SystemBall2D& ball) {
 
 eng::Vec2 NewBall::velocity() const { return mRigibody ? mRigibody->velocity() : eng::Vec2{}; }
 
-void NewBall::SetActive(bool active) { system_->SetActive(*this, active); }
+void NewBall::SetActive(bool active) { system().SetActive(*this, active); }
 
 void NewBall::SetLayer(int layer) {
   if (layer < 0 || layer >= eng::kPhysicsLayerCount) {
@@ -41,28 +40,28 @@ void NewBall::SetLayer(int layer) {
     layer = 0;
   }
   if (layer == layer_) return;
-  system_->Touch(*this);
+  system().Touch(*this);
   layer_ = static_cast<int8_t>(layer);
 }
 
-eng::GameObject* NewBall::parent() const { return system_->parents_[parent_].object.Get(); }
+eng::GameObject* NewBall::parent() const { return system().parents_[parent_].object.Get(); }
 
 float NewBall::radius() const {
-  const eng::Vec2 s = system_->LocalToWorld(*this).Scale();
-  return system_->CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
+  const eng::Vec2 s = system().LocalToWorld(*this).Scale();
+  return system().CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
   KillTween(fallTween_);
   KillTween(rotateTween_);
-  system_->SetParent(*this, parent);
+  system().SetParent(*this, parent);
   transform().SetLocalScale(scale);
   transform().SetLocalPosition(eng::Vec3{0, 0, 0});
   transform().SetLocalRotation(0);
   isDoubleLife = isFaker = isRecycled = isFallingDown = false;
   mRank = 1;
   mVelocity = velocity;
-  system_->SetLanding(*this, std::move(cb));
+  system().SetLanding(*this, std::move(cb));
   ShowMarker(false);
   SetLayer(LayerManager::Instance()->LayerBall);
   if (mRigibody) {
@@ -131,9 +130,9 @@ void NewBall::CheckDead() {
   if (mRigibody) mRigibody->SetVelocity({});
   MoveToLauncherLine();
   if (mRigibody) mRigibody->SetAngularVelocity(0);
-  rotateTween_ = system_->motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
+  rotateTween_ = system().motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
   // A copy: the callback stays alive while it runs, whatever it does to this ball's.
-  if (const SharedCallback<NewBall*> landing = system_->LandingOf(*this)) landing(this);
+  if (const SharedCallback<NewBall*> landing = system().LandingOf(*this)) landing(this);
 }
 
 void NewBall::DoubleLife() {
@@ -156,11 +155,11 @@ void NewBall::FallDown() {
   if (mRigibody) mRigibody->SetVelocity({});
   eng::Transform* launcher = transform().parent();
   float lineY = launcher ? launcher->position().y : transform().position().y;
-  fallTween_ = system_->motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
+  fallTween_ = system().motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
 }
 
 void NewBall::MoveX(float worldX, float seconds, const GatherOrder& done) {
-  gatherTween_ = system_->motions().Gather(*this, transform().position().x, worldX, seconds, done);
+  gatherTween_ = system().motions().Gather(*this, transform().position().x, worldX, seconds, done);
 }
 
 void NewBall::OnDisable() {
@@ -171,7 +170,7 @@ void NewBall::OnDisable() {
 }
 
 void NewBall::KillTween(uint32_t& id) {
-  if (id != 0) system_->scene().tweens().Kill(std::exchange(id, 0), false);
+  if (id != 0) system().scene().tweens().Kill(std::exchange(id, 0), false);
 }
 
 // ---- Body and placement --------------------------------------------------------------------
@@ -184,47 +183,47 @@ const NewBall& BallBody::ball() const {
 
 BallBody::operator bool() const { return !ball().id_.IsNull(); }
 eng::BallId BallBody::id() const { return ball().id_; }
-eng::Vec2 BallBody::velocity() const { return ball().system_->world().GetBallVelocity(ball().id_); }
-void BallBody::SetVelocity(eng::Vec2 v) { ball().system_->world().SetBallVelocity(ball().id_, v); }
-float BallBody::angularVelocity() const { return ball().system_->world().GetBallAngularVelocity(ball().id_); }
-void BallBody::SetAngularVelocity(float d) { ball().system_->world().SetBallAngularVelocity(ball().id_, d); }
+eng::Vec2 BallBody::velocity() const { return ball().system().world().GetBallVelocity(ball().id_); }
+void BallBody::SetVelocity(eng::Vec2 v) { ball().system().world().SetBallVelocity(ball().id_, v); }
+float BallBody::angularVelocity() const { return ball().system().world().GetBallAngularVelocity(ball().id_); }
+void BallBody::SetAngularVelocity(float d) { ball().system().world().SetBallAngularVelocity(ball().id_, d); }
 
 eng::Vec3 BallTransform::position() const {
-  return eng::Vec3{ball_.system_->LocalToWorld(ball_).Apply({0, 0}), 0};
+  return eng::Vec3{ball_.system().LocalToWorld(ball_).Apply({0, 0}), 0};
 }
 
 void BallTransform::SetPosition(eng::Vec3 world) {
-  BallSystem& system = *ball_.system_;
+  BallSystem& system = ball_.system();
   system.Touch(ball_);
   ball_.local_ = system.PlacementOf(ball_.parent_).world.Inverse().Apply(world.xy());
 }
 
 eng::Vec3 BallTransform::localPosition() const {
-  ball_.system_->Materialise(ball_);
+  ball_.system().Materialise(ball_);
   return eng::Vec3{ball_.local_, 0};
 }
 
 void BallTransform::SetLocalPosition(eng::Vec3 local) {
-  ball_.system_->Touch(ball_);
+  ball_.system().Touch(ball_);
   ball_.local_ = local.xy();
 }
 
 eng::Vec3 BallTransform::localScale() const { return eng::Vec3{ball_.scale_.x, ball_.scale_.y, ball_.scale_.x}; }
 
 void BallTransform::SetLocalScale(eng::Vec3 scale) {
-  ball_.system_->Touch(ball_);
+  ball_.system().Touch(ball_);
   ball_.scale_ = scale.xy();
 }
 
-eng::Vec2 BallTransform::lossyScale() const { return ball_.system_->LocalToWorld(ball_).Scale(); }
+eng::Vec2 BallTransform::lossyScale() const { return ball_.system().LocalToWorld(ball_).Scale(); }
 
 float BallTransform::localRotation() const {
-  ball_.system_->Materialise(ball_);
+  ball_.system().Materialise(ball_);
   return ball_.localRotation_;
 }
 
 void BallTransform::SetLocalRotation(float degrees) {
-  ball_.system_->Touch(ball_);
+  ball_.system().Touch(ball_);
   ball_.localRotation_ = degrees;
 }
 

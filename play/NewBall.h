@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/Callback.h"
+#include "base/ChunkedStore.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tween.h"
@@ -24,6 +25,8 @@ namespace game {
 
 class BallSystem;
 class NewBall;
+/// Where a ball system keeps its balls: each ball finds its system from its place there.
+using BallStore = ChunkedStore<NewBall, 256, BallSystem>;
 struct GatherOrder;
 
 /// The physics body of a ball: its slot in the scene's physics world. It holds nothing: it is a
@@ -108,7 +111,6 @@ class NewBall : public BallBodyPart {
 
  public:
 
-  NewBall(BallSystem& system, uint32_t key);
   NewBall(const NewBall&) = delete;
   NewBall& operator=(const NewBall&) = delete;
 
@@ -151,20 +153,22 @@ class NewBall : public BallBodyPart {
   [[nodiscard]] float radius() const;
   /// Slides the ball to world x (the shooter's gathering); forgotten with its other tweens when pooled.
   void MoveX(float worldX, float seconds, const GatherOrder& done);
-  [[nodiscard]] BallSystem& system() const { return *system_; }
+  [[nodiscard]] BallSystem& system() const { return *BallStore::OwnerOf(*this, key_); }
   [[nodiscard]] uint32_t key() const { return key_; }
 
  private:
   friend class BallSystem;
+  friend BallStore;
   friend class BallTransform;
   friend class BallBody;
   friend class WidgetPool;
+  /// Made only in its system's store, as its record `key` (it finds the system from there).
+  explicit NewBall(uint32_t key) : key_(key) {}
   void Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb);
   void KillTween(uint32_t& id);
   void MoveToLauncherLine();
   void ShowMarker(bool on) { showsDoubleLife_ = on; }
 
-  BallSystem* system_;
   eng::BallId id_;
   // The scene's tweens moving it (0: none).
   uint32_t fallTween_ = 0;
