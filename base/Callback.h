@@ -67,6 +67,8 @@ class SharedCallback {
     if (auto target = target_) (*target)(args...);
   }
   [[nodiscard]] explicit operator bool() const { return target_ != nullptr; }
+  /// Whether both are copies of the same callback (two empty values are).
+  [[nodiscard]] bool SharesTargetWith(const SharedCallback& other) const { return target_ == other.target_; }
 
  private:
   std::shared_ptr<const Callback<Args...>> target_;

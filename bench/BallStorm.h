@@ -48,9 +48,7 @@ class BallStorm {
     eng::GameObject* gun = player_.mGun.Get();
     std::uniform_real_distribution<float> dx(-3.2f, 3.2f), dy(0.3f, 2.2f), angle(20, 160);
     const float a = angle(rng_) * eng::kDegToRad;
-    game::BallHandle self = &ball;
-    ball.InitForNormal(gun, eng::Vec3{1, 1, 1}, eng::Vec2{std::cos(a), std::sin(a)} * 8,
-                       [this, self](game::NewBall*) { landed_.push_back(self); });
+    ball.InitForNormal(gun, eng::Vec3{1, 1, 1}, eng::Vec2{std::cos(a), std::sin(a)} * 8, landing_);
     ball.SetType(game::UIGame::kClassicType);
     const eng::Vec3 base = gun->transform().position();
     ball.transform().SetPosition(eng::Vec3{base.x + dx(rng_), base.y + dy(rng_), base.z});
@@ -61,6 +59,8 @@ class BallStorm {
   std::mt19937 rng_{20240601u};
   std::vector<game::BallHandle> balls_;
   std::vector<game::BallHandle> landed_;
+  // One callback for the whole storm, as a shooter shares one with its volley.
+  game::SharedCallback<game::NewBall*> landing_ = [this](game::NewBall* ball) { landed_.emplace_back(ball); };
 };
 
 }  // namespace benchsupport

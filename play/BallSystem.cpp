@@ -104,7 +104,7 @@ NewBall* BallSystem::Make() {
   }
   const BallTemplate& look = *Template();
   const auto key = static_cast<uint32_t>(balls_.size());
-  NewBall& ball = balls_.emplace_back(*this, key);
+  NewBall& ball = balls_.emplace_back(key);
   // Made the way a ball object always was, so that the world keeps the same history: its circle
   // goes in as a collider (at the origin, the default radius) and out again when the body takes it.
   eng::ColliderDef circle;
@@ -117,8 +117,7 @@ NewBall* BallSystem::Make() {
   def.layer = look.layer;
   def.userData = eng::PackSystemBallUserData(key);
   ball.id_ = world_->CreateBall(def);
-  ball.writtenRadius_ = look.radius;
-  ball.layer_ = ball.writtenLayer_ = static_cast<int8_t>(look.layer);
+  ball.layer_ = static_cast<int8_t>(world_->GetBallLayer(ball.id_));  // a layer out of range is the world's 0
   // Under the system's object: the placement it keeps there is the origin's, seen from it.
   const eng::Affine2 made = scene().root().transform().LocalToWorld() * eng::Affine2::TRS({0, 0}, 0, {1, 1});
   const eng::Affine2 local = PlacementOf(0).world.Inverse() * made;
@@ -195,15 +194,14 @@ void BallSystem::PushChanges(NewBall& ball, const Placement& p) {
     world.SetBallAngle(ball.id_, angle);
     ball.writtenAngle_ = angle;
   }
-  const float r = WorldRadius(ball, ball.localRotation_, p);
-  if (r != ball.writtenRadius_) {
-    world.SetBallRadius(ball.id_, r);
-    ball.writtenRadius_ = r;
-  }
-  if (ball.layer_ != ball.writtenLayer_) {
-    world.SetBallLayer(ball.id_, ball.layer_);
-    ball.writtenLayer_ = ball.layer_;
-  }
+  PushRadius(ball, WorldRadius(ball, ball.localRotation_, p));
+  if (ball.layer_ != world.GetBallLayer(ball.id_)) world.SetBallLayer(ball.id_, ball.layer_);
+}
+
+void BallSystem::PushRadius(const NewBall& ball, float radius) {
+  // The world keeps a positive radius exactly as given and refuses any other (it would refuse it
+  // again before every step).
+  if (radius != world_->GetBallRadius(ball.id_) && radius > 0) world_->SetBallRadius(ball.id_, radius);
 }
 
 void BallSystem::BeforeWorldStep() {
@@ -219,11 +217,7 @@ void BallSystem::BeforeWorldStep() {
       continue;
     }
     // A ball that only flew since the last step: its turned placement may round its radius anew.
-    const float r = WorldRadius(ball, world.GetBallAngle(ball.id_) - p.rotation, p);
-    if (r != ball.writtenRadius_) {
-      world.SetBallRadius(ball.id_, r);
-      ball.writtenRadius_ = r;
-    }
+    PushRadius(ball, WorldRadius(ball, world.GetBallAngle(ball.id_) - p.rotation, p));
   }
 }
 
@@ -288,6 +282,53 @@ void BallSystem::SetParent(NewBall& ball, eng::GameObject* parent) {
   if (was == now) return;
   TakePart(ball, now);
   if (!now) ball.OnDisable();
+}
+
+// ---- Landing callbacks ---------------------------------------------------------------------
+
+void BallSystem::SetLanding(NewBall& ball, SharedCallback<NewBall*> landing) {
+  const uint16_t was = ball.landing_;
+  if (was == kSpilledLanding) spilledLandings_.erase(ball.key_);
+  ball.landing_ = landing ? HoldLanding(ball, std::move(landing)) : 0;
+  if (was != 0 && was != kSpilledLanding) DropLanding(was);  // last: a ball given its own again keeps it
+}
+
+uint16_t BallSystem::HoldLanding(const NewBall& ball, SharedCallback<NewBall*> landing) {
+  // The balls of a volley are prepared one after another with their shooter's callback.
+  for (const uint16_t index : {ball.landing_, lastLanding_}) {
+    if (index == 0 || index == kSpilledLanding || !landings_[index].callback.SharesTargetWith(landing)) continue;
+    ++landings_[index].users;
+    return lastLanding_ = index;
+  }
+  uint16_t index = 0;
+  if (!freeLandings_.empty()) {
+    index = freeLandings_.back();
+    freeLandings_.pop_back();
+  } else if (landings_.size() < kSpilledLanding) {
+    index = static_cast<uint16_t>(landings_.size());
+    eng::ReserveOneMoreSlot(landings_);
+    landings_.emplace_back();
+  } else {
+    if (spilledLandings_.empty())
+      eng::Log::Warning("BallSystem: more distinct landing callbacks at once than it has entries; the rest are kept by ball");
+    spilledLandings_[ball.key_] = std::move(landing);
+    return kSpilledLanding;
+  }
+  landings_[index] = {std::move(landing), 1};
+  return lastLanding_ = index;
+}
+
+void BallSystem::DropLanding(uint16_t index) {
+  Landing& entry = landings_[index];
+  if (--entry.users > 0) return;
+  entry.callback = nullptr;
+  freeLandings_.push_back(index);
+  if (lastLanding_ == index) lastLanding_ = 0;
+}
+
+SharedCallback<NewBall*> BallSystem::LandingOf(const NewBall& ball) const {
+  if (ball.landing_ == kSpilledLanding) return spilledLandings_.at(ball.key_);
+  return landings_[ball.landing_].callback;
 }
 
 void BallSystem::ParentActive(const eng::GameObject* parent, bool active) {

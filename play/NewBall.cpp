@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics2d/Collider2D.h"
+#include "engine/services/Log.h"
 #include "play/BallSystem.h"
 #include "play/FieldLinks.h"
 #include "play/LayerManager.h"
@@ -17,7 +20,6 @@ namespace {
 constexpr float kRecoverRotationSeconds = 0.3f;
 }  // namespace
 
-NewBall::NewBall(BallSystem& system, uint32_t key) : key_(key), system_(&system) {}
 
 NewBall* NewBall::Creat() { return BallSystem::Current().Make(); }
 
@@ -29,32 +31,37 @@ NewBall* NewBall::Of(const eng::SystemBall2D& ball) {
 
 eng::Vec2 NewBall::velocity() const { return mRigibody ? mRigibody->velocity() : eng::Vec2{}; }
 
-void NewBall::SetActive(bool active) { system_->SetActive(*this, active); }
+void NewBall::SetActive(bool active) { system().SetActive(*this, active); }
 
 void NewBall::SetLayer(int layer) {
+  if (layer < 0 || layer >= eng::kPhysicsLayerCount) {
+    // What the physics world would make of it, said once here instead of before every step.
+    eng::Log::Error("NewBall: layer " + std::to_string(layer) + " is out of range 0..31, using 0");
+    layer = 0;
+  }
   if (layer == layer_) return;
-  system_->Touch(*this);
+  system().Touch(*this);
   layer_ = static_cast<int8_t>(layer);
 }
 
-eng::GameObject* NewBall::parent() const { return system_->parents_[parent_].object.Get(); }
+eng::GameObject* NewBall::parent() const { return system().parents_[parent_].object.Get(); }
 
 float NewBall::radius() const {
-  const eng::Vec2 s = system_->LocalToWorld(*this).Scale();
-  return system_->CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
+  const eng::Vec2 s = system().LocalToWorld(*this).Scale();
+  return system().CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
 }
 
 void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
   KillTween(fallTween_);
   KillTween(rotateTween_);
-  system_->SetParent(*this, parent);
+  system().SetParent(*this, parent);
   transform().SetLocalScale(scale);
   transform().SetLocalPosition(eng::Vec3{0, 0, 0});
   transform().SetLocalRotation(0);
   isDoubleLife = isFaker = isRecycled = isFallingDown = false;
   mRank = 1;
   mVelocity = velocity;
-  mDeadCallback = std::move(cb);
+  system().SetLanding(*this, std::move(cb));
   ShowMarker(false);
   SetLayer(LayerManager::Instance()->LayerBall);
   if (mRigibody) {
@@ -123,8 +130,9 @@ void NewBall::CheckDead() {
   if (mRigibody) mRigibody->SetVelocity({});
   MoveToLauncherLine();
   if (mRigibody) mRigibody->SetAngularVelocity(0);
-  rotateTween_ = system_->motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
-  if (mDeadCallback) mDeadCallback(this);
+  rotateTween_ = system().motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
+  // A copy: the callback stays alive while it runs, whatever it does to this ball's.
+  if (const SharedCallback<NewBall*> landing = system().LandingOf(*this)) landing(this);
 }
 
 void NewBall::DoubleLife() {
@@ -147,11 +155,11 @@ void NewBall::FallDown() {
   if (mRigibody) mRigibody->SetVelocity({});
   eng::Transform* launcher = transform().parent();
   float lineY = launcher ? launcher->position().y : transform().position().y;
-  fallTween_ = system_->motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
+  fallTween_ = system().motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
 }
 
 void NewBall::MoveX(float worldX, float seconds, const GatherOrder& done) {
-  gatherTween_ = system_->motions().Gather(*this, transform().position().x, worldX, seconds, done);
+  gatherTween_ = system().motions().Gather(*this, transform().position().x, worldX, seconds, done);
 }
 
 void NewBall::OnDisable() {
@@ -162,54 +170,60 @@ void NewBall::OnDisable() {
 }
 
 void NewBall::KillTween(uint32_t& id) {
-  if (id != 0) system_->scene().tweens().Kill(std::exchange(id, 0), false);
+  if (id != 0) system().scene().tweens().Kill(std::exchange(id, 0), false);
 }
 
 // ---- Body and placement --------------------------------------------------------------------
 
-BallBody::operator bool() const { return ball_ && !ball_->id_.IsNull(); }
-eng::BallId BallBody::id() const { return ball_->id_; }
-eng::Vec2 BallBody::velocity() const { return ball_->system_->world().GetBallVelocity(ball_->id_); }
-void BallBody::SetVelocity(eng::Vec2 v) { ball_->system_->world().SetBallVelocity(ball_->id_, v); }
-float BallBody::angularVelocity() const { return ball_->system_->world().GetBallAngularVelocity(ball_->id_); }
-void BallBody::SetAngularVelocity(float d) { ball_->system_->world().SetBallAngularVelocity(ball_->id_, d); }
+// The body is the only member of the ball's first base: it sits at that base's address.
+static_assert(std::is_standard_layout_v<BallBodyPart> && std::is_empty_v<BallBodyPart>);
+const NewBall& BallBody::ball() const {
+  return static_cast<const NewBall&>(*reinterpret_cast<const BallBodyPart*>(this));
+}
+
+BallBody::operator bool() const { return !ball().id_.IsNull(); }
+eng::BallId BallBody::id() const { return ball().id_; }
+eng::Vec2 BallBody::velocity() const { return ball().system().world().GetBallVelocity(ball().id_); }
+void BallBody::SetVelocity(eng::Vec2 v) { ball().system().world().SetBallVelocity(ball().id_, v); }
+float BallBody::angularVelocity() const { return ball().system().world().GetBallAngularVelocity(ball().id_); }
+void BallBody::SetAngularVelocity(float d) { ball().system().world().SetBallAngularVelocity(ball().id_, d); }
 
 eng::Vec3 BallTransform::position() const {
-  return eng::Vec3{ball_.system_->LocalToWorld(ball_).Apply({0, 0}), 0};
+  return eng::Vec3{ball_.system().LocalToWorld(ball_).Apply({0, 0}), 0};
 }
 
 void BallTransform::SetPosition(eng::Vec3 world) {
-  BallSystem& system = *ball_.system_;
+  BallSystem& system = ball_.system();
   system.Touch(ball_);
   ball_.local_ = system.PlacementOf(ball_.parent_).world.Inverse().Apply(world.xy());
 }
 
 eng::Vec3 BallTransform::localPosition() const {
-  ball_.system_->Materialise(ball_);
+  ball_.system().Materialise(ball_);
   return eng::Vec3{ball_.local_, 0};
 }
 
 void BallTransform::SetLocalPosition(eng::Vec3 local) {
-  ball_.system_->Touch(ball_);
+  ball_.system().Touch(ball_);
   ball_.local_ = local.xy();
 }
 
 eng::Vec3 BallTransform::localScale() const { return eng::Vec3{ball_.scale_.x, ball_.scale_.y, ball_.scale_.x}; }
 
 void BallTransform::SetLocalScale(eng::Vec3 scale) {
-  ball_.system_->Touch(ball_);
+  ball_.system().Touch(ball_);
   ball_.scale_ = scale.xy();
 }
 
-eng::Vec2 BallTransform::lossyScale() const { return ball_.system_->LocalToWorld(ball_).Scale(); }
+eng::Vec2 BallTransform::lossyScale() const { return ball_.system().LocalToWorld(ball_).Scale(); }
 
 float BallTransform::localRotation() const {
-  ball_.system_->Materialise(ball_);
+  ball_.system().Materialise(ball_);
   return ball_.localRotation_;
 }
 
 void BallTransform::SetLocalRotation(float degrees) {
-  ball_.system_->Touch(ball_);
+  ball_.system().Touch(ball_);
   ball_.localRotation_ = degrees;
 }
 

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/Callback.h"
+#include "base/ChunkedStore.h"
 #include "engine/core/Math.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/tween/Tween.h"
@@ -24,12 +25,17 @@ namespace game {
 
 class BallSystem;
 class NewBall;
+/// Where a ball system keeps its balls: each ball finds its system from its place there.
+using BallStore = ChunkedStore<NewBall, 256, BallSystem>;
 struct GatherOrder;
 
-/// The physics body of a ball: its slot in the scene's physics world.
+/// The physics body of a ball: its slot in the scene's physics world. It holds nothing: it is a
+/// part of its ball's record (`NewBall::mRigibody`) and finds the ball from where it sits, so it
+/// can be neither copied nor made elsewhere.
 class BallBody {
  public:
-  explicit BallBody(NewBall* ball) : ball_(ball) {}
+  BallBody(const BallBody&) = delete;
+  BallBody& operator=(const BallBody&) = delete;
   BallBody* operator->() { return this; }
   const BallBody* operator->() const { return this; }
   [[nodiscard]] explicit operator bool() const;
@@ -41,7 +47,14 @@ class BallBody {
   [[nodiscard]] eng::BallId id() const;
 
  private:
-  NewBall* ball_;
+  friend struct BallBodyPart;
+  BallBody() = default;
+  [[nodiscard]] const NewBall& ball() const;
+};
+
+/// The first part of a ball's record: its body view, taking no room, at the record's own address.
+struct BallBodyPart {
+  [[no_unique_address]] BallBody mRigibody;
 };
 
 /// Where a ball is: the placement a child object of its launcher would have (a world position
@@ -67,7 +80,7 @@ class BallTransform {
   NewBall& ball_;
 };
 
-class NewBall {
+class NewBall : public BallBodyPart {
  public:
   static constexpr float kFakerScale = 0.7f;
   static constexpr float kMinVerticalSpeed = 0.5f;  // world units per second, after a wall contact
@@ -75,7 +88,7 @@ class NewBall {
   static constexpr float kFallSeconds = 0.4f;
   static constexpr float kSpeedUpFactor = 1.8f;
 
-  // The flags first, packed together (a ball's record is the biggest part of a ball in flight).
+  // Narrow fields first, packed together: a ball's record is the biggest part of a ball in flight.
   bool isDoubleLife = false;
   bool isFaker = false;
   bool isRecycled = false;
@@ -85,16 +98,19 @@ class NewBall {
   bool active_ = true;
   bool showsDoubleLife_ = false;
   bool pooled_ = false;  // waiting in the WidgetPool's list of free balls
+  int8_t layer_ = 0;     // what the world is given before the next step (it keeps what it was given)
 
  public:
-  BallBody mRigibody{this};
   int32_t mRank = 1;
   int32_t mType = 1000;
   eng::Vec2 mVelocity{};
-  SharedCallback<NewBall*> mDeadCallback;
   int32_t mFlyingSlot = -1;  ///< Its place in the shooter's list of balls in flight, or -1.
 
-  NewBall(BallSystem& system, uint32_t key);
+ private:
+  uint32_t key_;
+
+ public:
+
   NewBall(const NewBall&) = delete;
   NewBall& operator=(const NewBall&) = delete;
 
@@ -137,39 +153,39 @@ class NewBall {
   [[nodiscard]] float radius() const;
   /// Slides the ball to world x (the shooter's gathering); forgotten with its other tweens when pooled.
   void MoveX(float worldX, float seconds, const GatherOrder& done);
-  [[nodiscard]] BallSystem& system() const { return *system_; }
+  [[nodiscard]] BallSystem& system() const { return *BallStore::OwnerOf(*this, key_); }
   [[nodiscard]] uint32_t key() const { return key_; }
 
  private:
   friend class BallSystem;
+  friend BallStore;
   friend class BallTransform;
   friend class BallBody;
   friend class WidgetPool;
+  /// Made only in its system's store, as its record `key` (it finds the system from there).
+  explicit NewBall(uint32_t key) : key_(key) {}
   void Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb);
   void KillTween(uint32_t& id);
   void MoveToLauncherLine();
   void ShowMarker(bool on) { showsDoubleLife_ = on; }
 
-  uint32_t key_;
-  BallSystem* system_;
   eng::BallId id_;
   // The scene's tweens moving it (0: none).
   uint32_t fallTween_ = 0;
   uint32_t rotateTween_ = 0;
   uint32_t gatherTween_ = 0;
   // The placement as an object's transform and body would hold it (see BallSystem): local values
-  // written by the game, what the world was last given, and since when they stand.
+  // written by the game, what the world was last given (its radius and layer the world keeps
+  // exactly as given), and since when they stand.
+  uint32_t storedStep_ = 0;
   eng::Vec2 local_{};
   eng::Vec2 scale_{1, 1};
   eng::Vec2 written_{};
   float localRotation_ = 0;
   float writtenAngle_ = 0;
-  float writtenRadius_ = 0;
-  uint32_t storedStep_ = 0;
   int32_t enabledSlot_ = -1;  // its place in the system's list of balls taking part in the physics
   uint16_t parent_ = 0;       // the system's parent entry (0: none, the pool)
-  int8_t layer_ = 0;
-  int8_t writtenLayer_ = 0;
+  uint16_t landing_ = 0;      // the system's entry of its landing callback (0: none)
 };
 
 }  // namespace game

@@ -32,3 +32,28 @@ TEST(ChunkedStoreTest, RecordsStayWhereTheyWereMadeAndGoInTheOrderTheyCame) {
   for (int key = 0; key < 11; ++key) inOrder.push_back(key);
   EXPECT_EQ(destroyed, inOrder);
 }
+
+// Every record finds its store's owner from its place and index, in the first chunk, a middle
+// one and the last, part-filled one; two stores of the same kind never mix their owners up.
+TEST(ChunkedStoreTest, ARecordFindsItsStoresOwnerFromItsPlace) {
+  struct Owner {
+    int id;
+  };
+  struct Small {
+    explicit Small(int v) : value(static_cast<char>(v)) {}
+    char value;
+  };
+  Owner first{1}, second{2};
+  ChunkedStore<Small, 4, Owner> a(&first), b(&second);
+  for (int i = 0; i < 11; ++i) {
+    a.emplace_back(i);
+    b.emplace_back(i);
+  }
+  for (const size_t i : {0u, 3u, 4u, 7u, 8u, 10u}) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ((ChunkedStore<Small, 4, Owner>::OwnerOf(a[i], i)), &first);
+    EXPECT_EQ((ChunkedStore<Small, 4, Owner>::OwnerOf(b[i], i)), &second);
+  }
+  ChunkedStore<Small, 4, Owner> none;
+  EXPECT_EQ((ChunkedStore<Small, 4, Owner>::OwnerOf(none.emplace_back(0), 0)), nullptr);
+}
