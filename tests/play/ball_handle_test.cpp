@@ -33,7 +33,6 @@ TEST_F(BallHandles, LeadToTheirBallUntilItsSystemIsTornDownAndNeverToALaterOne) 
   game::NewBall* b = first.Make();
   ASSERT_TRUE(a && b);
   const game::BallHandle ha = a, hb = b, none;
-  const uint32_t keyOfA = a->key();
   EXPECT_EQ(ha.Get(), a);
   EXPECT_EQ(&*hb, b);
   EXPECT_EQ(hb->key(), b->key());
@@ -50,12 +49,13 @@ TEST_F(BallHandles, LeadToTheirBallUntilItsSystemIsTornDownAndNeverToALaterOne) 
   eng::Scene other;
   game::NewBall* elsewhere = SystemOn(other, "Elsewhere").Make();
   ASSERT_NE(elsewhere, nullptr);
-  ASSERT_EQ(elsewhere->key(), keyOfA);
+  ASSERT_EQ(elsewhere->key(), a->key());
   const game::BallHandle he = elsewhere;
   EXPECT_EQ(he.Get(), elsewhere);
   EXPECT_EQ(ha.Get(), a);
   EXPECT_FALSE(he.Names(ha));
 
+  const uint32_t keyOfA = a->key();  // `a` is freed with its system below
   TearDown(scene, first);
   EXPECT_FALSE(ha);
   EXPECT_EQ(ha.Get(), nullptr);
@@ -66,7 +66,7 @@ TEST_F(BallHandles, LeadToTheirBallUntilItsSystemIsTornDownAndNeverToALaterOne) 
 
   game::NewBall* later = SystemOn(scene, "Later").Make();
   ASSERT_NE(later, nullptr);
-  ASSERT_EQ(later->key(), keyOfA);  // `a` itself is gone with its system
+  ASSERT_EQ(later->key(), keyOfA);
   EXPECT_EQ(ha.Get(), nullptr);
   EXPECT_FALSE(game::BallHandle(later).Names(ha));
 }
