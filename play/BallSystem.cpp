@@ -287,48 +287,11 @@ void BallSystem::SetParent(NewBall& ball, eng::GameObject* parent) {
 // ---- Landing callbacks ---------------------------------------------------------------------
 
 void BallSystem::SetLanding(NewBall& ball, SharedCallback<NewBall*> landing) {
-  const uint16_t was = ball.landing_;
-  if (was == kSpilledLanding) spilledLandings_.erase(ball.key_);
-  ball.landing_ = landing ? HoldLanding(ball, std::move(landing)) : 0;
-  if (was != 0 && was != kSpilledLanding) DropLanding(was);  // last: a ball given its own again keeps it
-}
-
-uint16_t BallSystem::HoldLanding(const NewBall& ball, SharedCallback<NewBall*> landing) {
-  // The balls of a volley are prepared one after another with their shooter's callback.
-  for (const uint16_t index : {ball.landing_, lastLanding_}) {
-    if (index == 0 || index == kSpilledLanding || !landings_[index].callback.SharesTargetWith(landing)) continue;
-    ++landings_[index].users;
-    return lastLanding_ = index;
-  }
-  uint16_t index = 0;
-  if (!freeLandings_.empty()) {
-    index = freeLandings_.back();
-    freeLandings_.pop_back();
-  } else if (landings_.size() < kSpilledLanding) {
-    index = static_cast<uint16_t>(landings_.size());
-    eng::ReserveOneMoreSlot(landings_);
-    landings_.emplace_back();
-  } else {
-    if (spilledLandings_.empty())
-      eng::Log::Warning("BallSystem: more distinct landing callbacks at once than it has entries; the rest are kept by ball");
-    spilledLandings_[ball.key_] = std::move(landing);
-    return kSpilledLanding;
-  }
-  landings_[index] = {std::move(landing), 1};
-  return lastLanding_ = index;
-}
-
-void BallSystem::DropLanding(uint16_t index) {
-  Landing& entry = landings_[index];
-  if (--entry.users > 0) return;
-  entry.callback = nullptr;
-  freeLandings_.push_back(index);
-  if (lastLanding_ == index) lastLanding_ = 0;
+  ball.landing_ = landings_.Replace(ball.key_, ball.landing_, std::move(landing));
 }
 
 SharedCallback<NewBall*> BallSystem::LandingOf(const NewBall& ball) const {
-  if (ball.landing_ == kSpilledLanding) return spilledLandings_.at(ball.key_);
-  return landings_[ball.landing_].callback;
+  return landings_.Of(ball.key_, ball.landing_);
 }
 
 void BallSystem::ParentActive(const eng::GameObject* parent, bool active) {

@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <unordered_map>
 #include <vector>
 
 #include "base/Callback.h"
@@ -10,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Object.h"
 #include "engine/physics2d/ScenePhysics.h"
+#include "play/BallLandings.h"
 #include "play/BallMotions.h"
 #include "play/NewBall.h"
 
@@ -88,11 +88,6 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
     bool active = true;
     std::vector<uint32_t> order;  // its balls in the order they came under it
   };
-  static constexpr uint16_t kSpilledLanding = 0xffff;  // the ball's callback is in spilledLandings_
-  struct Landing {
-    SharedCallback<NewBall*> callback;
-    uint32_t users = 0;  // balls holding it; a free entry has none
-  };
   struct Placement {  // a parent's placement, read once per step
     eng::Affine2 world;
     float rotation = 0;
@@ -115,10 +110,6 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   /// The ball's landing callback from now on (the balls of a volley share one entry).
   void SetLanding(NewBall& ball, SharedCallback<NewBall*> landing);
   [[nodiscard]] SharedCallback<NewBall*> LandingOf(const NewBall& ball) const;
-  /// An entry holding `landing` with one more user (the ball's or the last one given if it is
-  /// the same callback), or kSpilledLanding.
-  [[nodiscard]] uint16_t HoldLanding(const NewBall& ball, SharedCallback<NewBall*> landing);
-  void DropLanding(uint16_t index);
   void SetActive(NewBall& ball, bool active);
   /// The ball joins or leaves the physics (as a body enabled or disabled): `on` says which.
   void TakePart(NewBall& ball, bool on);
@@ -129,10 +120,7 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   std::vector<uint32_t> enabled_;  // the balls taking part in the physics, in no order
   std::vector<Parent> parents_;    // [0]: the system's own object, where balls are made
   std::vector<Placement> placements_;  // the parents' placements of the step being made
-  std::vector<Landing> landings_{1};   // [0]: no callback
-  std::vector<uint16_t> freeLandings_;
-  uint16_t lastLanding_ = 0;            // the entry last given: the next ball of a volley shares it
-  std::unordered_map<uint32_t, SharedCallback<NewBall*>> spilledLandings_;  // by key, when the entries run out
+  BallLandings landings_;
   uint32_t steps_ = 1;             // world steps so far (stamps a ball's stored placement)
   uint32_t generation_;
   BallMotions motions_{*this};
