@@ -54,7 +54,7 @@ class BallMotions final : public eng::TweenSink {
   uint32_t Rotate(NewBall& ball, float from, float to, float seconds);
   /// World x; at the end the order's shooter is told (while it exists).
   uint32_t Gather(NewBall& ball, float from, float to, float seconds, const GatherOrder& order);
-  /// Stops the ball's motion where it is (nothing when none was started since it was last stopped).
+  /// Stops the tween last started for the ball's `motion` where it is (nothing if it has ended).
   void Stop(NewBall& ball, Motion motion);
   /// Stops all three (a pooled ball must not be moved by a stale one).
   void StopAll(NewBall& ball);
@@ -71,7 +71,7 @@ class BallMotions final : public eng::TweenSink {
   };
   uint32_t Play(NewBall& ball, Motion motion, float from, float to, float seconds, eng::TweenSink& sink,
                 const uint32_t (&detail)[2]);
-  /// What the record's id field was: the motion's id, set even when it is 0.
+  /// Keeps `id` as the tween of the ball's `motion` (0 too: the one before is then forgotten).
   void Remember(NewBall& ball, Motion motion, uint32_t id);
   /// Gives the entry back once none of its ids is set.
   void ReleaseIfUnused(NewBall& ball);
