@@ -39,6 +39,9 @@ class BallHandle {
   bool operator==(const NewBall* ball) const { return Get() == ball; }
 
  private:
+  friend class FlyingBalls;  // keeps its balls' keys and their generation apart
+  BallHandle(uint32_t key, uint32_t generation) : key_(key), generation_(generation) {}
+
   uint32_t key_ = 0;
   uint32_t generation_ = 0;  // its system's; 0: no ball
 };
