@@ -38,6 +38,9 @@ struct GatherOrder {
 
 class BallMotions final : public eng::TweenSink {
  public:
+  /// Which of a ball's motions.
+  enum class Motion : uint8_t { Fall, Rotation, Gather };
+
   explicit BallMotions(BallSystem& system);
   ~BallMotions();
   BallMotions(const BallMotions&) = delete;
@@ -51,20 +54,34 @@ class BallMotions final : public eng::TweenSink {
   uint32_t Rotate(NewBall& ball, float from, float to, float seconds);
   /// World x; at the end the order's shooter is told (while it exists).
   uint32_t Gather(NewBall& ball, float from, float to, float seconds, const GatherOrder& order);
+  /// Stops the tween last started for the ball's `motion` where it is (nothing if it has ended).
+  void Stop(NewBall& ball, Motion motion);
+  /// Stops all three (a pooled ball must not be moved by a stale one).
+  void StopAll(NewBall& ball);
 
   void OnTweenValue(const eng::TweenTag& tag, float value) override;
   void OnTweenDone(const eng::TweenTag& tag) override;
 
  private:
-  enum class Channel : uint8_t { Fall, Rotation, Gather };
   class Gathering;  // one shooter's slides: its ends go to that shooter
-  uint32_t Play(NewBall& ball, Channel channel, float from, float to, float seconds, eng::TweenSink& sink,
+  /// The ids of the tweens last started for a ball's motions (0: none or stopped). A ball holds an
+  /// entry only while one of them is set: most balls (in flight or pooled) hold none.
+  struct Started {
+    uint32_t ids[3] = {0, 0, 0};  // by Motion; a free entry keeps the next free one in ids[0]
+  };
+  uint32_t Play(NewBall& ball, Motion motion, float from, float to, float seconds, eng::TweenSink& sink,
                 const uint32_t (&detail)[2]);
+  /// Keeps `id` as the tween of the ball's `motion` (0 too: the one before is then forgotten).
+  void Remember(NewBall& ball, Motion motion, uint32_t id);
+  /// Gives the entry back once none of its ids is set.
+  void ReleaseIfUnused(NewBall& ball);
   [[nodiscard]] Gathering& GatheringOf(BallGatherer& shooter);
 
   BallSystem& system_;
   eng::TweenManager* tweens_ = nullptr;  // where its tweens were played: killed there when it goes
   std::vector<std::unique_ptr<Gathering>> gatherings_;  // one a shooter that ever gathered here
+  std::vector<Started> started_;  // by a ball's `motions_` - 1
+  uint32_t firstFree_ = 0;        // a free entry of started_ (index + 1), 0: none
 };
 
 }  // namespace game

@@ -52,8 +52,8 @@ float NewBall::radius() const {
 }
 
 void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
-  KillTween(fallTween_);
-  KillTween(rotateTween_);
+  system().motions().Stop(*this, BallMotions::Motion::Fall);
+  system().motions().Stop(*this, BallMotions::Motion::Rotation);
   system().SetParent(*this, parent);
   transform().SetLocalScale(scale);
   transform().SetLocalPosition(eng::Vec3{0, 0, 0});
@@ -130,7 +130,7 @@ void NewBall::CheckDead() {
   if (mRigibody) mRigibody->SetVelocity({});
   MoveToLauncherLine();
   if (mRigibody) mRigibody->SetAngularVelocity(0);
-  rotateTween_ = system().motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
+  system().motions().Rotate(*this, transform().localRotation(), 0, kRecoverRotationSeconds);
   // A copy: the callback stays alive while it runs, whatever it does to this ball's.
   if (const SharedCallback<NewBall*> landing = system().LandingOf(*this)) landing(this);
 }
@@ -155,22 +155,16 @@ void NewBall::FallDown() {
   if (mRigibody) mRigibody->SetVelocity({});
   eng::Transform* launcher = transform().parent();
   float lineY = launcher ? launcher->position().y : transform().position().y;
-  fallTween_ = system().motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
+  system().motions().Fall(*this, transform().position().y, lineY, kFallSeconds);
 }
 
 void NewBall::MoveX(float worldX, float seconds, const GatherOrder& done) {
-  gatherTween_ = system().motions().Gather(*this, transform().position().x, worldX, seconds, done);
+  system().motions().Gather(*this, transform().position().x, worldX, seconds, done);
 }
 
 void NewBall::OnDisable() {
   // Also the shooter's gathering slide: a pooled ball must not be moved by a stale tween.
-  KillTween(fallTween_);
-  KillTween(rotateTween_);
-  KillTween(gatherTween_);
-}
-
-void NewBall::KillTween(uint32_t& id) {
-  if (id != 0) system().scene().tweens().Kill(std::exchange(id, 0), false);
+  system().motions().StopAll(*this);
 }
 
 // ---- Body and placement --------------------------------------------------------------------

@@ -157,6 +157,7 @@ class NewBall : public BallBodyPart {
 
  private:
   friend class BallSystem;
+  friend class BallMotions;
   friend BallStore;
   friend class BallTransform;
   friend class BallBody;
@@ -164,15 +165,11 @@ class NewBall : public BallBodyPart {
   /// Made only in its system's store, as its record `key` (it finds the system from there).
   explicit NewBall(uint32_t key) : key_(key) {}
   void Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb);
-  void KillTween(uint32_t& id);
   void MoveToLauncherLine();
   void ShowMarker(bool on) { showsDoubleLife_ = on; }
 
   eng::BallId id_;
-  // The scene's tweens moving it (0: none).
-  uint32_t fallTween_ = 0;
-  uint32_t rotateTween_ = 0;
-  uint32_t gatherTween_ = 0;
+  uint32_t motions_ = 0;  // its entry of the ids of its motions' tweens in the system (0: none)
   // The placement as an object's transform and body would hold it (see BallSystem): local values
   // written by the game, what the world was last given (its radius and layer the world keeps
   // exactly as given), and since when they stand.

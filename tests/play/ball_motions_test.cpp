@@ -124,3 +124,43 @@ TEST_F(BallMotionsTest, ALandedBallTurnsUprightAndAPooledOneForgetsItsMotions) {
   game::WidgetPool::Instance()->RecycleBall(pooled);
   EXPECT_EQ(eng::Tweens().ActiveCount(), before);
 }
+
+// A ball stops only its own motions, however the system's entries of motion ids were given back
+// and handed out again between; making a ball ready again stops its fall and turn, not its slide.
+TEST_F(BallMotionsTest, EachBallStopsOnlyItsOwnMotionsWhateverEntriesWereHandedOutBetween) {
+  using Motion = game::BallMotions::Motion;
+  StartGame();
+  Settle();
+  const float gunX = player->mGun->transform().position().x;
+  game::NewBall* a = StillBall(gunX);
+  game::NewBall* b = StillBall(gunX + 1);
+  game::NewBall* c = StillBall(gunX + 2);
+  game::BallMotions& motions = a->system().motions();
+  eng::TweenManager& tweens = eng::Tweens();
+  const uint32_t turnA = motions.Rotate(*a, 90, 0, 0.3f);
+  motions.StopAll(*a);  // a's entry is free again
+  EXPECT_FALSE(tweens.IsActive(turnA));
+  const uint32_t turnB = motions.Rotate(*b, 90, 0, 0.3f);  // may take a's old entry
+  const uint32_t turnC = motions.Rotate(*c, 60, 0, 0.3f);
+  const uint32_t slideC = motions.Gather(*c, gunX + 2, gunX + 4, 0.5f, game::GatherOrder{player, b, 0});
+  motions.Stop(*a, Motion::Rotation);
+  motions.StopAll(*a);
+  EXPECT_TRUE(tweens.IsActive(turnB));
+  EXPECT_TRUE(tweens.IsActive(turnC));
+  motions.Stop(*c, Motion::Rotation);
+  EXPECT_FALSE(tweens.IsActive(turnC));
+  EXPECT_TRUE(tweens.IsActive(slideC));
+  const uint32_t turnA2 = motions.Rotate(*a, 30, 0, 0.3f);
+  c->InitForNormal(player->mGun.Get(), {1, 1, 1}, {}, nullptr);  // stops c's fall and turn only
+  EXPECT_TRUE(tweens.IsActive(slideC));
+  EXPECT_TRUE(tweens.IsActive(turnB));
+  EXPECT_TRUE(tweens.IsActive(turnA2));
+  game::WidgetPool::Instance()->RecycleBall(b);
+  EXPECT_FALSE(tweens.IsActive(turnB));
+  EXPECT_TRUE(tweens.IsActive(turnA2));
+  EXPECT_TRUE(tweens.IsActive(slideC));
+  game::WidgetPool::Instance()->RecycleBall(c);
+  EXPECT_FALSE(tweens.IsActive(slideC));
+  RunSeconds(0.4f);
+  EXPECT_EQ(a->transform().localRotation(), 0);
+}
