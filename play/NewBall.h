@@ -25,9 +25,9 @@ namespace game {
 
 class BallSystem;
 class NewBall;
+struct GatherOrder;
 /// Where a ball system keeps its balls: each ball finds its system from its place there.
 using BallStore = ChunkedStore<NewBall, 256, BallSystem>;
-struct GatherOrder;
 
 /// The physics body of a ball: its slot in the scene's physics world. It holds nothing: it is a
 /// part of its ball's record (`NewBall::mRigibody`) and finds the ball from where it sits, so it
@@ -110,7 +110,6 @@ class NewBall : public BallBodyPart {
   uint32_t key_;
 
  public:
-
   NewBall(const NewBall&) = delete;
   NewBall& operator=(const NewBall&) = delete;
 
