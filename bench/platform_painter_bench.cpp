@@ -67,21 +67,26 @@ void BM_VolleyBatchStraight(benchmark::State& state) {
 }
 BENCHMARK(BM_VolleyBatchStraight)->Arg(8000)->Arg(32000)->Unit(benchmark::kMillisecond);
 
-void BM_BricksWithNumbers(benchmark::State& state) {
-  Frame frame;
+/// Frames of brick plates with their numbers in `style`; every tenth brick changes its number each
+/// frame, as bricks do when balls hit them.
+void DrawBrickFrames(benchmark::State& state, Frame& frame, const eng::TextStyle& style) {
   if (!frame.text || !frame.text->IsReady()) return state.SkipWithError("no fonts");
   int tick = 0;
   for (auto _ : state) {
     frame.display.BeginFrame(eng::Color::FromHex("#1E2A44"));
     for (int i = 0; i < kBricks; ++i) {
       frame.painter->FillRoundedRect(BrickRect(i), 8, eng::Color::FromHex("#E8505B"));
-      // Every tenth brick changes its number each frame, as bricks do when balls hit them.
       const int number = i % 10 == 0 ? 500 - tick % 400 : i * 3 + 1;
-      frame.text->DrawText(std::to_string(number), BrickRect(i), {.size = 26, .bold = true});
+      frame.text->DrawText(std::to_string(number), BrickRect(i), style);
     }
     frame.display.EndFrame();
     ++tick;
   }
+}
+
+void BM_BricksWithNumbers(benchmark::State& state) {
+  Frame frame;
+  DrawBrickFrames(state, frame, {.size = 26, .bold = true});
 }
 BENCHMARK(BM_BricksWithNumbers)->Unit(benchmark::kMillisecond);
 
@@ -89,22 +94,11 @@ BENCHMARK(BM_BricksWithNumbers)->Unit(benchmark::kMillisecond);
 /// frame: the numbers rendered as runs and blitted by the renderer (0), or from glyph atlases (1).
 void BM_BricksWithNumbersStraight(benchmark::State& state) {
   Frame frame(true);
-  if (!frame.text || !frame.text->IsReady()) return state.SkipWithError("no fonts");
-  int tick = 0;
-  for (auto _ : state) {
-    frame.display.BeginFrame(eng::Color::FromHex("#1E2A44"));
-    for (int i = 0; i < kBricks; ++i) {
-      frame.painter->FillRoundedRect(BrickRect(i), 8, eng::Color::FromHex("#E8505B"));
-      const int number = i % 10 == 0 ? 500 - tick % 400 : i * 3 + 1;
-      eng::TextStyle style{.size = 26, .bold = true, .shrinkToFit = true};
-      style.shadowOffset = {0, 3};
-      style.shadowColor = eng::Color{0, 0, 0, 0.55f};
-      style.numberFromAtlas = state.range(0) == 1;
-      frame.text->DrawText(std::to_string(number), BrickRect(i), style);
-    }
-    frame.display.EndFrame();
-    ++tick;
-  }
+  eng::TextStyle style{.size = 26, .bold = true, .shrinkToFit = true};
+  style.shadowOffset = {0, 3};
+  style.shadowColor = eng::Color{0, 0, 0, 0.55f};
+  style.numberFromAtlas = state.range(0) == 1;
+  DrawBrickFrames(state, frame, style);
 }
 BENCHMARK(BM_BricksWithNumbersStraight)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 

@@ -144,11 +144,14 @@ BallSystem::Placement BallSystem::PlacementOf(uint16_t parent) const {
 }
 
 float BallSystem::WorldRadius(const NewBall& ball, float localRotation, const Placement& p) const {
-  const eng::Vec2 s = (p.world * eng::Affine2::TRS({0, 0}, localRotation, ball.scale_)).Scale();
-  return CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
+  return RadiusAtScale((p.world * eng::Affine2::TRS({0, 0}, localRotation, ball.scale_)).Scale());
 }
 
 float BallSystem::CircleRadius() { return Template() ? Template()->radius : kCircleColliderRadius; }
+
+float BallSystem::RadiusAtScale(eng::Vec2 scale) {
+  return CircleRadius() * std::max(std::fabs(scale.x), std::fabs(scale.y));
+}
 
 eng::Affine2 BallSystem::LocalToWorld(const NewBall& ball) const {
   const Placement p = PlacementOf(ball.parent_);

@@ -45,6 +45,8 @@ class BallSystem final : public eng::Component, public eng::BallSystemHooks {
   static void ClearTemplate();
   /// The radius of a ball's circle in its own units.
   [[nodiscard]] static float CircleRadius();
+  /// A ball's world radius under a placement of world scale `scale`: its circle grows with the larger axis.
+  [[nodiscard]] static float RadiusAtScale(eng::Vec2 scale);
 
   BallSystem();
   ~BallSystem() override;

@@ -1,7 +1,5 @@
 #include "play/NewBall.h"
 
-#include <algorithm>
-#include <cmath>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -46,10 +44,7 @@ void NewBall::SetLayer(int layer) {
 
 eng::GameObject* NewBall::parent() const { return system().parents_[parent_].object.Get(); }
 
-float NewBall::radius() const {
-  const eng::Vec2 s = system().LocalToWorld(*this).Scale();
-  return system().CircleRadius() * std::max(std::fabs(s.x), std::fabs(s.y));
-}
+float NewBall::radius() const { return BallSystem::RadiusAtScale(system().LocalToWorld(*this).Scale()); }
 
 void NewBall::Prepare(eng::GameObject* parent, eng::Vec3 scale, eng::Vec2 velocity, SharedCallback<NewBall*> cb) {
   system().motions().Stop(*this, BallMotions::Motion::Fall);

@@ -54,7 +54,7 @@ class Banner : public BannerView {
     GameObject* edge = Child(strip, "Edge", {0, top ? 0.0f : 1.0f}, {1, top ? 0.0f : 1.0f}, {0.5f, 0.5f}, {0, 6}, {0, 0});
     Fill(edge, Shape::Rect, kAdBrand);
     AddBadge(strip, {0, 0.5f}, {36, 0});
-    Text* title = Label(strip, "Title", "Sandbox Ads  ·  test banner", {760, 70}, {70, 22}, 44, kWhite, true);
+    Text* title = Label(strip, "Title", "Sandbox Ads  ·  test banner", {760, 70}, {70, 22}, 44, colors::kWhite, true);
     title->alignment = HAlign::Left;
     Text* unit = Label(strip, "Unit", unitId_, {760, 44}, {70, -38}, 28, kAdTrack);
     unit->alignment = HAlign::Left;

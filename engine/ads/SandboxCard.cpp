@@ -89,7 +89,7 @@ void AddCloseButton(Card& card, GameObject* panel, const char* text) {
   label->text = text;
   label->fontSize = 44;
   label->bold = true;
-  label->color = kWhite;
+  label->color = colors::kWhite;
   card.closeLabel = label;
 }
 
@@ -105,7 +105,7 @@ Card* MakeCard(const std::string& title, const std::string& unitId) {
   Label(panel, "Network", "Sandbox Ads", {400, 64}, {-60, 605}, 36, kAdInkMuted)->alignment = HAlign::Left;
   GameObject* hero = Centered(panel, "Hero", {840, 420}, {0, 260});
   Fill(hero, Shape::RoundedRect, kAdBrand, 28);
-  Label(hero, "Title", title, {780, 300}, {0, 0}, 76, kWhite, true);
+  Label(hero, "Title", title, {780, 300}, {0, 0}, 76, colors::kWhite, true);
   Label(panel, "Unit", "test unit " + unitId, {840, 60}, {0, -640}, 28, kAdInkMuted);
   return card;
 }

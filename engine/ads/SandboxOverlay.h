@@ -20,7 +20,6 @@ inline constexpr Color kAdBrand = Color::FromBytes(0x1F, 0x8E, 0xF1);
 inline constexpr Color kAdReward = Color::FromBytes(0x2E, 0xB8, 0x6B);
 inline constexpr Color kAdTrack = Color::FromBytes(0xD5, 0xDA, 0xE1);
 inline constexpr Color kAdBannerStrip = Color::FromBytes(0x10, 0x2A, 0x43);
-inline constexpr Color kWhite = Color::FromBytes(0xFF, 0xFF, 0xFF);
 
 inline constexpr const char* kOverlayName = "SandboxAds";
 

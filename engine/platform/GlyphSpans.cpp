@@ -11,15 +11,9 @@
 namespace eng {
 namespace {
 using blend::Div255;
+using blend::Scale;
 
 int Pixel(float at) { return static_cast<int>(std::floor(at + 0.5f)); }
-
-// Each channel of `pixel` times `a`, over 255 rounded down.
-uint32_t Scaled(uint32_t pixel, uint32_t a) {
-  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
-  const uint64_t product = blend::Spread(pixel) * a;
-  return blend::Gather((product + ((product >> 8) & kLanes) + kOnes) >> 8);
-}
 }  // namespace
 
 void BlendGlyphRun(SDL_Surface* frame, const int clip[4], const GlyphSheet& sheet, std::span<const GlyphQuad> quads,
@@ -50,7 +44,7 @@ void BlendGlyphRun(SDL_Surface* frame, const int clip[4], const GlyphSheet& shee
         if (a == 255) {
           line[x] = 0xFF000000u | colour;
         } else if (a > 0) {
-          line[x] = ((a << 24) | Scaled(colour, a)) + Scaled(line[x], 255 - a);
+          line[x] = ((a << 24) | Scale(colour, a)) + Scale(line[x], 255 - a);
         }
       }
     }

@@ -23,12 +23,19 @@ inline uint32_t Gather(uint64_t x) {
   return static_cast<uint32_t>(x | (x >> 16));
 }
 
+/// Each 16-bit lane of `x` (up to 255 * 255) over 255, rounded down as Div255, gathered into a pixel.
+inline uint32_t GatherDiv255(uint64_t x) {
+  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
+  return Gather((x + ((x >> 8) & kLanes) + kOnes) >> 8);
+}
+
 /// One pixel: `source` is the colour spread (Spread), `a` its coverage.
 inline uint32_t Blend(uint32_t dst, uint64_t source, uint32_t a) {
-  constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull, kOnes = 0x0001000100010001ull;
-  const uint64_t sum = source * a + Spread(dst) * (255 - a);
-  return Gather((sum + ((sum >> 8) & kLanes) + kOnes) >> 8);
+  return GatherDiv255(source * a + Spread(dst) * (255 - a));
 }
+
+/// Each channel of `pixel` times `a` (0..255), over 255 rounded down.
+inline uint32_t Scale(uint32_t pixel, uint32_t a) { return GatherDiv255(Spread(pixel) * a); }
 
 // Two pixels at a time in eight 16-bit lanes: GCC's and Clang's vector types, which become SIMD
 // instructions where the target has them (SSE2, NEON, wasm SIMD) and plain code elsewhere.

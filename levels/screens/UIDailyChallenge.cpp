@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentCast.h"
 #include "engine/services/LocalClock.h"
 #include "engine/services/Log.h"
 #include "levels/DailyRewardOwed.h"
@@ -35,7 +36,7 @@ const bool kLinksInstalled = (InstallDailyChallengeLinks({
                                       calendar->UpdateCoinsNum();
                                   },
                                   [](UIFloatDialog& dialog, int32_t score) {
-                                    if (auto* win = dynamic_cast<UIDailyChallengeWin*>(&dialog)) win->SetData(score);
+                                    if (auto* win = eng::ComponentCast<UIDailyChallengeWin>(&dialog)) win->SetData(score);
                                   },
                               }),
                               true);
